@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Service.h"
+
+namespace afterhours {
+
+class Classes;
+
+// What the engine needs to know of the game that it runs.
+struct GameDefinition {
+    std::string title;
+    std::string iconPicture;
+    std::function<void(Classes&)> registerClasses;
+    Callback beforeFirstScene;
+    std::string firstScene;
+};
+
+struct AppOptions {
+    std::filesystem::path assetFolder;  // Empty: "assets" beside the program.
+    std::filesystem::path dataFolder;   // Empty: the per-user folder.
+    // No window and no audio device; the caller steps the frames, and they are drawn only when a picture is asked for.
+    bool headless = false;
+    // The display that a headless run pretends to have.
+    int displayWidth = 1920;
+    int displayHeight = 1080;
+    bool android = false;
+    std::optional<std::uint64_t> seed;
+};
+
+// The running game: it starts the engine's services, turns the frame loop, and takes everything down again. The
+// constructor throws std::runtime_error, with a message for the player, if the game cannot run here.
+class Application {
+public:
+    Application(const AppOptions& options, const GameDefinition& game);
+    ~Application();
+
+    // Plays in real time until the player quits.
+    void Run();
+    // One frame of the given length.
+    void Step(float seconds);
+
+private:
+    ServiceScope services;
+    bool headless;
+};
+
+}  // namespace afterhours

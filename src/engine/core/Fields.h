@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+
+namespace afterhours {
+
+class Fields;
+
+// The class that a reference field wants.
+struct WantedClass {
+    const std::type_info& type;
+    bool (*accepts)(const Object&);
+
+    template <class T>
+    static WantedClass Of() {
+        return {typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    }
+};
+
+// Gives meaning to the names in the data that is being read. This base serves stored records, which hold no names and
+// may hold keys that no field knows.
+class Reader {
+public:
+    virtual ~Reader() = default;
+
+    virtual bool IsLevelData() const { return false; }
+    virtual Object& Resolve(const Value& name, WantedClass wanted);
+    virtual std::unique_ptr<Object> Create(const Value& className, WantedClass wanted);
+    virtual std::optional<Color> NamedColor(std::string_view /*name*/) { return std::nullopt; }
+};
+
+// From each original to its copy, while a tree of objects is cloned.
+using Remap = std::unordered_map<const Object*, Object*>;
+
+// How a field of type T is read, written and copied. Specialise it to make a new type usable as a field.
+template <class T>
+struct Codec;
+
+// The fields of one object or record. A class lists them once, in `void Describe(Fields& fields)`:
+//     fields("canvasGroup", canvasGroup)("tipPrefabs", tipPrefabs);
+// and that list loads level data, clones objects, and writes and reads JSON records.
+class Fields {
+public:
+    template <class T>
+    static Fields Of(T& described) {
+        Fields fields;
+        described.Describe(fields);
+        return fields;
+    }
+
+    template <class T>
+    Fields& operator()(std::string_view name, T& field) {
+        entries.push_back({name, &field, &OperationsOf<T>});
+        return *this;
+    }
+
+    // Offers a method to the events that level data binds, as in `onClick: ["@Notice.Close"]`.
+    Fields& Action(std::string_view name, Callback action);
+    Callback FindAction(std::string_view name) const;
+
+    // Fields that the map does not name keep their values. Throws DataError.
+    void Read(const Value& map, Reader& reader) const;
+    void ReadOne(std::string_view name, const Value& value, Reader& reader) const;
+    Value Write() const;
+    void CopyFrom(const Fields& original, const Remap& remap) const;
+
+private:
+    struct Operations {
+        void (*read)(void* field, const Value&, Reader&);
+        Value (*write)(void* field);
+        void (*copy)(void* field, void* original, const Remap&);
+    };
+
+    struct Entry {
+        std::string_view name;
+        void* field;
+        const Operations* operations;
+    };
+
+    template <class T>
+    static void ReadAs(void* field, const Value& value, Reader& reader) {
+        Codec<T>::Read(*static_cast<T*>(field), value, reader);
+    }
+    template <class T>
+    static Value WriteAs(void* field) {
+        return Codec<T>::Write(*static_cast<T*>(field));
+    }
+    template <class T>
+    static void CopyAs(void* field, void* original, const Remap& remap) {
+        Codec<T>::Copy(*static_cast<T*>(field), *static_cast<T*>(original), remap);
+    }
+    template <class T>
+    static constexpr Operations OperationsOf{ReadAs<T>, WriteAs<T>, CopyAs<T>};
+
+    std::vector<Entry> entries;
+    std::vector<std::pair<std::string_view, Callback>> actions;
+};
+
+template <class T>
+concept Described = requires(T record, Fields& fields) {
+    record.Describe(fields);
+};
+
+template <class T, class... Choices>
+concept OneOf = (std::same_as<T, Choices> || ...);
+
+// Vectors, rectangles and margins are lists of numbers; one number stands for all of a vector's or margin's.
+template <OneOf<bool, int, std::int64_t, float, double, std::string, Vec2, Vec4, Rect, Margins, Color, Curve> T>
+struct Codec<T> {
+    static void Read(T& field, const Value& value, Reader& reader);
+    static Value Write(const T& field);
+    static void Copy(T& field, const T& original, const Remap&) { field = original; }
+};
+
+namespace detail {
+int ReadEnum(const Value& value, std::span<const std::string_view> names, const Reader& reader);
+}
+
+// A number in records; a member's name in level data, or a list of names for a set of flags.
+template <Enumeration T>
+struct Codec<T> {
+    static void Read(T& field, const Value& value, Reader& reader) {
+        field = static_cast<T>(detail::ReadEnum(value, detail::EnumNames<T>, reader));
+    }
+    static Value Write(T field) { return Codec<int>::Write(static_cast<int>(field)); }
+    static void Copy(T& field, T original, const Remap&) { field = original; }
+};
+
+template <Described T>
+struct Codec<T> {
+    static void Read(T& field, const Value& value, Reader& reader) { Fields::Of(field).Read(value, reader); }
+    static Value Write(T& field) { return Fields::Of(field).Write(); }
+    static void Copy(T& field, T& original, const Remap& remap) {
+        Fields::Of(field).CopyFrom(Fields::Of(original), remap);
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(std::vector<T>& field, const Value& value, Reader& reader) {
+        field.clear();
+        for (const Value& item : value.AsList()) Codec<T>::Read(field.emplace_back(), item, reader);
+    }
+    static Value Write(std::vector<T>& field) {
+        Value list = Value::Of(Value::Kind::List);
+        for (T& item : field) list.items.push_back(Codec<T>::Write(item));
+        return list;
+    }
+    static void Copy(std::vector<T>& field, std::vector<T>& original, const Remap& remap) {
+        field.clear();
+        for (T& item : original) Codec<T>::Copy(field.emplace_back(), item, remap);
+    }
+};
+
+// Unset, it is written as T's defaults, for records never hold null.
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(std::optional<T>& field, const Value& value, Reader& reader) {
+        if (value.IsNull()) return field.reset();
+        Codec<T>::Read(field ? *field : field.emplace(), value, reader);
+    }
+    static Value Write(std::optional<T>& field) {
+        T fallback{};
+        return Codec<T>::Write(field ? *field : fallback);
+    }
+    static void Copy(std::optional<T>& field, std::optional<T>& original, const Remap& remap) {
+        field.reset();
+        if (original) Codec<T>::Copy(field.emplace(), *original, remap);
+    }
+};
+
+// "@Name" is an object of the same scene or template; any other text names an asset or a template; `~` is none.
+template <class T>
+struct Codec<Ref<T>> {
+    static void Read(Ref<T>& field, const Value& value, Reader& reader) {
+        field = value.IsNull() ? nullptr : dynamic_cast<T*>(&reader.Resolve(value, WantedClass::Of<T>()));
+    }
+    static Value Write(const Ref<T>& field) { return Value::Of(Value::Kind::Text, field ? BareName(typeid(T)) : ""); }
+    static void Copy(Ref<T>& field, const Ref<T>& original, const Remap& remap) {
+        const auto copy = remap.find(dynamic_cast<const Object*>(original.Get()));
+        field = copy == remap.end() ? original.Get() : dynamic_cast<T*>(copy->second);
+    }
+};
+
+// A record of any registered class derived from T, named by its `class` key.
+template <Described T>
+struct Codec<std::unique_ptr<T>> {
+    static void Read(std::unique_ptr<T>& field, const Value& value, Reader& reader) {
+        field.reset(static_cast<T*>(reader.Create(value.Require("class"), WantedClass::Of<T>()).release()));
+        for (const Value& entry : value.AsMap()) {
+            if (entry.key != "class") Fields::Of(*field).ReadOne(entry.key, entry, reader);
+        }
+    }
+    static Value Write(std::unique_ptr<T>& field) { return field ? Fields::Of(*field).Write() : Value(); }
+    static void Copy(std::unique_ptr<T>& field, std::unique_ptr<T>& original, const Remap& remap) {
+        field.reset(original ? static_cast<T*>(CreateLike(*original).release()) : nullptr);
+        if (field) Codec<T>::Copy(*field, *original, remap);
+    }
+};
+
+// A new object of the same registered class.
+std::unique_ptr<Object> CreateLike(const Object& original);
+
+}  // namespace afterhours

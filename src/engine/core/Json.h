@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+
+// Records, that is structs with a Describe, as JSON: keys in field order, every field written.
+namespace afterhours::Json {
+
+template <Described Record>
+std::string Compact(Record record) {
+    return Codec<Record>::Write(record).ToJson(false);
+}
+
+template <Described Record>
+std::string Pretty(Record record) {
+    return Codec<Record>::Write(record).ToJson(true);
+}
+
+// Missing keys keep their defaults and unknown ones are ignored. Gives nothing, and the reason in `error`, for a text
+// that is not a JSON object or has a value of the wrong type.
+template <Described Record>
+std::optional<Record> Parse(std::string_view text, std::string* error = nullptr) {
+    try {
+        const Value value = Value::ParseJson(text);
+        if (!value.IsMap()) value.Fail("expected an object");
+        Record record{};
+        Reader reader;
+        Codec<Record>::Read(record, value, reader);
+        return record;
+    } catch (const DataError& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace afterhours::Json

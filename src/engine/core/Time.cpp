@@ -1,0 +1,73 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace afterhours {
+namespace {
+
+struct Reading {
+    float delta = 0;
+    double now = 0;
+
+    void Advance(float seconds) { now += delta = seconds; }
+};
+
+struct Clocks {
+    Reading scaled;
+    Reading real;
+    float scale = 1;
+    float unstepped = 0;
+    std::uint64_t frame = 0;
+};
+
+const Reading& Read(Clock clock) {
+    return clock == Clock::Scaled ? Service<Clocks>().scaled : Service<Clocks>().real;
+}
+
+}  // namespace
+
+float Time::Delta(Clock clock) {
+    return Read(clock).delta;
+}
+
+float Time::Now(Clock clock) {
+    return static_cast<float>(Read(clock).now);
+}
+
+double Time::PreciseNow(Clock clock) {
+    return Read(clock).now;
+}
+
+std::uint64_t Time::Frame() {
+    return Service<Clocks>().frame;
+}
+
+float Time::Scale() {
+    return Service<Clocks>().scale;
+}
+
+void Time::SetScale(float scale) {
+    Service<Clocks>().scale = scale > 0 ? scale : 0;
+}
+
+void Time::Advance(float realSeconds) {
+    Clocks& clocks = Service<Clocks>();
+    clocks.real.Advance(Clamp(realSeconds, 0.f, LongestFrame));
+    clocks.scaled.Advance(clocks.real.delta * clocks.scale);
+    clocks.unstepped += clocks.scaled.delta;
+    ++clocks.frame;
+}
+
+bool Time::TakeFixedStep() {
+    float& unstepped = Service<Clocks>().unstepped;
+    if (unstepped < FixedDelta) return false;
+    unstepped -= FixedDelta;
+    return true;
+}
+
+float Time::FixedStepFraction() {
+    return Service<Clocks>().unstepped / FixedDelta;
+}
+
+}  // namespace afterhours

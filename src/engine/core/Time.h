@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace afterhours {
+
+// Scaled time follows the time scale; real time goes on while the game is paused.
+enum class Clock { Scaled, Real };
+
+// The clocks of the frame loop, in seconds.
+namespace Time {
+
+inline constexpr float FixedDelta = 0.02f;
+inline constexpr float LongestFrame = 1.f / 3;
+
+// The length of this frame.
+float Delta(Clock clock = Clock::Scaled);
+// The time since the application started.
+float Now(Clock clock = Clock::Scaled);
+// Like Now, but exact after hours of play.
+double PreciseNow(Clock clock = Clock::Scaled);
+std::uint64_t Frame();
+
+float Scale();
+void SetScale(float scale);
+
+// For the frame loop: starts a frame, takes its fixed steps one by one, and tells how far it is into the next step.
+void Advance(float realSeconds);
+bool TakeFixedStep();
+float FixedStepFraction();
+
+}  // namespace Time
+}  // namespace afterhours
