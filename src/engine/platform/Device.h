@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace afterhours {
+
+// The machine that the game runs on, and what the game may ask of its system.
+namespace Device {
+
+bool IsMobile();
+bool IsAndroid();
+int MemoryMegabytes();
+std::string Model();
+// Lets a test pass for another device.
+void Pretend(bool mobile, bool android);
+
+// Opens a web address in the system's browser. A headless run only records it.
+void OpenUrl(const std::string& url);
+const std::vector<std::string>& OpenedUrls();
+
+// The game ends after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+
+// Tells the player why the game cannot start: on the error stream, and in a message box if there is a display.
+void ShowStartupFailure(const std::string& title, const std::string& message);
+
+}  // namespace Device
+}  // namespace afterhours

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/render/Pixels.h"
+
+namespace afterhours {
+
+// The pixels behind a picture or a glyph. They never change, so two frames that show the same surfaces look the same,
+// and they need not exist until somebody looks at them.
+class Surface {
+public:
+    using Source = std::function<Pixels()>;
+
+    // A file is read again whenever its pixels are needed; what cannot be made twice is kept from the first time.
+    enum class Storage { Remade, Kept };
+
+    Surface(Pixels pixels, bool opaque);
+    Surface(int width, int height, bool opaque, Source source, Storage storage);
+
+    std::shared_ptr<const Pixels> Read() const;
+
+    const int width;
+    const int height;
+    const bool opaque;
+
+private:
+    mutable Source source;
+    mutable std::shared_ptr<const Pixels> kept;
+    Storage storage = Storage::Kept;
+};
+
+using SharedSurface = std::shared_ptr<const Surface>;
+
+}  // namespace afterhours

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextStyle.h"
+
+namespace afterhours {
+
+class DrawList;
+
+// A character as its font shapes it. A mark or a joined emoji adds glyphs to, or takes them from, its neighbour.
+struct ShapedGlyph {
+    std::uint32_t character = 0;  // An index into the text's characters.
+    Font font = Font::Body;
+    std::uint32_t index = 0;
+    float advance = 0;  // These two are in multiples of the style's size.
+    Vec2 offset;
+};
+
+// A text broken into lines within a box. Keep one and call Set every frame: only what has changed is worked out again.
+// Positions are measured from the box's bottom left corner, y up.
+class TextLayout {
+public:
+    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+
+    void Set(std::string_view text, const TextStyle& style, Vec2 boxSize);
+
+    // The room that the text takes at the style's full size when it is wrapped (if the style wraps) at this width.
+    Vec2 PreferredSize(float width = Unbounded) const;
+    // The room that it takes as it is laid out, which may be more than the box.
+    Vec2 Size() const { return size; }
+    float FontSize() const { return fontSize; }
+    int LineCount() const { return static_cast<int>(lines.size()); }
+    std::string LineText(int line) const;
+
+    // A rectangle of no width and of the line's height, before the character at this byte of the text.
+    Rect CaretAt(std::size_t offset) const;
+    // The byte of the text whose caret is nearest to the point.
+    std::size_t OffsetAt(Vec2 point) const;
+
+    // `boxOrigin` is where the box's bottom left corner lies in the space of `transform`.
+    void Draw(DrawList& list, const Affine& transform, Vec2 boxOrigin, const TextPaint& paint) const;
+
+private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;  // Without the spaces at its end.
+        float height = 0;
+        Vec2 corner;  // Its bottom left.
+    };
+
+    struct Measurement {
+        float width = 0;
+        Vec2 size;
+    };
+
+    void Shape();
+    void Arrange();
+    float FittingFontSize() const;
+    std::vector<Line> BreakLines(float atSize, float width) const;
+    std::size_t EndOfLine(std::size_t begin, float room) const;
+    Line MeasureLine(std::size_t begin, std::size_t end, float atSize) const;
+    Vec2 Extent(const std::vector<Line>& broken) const;
+    float WidthOf(std::size_t begin, std::size_t end) const;
+    std::size_t OffsetOf(std::size_t character) const;
+
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+
+    std::vector<StyledCharacter> characters;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<float> advances;  // Of each character, in multiples of the style's size.
+    std::vector<char> breaks;     // Whether a line may end after each character.
+
+    std::vector<Line> lines;
+    float fontSize = 0;
+    Vec2 size;
+    mutable std::vector<Measurement> measurements;
+};
+
+}  // namespace afterhours
