@@ -51,7 +51,7 @@ def _build(folder, result, scratch):
 def _frames(shot):
     """(document, time) for each frame of a shot."""
     try:
-        document = art.compose(os.path.relpath(shot.with_suffix(""), art.ART), {})
+        document = art.compose(str(shot.with_suffix("")), {})
         count = round(float(document.get("data-seconds", 0)) * FRAME_RATE)
         if count <= 0:
             raise ValueError("the root needs data-seconds")
