@@ -1,0 +1,130 @@
+#include "engine/platform/Preferences.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/platform/Files.h"
+
+namespace afterhours {
+namespace {
+
+constexpr std::string_view FileName = "preferences.json";
+
+using Stored = std::variant<int, float, std::string>;
+
+template <class T>
+struct Entry {
+    void Describe(Fields& fields) { fields("key", key)("value", value); }
+
+    std::string key;
+    T value{};
+};
+
+struct Record {
+    void Describe(Fields& fields) { fields("ints", ints)("floats", floats)("strings", strings); }
+
+    void Add(const std::string& key, int value) { ints.push_back({key, value}); }
+    void Add(const std::string& key, float value) { floats.push_back({key, value}); }
+    void Add(const std::string& key, const std::string& value) { strings.push_back({key, value}); }
+
+    std::vector<Entry<int>> ints;
+    std::vector<Entry<float>> floats;
+    std::vector<Entry<std::string>> strings;
+};
+
+Record ReadRecord() {
+    if (!Files::Exists(FileName)) return {};
+    std::string error;
+    const std::optional<std::string> text = Files::Read(FileName, &error);
+    if (const auto record = text ? Json::Parse<Record>(*text, &error) : std::nullopt) return *record;
+
+    const FileResult setAside = Files::SetAside(FileName);
+    Log::Warning("The preferences are unreadable ({0}) and start afresh; {1}", error,
+                 setAside ? Format("the old file is kept as {0}.bak", FileName) : setAside.error);
+    return {};
+}
+
+struct Store {
+    Store() {
+        const Record record = ReadRecord();
+        for (const auto& [key, value] : record.ints) values[key] = value;
+        for (const auto& [key, value] : record.floats) values[key] = value;
+        for (const auto& [key, value] : record.strings) values[key] = value;
+    }
+
+    std::map<std::string, Stored, std::less<>> values;
+    bool changed = false;
+};
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto& values = Service<Store>().values;
+    const auto found = values.find(key);
+    return found != values.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+}
+
+void Set(std::string_view key, const Stored& value) {
+    Store& store = Service<Store>();
+    const auto [entry, isNew] = store.values.try_emplace(std::string(key), value);
+    store.changed |= isNew || entry->second != value;
+    entry->second = value;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Preferences::Has(std::string_view key) {
+    return Service<Store>().values.contains(key);
+}
+
+void Preferences::Delete(std::string_view key) {
+    Store& store = Service<Store>();
+    store.changed |= store.values.erase(std::string(key)) > 0;
+}
+
+void Preferences::DeleteAll() {
+    Store& store = Service<Store>();
+    store.changed |= !store.values.empty();
+    store.values.clear();
+}
+
+bool Preferences::Save() {
+    Store& store = Service<Store>();
+    if (!store.changed) return true;
+    Record record;
+    for (const auto& entry : store.values)
+        std::visit([&](const auto& value) { record.Add(entry.first, value); }, entry.second);
+
+    const FileResult written = Files::Write(FileName, Json::Pretty(record));
+    if (!written) Log::Error("The preferences were not saved: {0}", written.error);
+    store.changed = !written;
+    return !store.changed;
+}
+
+}  // namespace afterhours
