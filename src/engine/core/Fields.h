@@ -72,6 +72,7 @@ public:
     Fields& Action(std::string_view name, Callback action);
     Callback FindAction(std::string_view name) const;
 
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
     // Fields that the map does not name keep their values. Throws DataError.
     void Read(const Value& map, Reader& reader) const;
     void ReadOne(std::string_view name, const Value& value, Reader& reader) const;
@@ -90,6 +91,8 @@ private:
         void* field;
         const Operations* operations;
     };
+
+    const Entry* Find(std::string_view name) const;
 
     template <class T>
     static void ReadAs(void* field, const Value& value, Reader& reader) {
@@ -118,8 +121,11 @@ concept Described = requires(T record, Fields& fields) {
 template <class T, class... Choices>
 concept OneOf = (std::same_as<T, Choices> || ...);
 
+template <class T>
+concept PlainField = OneOf<T, bool, int, std::int64_t, float, double, std::string, Vec2, Vec4, Rect, Margins, Color, Curve>;
+
 // Vectors, rectangles and margins are lists of numbers; one number stands for all of a vector's or margin's.
-template <OneOf<bool, int, std::int64_t, float, double, std::string, Vec2, Vec4, Rect, Margins, Color, Curve> T>
+template <PlainField T>
 struct Codec<T> {
     static void Read(T& field, const Value& value, Reader& reader);
     static Value Write(const T& field);
@@ -196,6 +202,9 @@ struct Codec<Ref<T>> {
     }
 };
 
+// A new object of the same registered class.
+std::unique_ptr<Object> CreateLike(const Object& original);
+
 // A record of any registered class derived from T, named by its `class` key.
 template <Described T>
 struct Codec<std::unique_ptr<T>> {
@@ -211,8 +220,5 @@ struct Codec<std::unique_ptr<T>> {
         if (field) Codec<T>::Copy(*field, *original, remap);
     }
 };
-
-// A new object of the same registered class.
-std::unique_ptr<Object> CreateLike(const Object& original);
 
 }  // namespace afterhours

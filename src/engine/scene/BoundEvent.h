@@ -8,6 +8,8 @@
 
 namespace afterhours {
 
+class Component;
+
 // An event that level data can also bind to methods: `onClick: ["@Notice.Close"]` names an object and an action that
 // one of its components offers (Fields::Action). Bound methods run first, and are cloned; subscribed handlers are not.
 class BoundEvent : public Event<> {
@@ -18,7 +20,7 @@ private:
     friend struct Codec<BoundEvent>;
 
     struct Binding {
-        Ref<Object> target;
+        Ref<Component> target;
         std::string action;
     };
 

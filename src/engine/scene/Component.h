@@ -60,6 +60,7 @@ public:
     RoutineHandle CallAfter(float seconds, Callback call, Clock clock = Clock::Scaled);
 
 private:
+    friend class Cloner;
     friend class Lifecycle;
     friend class SceneObject;
 
@@ -69,7 +70,6 @@ private:
     bool created = false;
     bool awake = false;
     bool hadFirstFrame = false;
-    bool scheduled = false;
     bool ownsRoutines = false;
     bool dying = false;
     bool destroyed = false;
@@ -102,7 +102,6 @@ namespace detail {
 template <class T>
 constexpr ComponentClass DescribeClass() {
     ComponentClass result{[]() -> Component* { return new T; }};
-    result.hasFirstFrame = AFTERHOURS_OVERRIDES(OnFirstFrame);
     result.hasFixedUpdate = AFTERHOURS_OVERRIDES(OnFixedUpdate);
     result.hasUpdate = AFTERHOURS_OVERRIDES(OnUpdate);
     result.hasLateUpdate = AFTERHOURS_OVERRIDES(OnLateUpdate);

@@ -19,6 +19,9 @@ public:
     const std::string& Name() const { return name; }
     // A snapshot of the roots that are not dying.
     std::vector<SceneObject*> Roots() const;
+    SceneObject& CreateRoot(std::string rootName);
+    // False while it is being built, and for the shelf on which templates lie.
+    bool IsLive() const { return live; }
 
 private:
     friend class Lifecycle;

@@ -22,7 +22,6 @@ struct ComponentClass {
 
     Component* (*create)();
     int executionOrder = 0;
-    bool hasFirstFrame = false;
     bool hasFixedUpdate = false;
     bool hasUpdate = false;
     bool hasLateUpdate = false;
@@ -136,6 +135,7 @@ public:
     int layer = 0;
 
 private:
+    friend class Cloner;
     friend class Lifecycle;
     friend class Scene;
 
@@ -164,10 +164,10 @@ private:
         return found;
     }
 
-    Component& Attach(const ComponentClass& componentClass);
     Siblings& SiblingList() const;
     std::unique_ptr<SceneObject> Detach();
-    static SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+    // Hands the object to its parent, or without one to the scene. Nothing comes to life yet.
+    static SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
 
     std::string name;
     Scene* scene = nullptr;  // Of a root only.
@@ -177,6 +177,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool active = false;
+    bool doomed = false;  // Destroy was asked for this very object.
     bool dying = false;
     bool destroyed = false;
 };

@@ -1,0 +1,57 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Classes.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Stage.h"
+
+namespace afterhours {
+namespace {
+
+std::filesystem::path AssetFolder(const AppOptions& options) {
+    if (!options.assetFolder.empty()) return options.assetFolder;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+}  // namespace
+
+Application::Application(const AppOptions& options, const GameDefinition& game) : headless(options.headless) {
+    StartService<AssetLibrary>(AssetFolder(options));
+
+    Classes& classes = Service<Classes>();
+    Notify(game.registerClasses, classes);
+
+    Notify(game.beforeFirstScene);
+    if (game.firstScene.empty()) return;
+    const Value& roots = Service<AssetLibrary>().Yaml("scenes/" + game.firstScene + ".yaml");
+    Service<Stage>().LoadNow(game.firstScene, roots, LoadMode::Single);
+}
+
+Application::~Application() {
+    Lifecycle::AnnounceQuit();
+    Service<Stage>().DestroyEverything();
+}
+
+void Application::Step(float seconds) {
+    Lifecycle& lifecycle = Service<Lifecycle>();
+    Time::Advance(seconds);
+    Service<Stage>().ServeRequests();
+
+    while (Time::TakeFixedStep()) {
+        lifecycle.RunFixedUpdates();
+    }
+
+    lifecycle.RunFirstFrames();
+    lifecycle.RunUpdates();
+    Routines::ResumeAfterUpdate();
+    // What was made during this frame sets itself up before it is first seen.
+    lifecycle.RunFirstFrames();
+    lifecycle.RunLateUpdates();
+
+    Routines::ResumeAtEndOfFrame();
+    lifecycle.EndFrame();
+}
+
+}  // namespace afterhours
