@@ -1,0 +1,58 @@
+#include "engine/core/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace afterhours {
+namespace {
+
+enum class Mood { Calm, Cross = 4 };
+
+struct Inner {
+    void Describe(Fields& fields) { fields("state", state); }
+    std::string state;
+};
+
+struct Record {
+    void Describe(Fields& fields) {
+        fields("name", name)("count", count)("ratio", ratio)("mood", mood)("list", list)("inner", inner);
+    }
+    std::string name = "我";
+    int count = 6;
+    float ratio = 0.1f;
+    Mood mood = Mood::Cross;
+    std::vector<int> list;
+    std::optional<Inner> inner;
+};
+
+TEST(JsonTest, WritesEveryFieldInOrder) {
+    EXPECT_EQ(Json::Compact(Record{}), R"({"name":"我","count":6,"ratio":0.1,"mood":4,"list":[],"inner":{"state":""}})");
+    EXPECT_EQ(Json::Pretty(Inner{"a\"\n"}), "{\n    \"state\": \"a\\\"\\n\"\n}");
+}
+
+TEST(JsonTest, KeepsDefaultsAndIgnoresUnknownKeys) {
+    const auto record = Json::Parse<Record>(R"({"later":{"a":[1]},"list":[3,1],"name":null,"ratio":2})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->name, "我");
+    EXPECT_EQ(record->ratio, 2);
+    EXPECT_EQ(record->list, (std::vector{3, 1}));
+}
+
+TEST(JsonTest, StateTextsSurviveNesting) {
+    const Inner nested{Json::Compact(Inner{Json::Compact(Record{.ratio = 1.f / 3})})};
+    const std::string innermost = Json::Parse<Inner>(Json::Parse<Inner>(Json::Pretty(nested))->state)->state;
+    EXPECT_EQ(Json::Parse<Record>(innermost)->ratio, 1.f / 3);
+}
+
+TEST(JsonTest, RefusesWhatIsNotSuchARecord) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})", R"({"count":3000000000})",
+             R"({"ratio":1e99})", R"({"list":{}})", R"({"name":3})", "{\"name\":\"\xff\"}", "{} {}",
+             "{\"a\":" + std::string(100000, '[')}) {
+        std::string error;
+        EXPECT_FALSE(Json::Parse<Record>(text, &error)) << text.substr(0, 40);
+        EXPECT_NE(error, "");
+    }
+}
+
+}  // namespace
+}  // namespace afterhours

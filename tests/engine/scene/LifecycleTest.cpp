@@ -1,0 +1,140 @@
+#include "engine/core/Service.h"
+#include "engine/scene/Classes.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineTest.h"
+
+namespace afterhours {
+namespace {
+
+struct Trace {
+    std::string text;
+};
+
+std::string TakeTrace() {
+    return std::exchange(Service<Trace>().text, {});
+}
+
+struct Spy : Component {
+    void Describe(Fields& fields) override { fields("hideOnCreation", hideOnCreation)("partner", partner); }
+    void OnCreated() override {
+        Note("created");
+        if (hideOnCreation) Owner().SetActive(false);
+    }
+    void OnEnabled() override { Note("enabled"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnUpdate() override { Notify(std::exchange(onUpdate, nullptr)); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note(partner ? "destroyed-with-partner" : "destroyed"); }
+    void Note(const std::string& hook) { Service<Trace>().text += ObjectName() + "." + hook + " "; }
+
+    bool hideOnCreation = false;
+    Ref<Spy> partner;
+    Callback onUpdate;
+};
+
+struct EarlySpy : Spy {
+    static constexpr int ExecutionOrder = -1;
+};
+
+struct LifecycleTest : EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        Service<Classes>().Add<Spy, EarlySpy>();
+    }
+};
+
+TEST_F(LifecycleTest, ALoadRunsItsHooksInOrderOnALaterFrame) {
+    AddAssetFile("scenes/Two.yaml", "[{name: A, components: {Spy: }}, {name: B, components: {EarlySpy: }}]");
+    Object listener;
+    Scenes::OnLoaded().Subscribe(&listener, [](Scene&, LoadMode) { Service<Trace>().text += "announced "; });
+    const SceneRequest request = Scenes::Load("Two", LoadMode::Additive);
+    EXPECT_FALSE(request.IsDone());
+    Step();
+    EXPECT_TRUE(request.Succeeded());
+    EXPECT_EQ(TakeTrace(), "B.created B.enabled A.created A.enabled announced B.first A.first ");
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectComesToLifeWhenActivatedAndMayHideItself) {
+    LoadScene("[{name: A, active: false, components: {Spy: {hideOnCreation: true}}}]");
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+    Named("A").SetActive(true);
+    EXPECT_EQ(TakeTrace(), "A.created ");
+    Named("A").SetActive(true);
+    Named("A").SetActive(true);
+    EXPECT_EQ(TakeTrace(), "A.enabled ");
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
+    LoadScene("[{name: Parent, children: [{name: A, components: {Spy: }}]}]");
+    const Ref<Spy> spy = &Named<Spy>("A");
+    Step();
+    TakeTrace();
+    spy->onUpdate = [&] {
+        Destroy(spy);
+        Destroy(spy);
+        EXPECT_TRUE(spy);
+        EXPECT_EQ(Named("Parent").ChildCount(), 0);
+        EXPECT_EQ(FindFirst<Spy>(), nullptr);
+    };
+    Step();
+    EXPECT_FALSE(spy);
+    EXPECT_EQ(TakeTrace(), "A.disabled A.destroyed ");
+}
+
+TEST_F(LifecycleTest, AnObjectMayDestroyItselfAtOnceInsideAHook) {
+    LoadScene("[{name: A, components: {Spy: }}]");
+    Spy& spy = Named<Spy>("A");
+    spy.onUpdate = [&] {
+        DestroyNow(spy);
+        EXPECT_FALSE(Ref<Spy>(&spy));
+        spy.Note("last-words");
+    };
+    Step(2);
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("A.destroyed A.last-words "));
+}
+
+TEST_F(LifecycleTest, DelayedDestructionCountsScaledTime) {
+    const Ref<SceneObject> object = &SceneObject::Create("A");
+    Destroy(object, 1);
+    Time::SetScale(2);
+    RunFor(0.4f);
+    EXPECT_TRUE(object);
+    RunFor(0.2f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(LifecycleTest, ASingleLoadSparesSurvivorsAndAFailedOneSparesAll) {
+    LoadScene(R"([{name: Keeper, children: [{name: Kept}]},
+                  {name: A, components: {Spy: {partner: "@B"}}}, {name: B, components: {Spy: {partner: "@A"}}}])");
+    Named("Keeper").SurviveSceneLoads();
+    AddAssetFile("scenes/Broken.yaml", "[{name: X, components: {Nonsense: }}]");
+    AddAssetFile("scenes/Next.yaml", "[]");
+    const SceneRequest broken = Scenes::Load("Broken", LoadMode::Single);
+    Step();
+    EXPECT_THAT(broken.Error(), testing::HasSubstr("Broken.yaml:1"));
+    EXPECT_TRUE(Scenes::Find("Test"));
+
+    TakeTrace();
+    Scenes::Load("Next", LoadMode::Single);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A.disabled B.disabled A.destroyed-with-partner B.destroyed-with-partner ");
+    EXPECT_TRUE(FindObject("Kept"));
+    EXPECT_EQ(SceneObject::Create("New").GetScene()->Name(), "Next");
+}
+
+TEST_F(LifecycleTest, ReparentingCanKeepTheWorldPlacement) {
+    LoadScene(R"([{name: From, at: [10, 0], scale: 2, children: [{name: A, at: [5, 5], size: [4, 4]}, {name: B}]},
+                  {name: To, at: [0, 100], rotation: 90, size: [50, 50], pivot: [0, 0]}])");
+    const Rect before = Named<Transform>("A").WorldBounds();
+    Named("A").SetParent(Named("To"), Keep::World);
+    EXPECT_LT(Distance(Named<Transform>("A").WorldBounds().min, before.min), 1e-3f);
+    EXPECT_LT(Distance(Named<Transform>("A").WorldBounds().size, {8, 8}), 1e-3f);
+
+    Named("B").SetParent(Named("To"));
+    Named("B").SetAsFirstSibling();
+    EXPECT_EQ(Named("A").SiblingIndex(), 1);
+}
+
+}  // namespace
+}  // namespace afterhours
