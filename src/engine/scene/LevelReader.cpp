@@ -52,6 +52,7 @@ SceneObject& LevelReader::Descend(SceneObject& from, std::string_view path, cons
 SceneObject& LevelReader::FindNearby(const Value& name) const {
     if (!object) name.Fail("a data asset cannot refer to an object of a scene");
     std::string_view path = std::string_view(name.text).substr(1);
+    if (top && path.starts_with('/')) return Descend(*top, path.substr(1), name);
     const std::string_view first = TakeStep(path);
     SceneObject* found = first.empty() ? object : nullptr;
     for (SceneObject* around = object; around && !found; around = around == top ? nullptr : around->Parent()) {
