@@ -24,6 +24,10 @@ public:
 
     // For video frames. The size may change.
     void SetPixels(Pixels pixels, bool opaque);
+    void SetSurface(SharedSurface value) {
+        surface = std::move(value);
+        alphas.clear();
+    }
 
     Vec2 Size() const { return {static_cast<float>(surface->width), static_cast<float>(surface->height)}; }
     bool IsOpaque() const { return surface->opaque; }
