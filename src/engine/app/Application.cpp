@@ -1,7 +1,12 @@
 #include "engine/app/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Classes.h"
 #include "engine/scene/Lifecycle.h"
@@ -19,8 +24,13 @@ std::filesystem::path AssetFolder(const AppOptions& options) {
 
 Application::Application(const AppOptions& options, const GameDefinition& game) : headless(options.headless) {
     StartService<AssetLibrary>(AssetFolder(options));
+    Files::Open(options.dataFolder);
+    if (options.seed) Random::Seed(*options.seed);
+    if (!headless) Audio::OpenDevice();
 
     Classes& classes = Service<Classes>();
+    Audio::RegisterClasses(classes);
+    Physics::RegisterClasses(classes);
     Notify(game.registerClasses, classes);
 
     Notify(game.beforeFirstScene);
@@ -32,6 +42,7 @@ Application::Application(const AppOptions& options, const GameDefinition& game) 
 Application::~Application() {
     Lifecycle::AnnounceQuit();
     Service<Stage>().DestroyEverything();
+    Preferences::Save();
 }
 
 void Application::Step(float seconds) {
@@ -39,9 +50,7 @@ void Application::Step(float seconds) {
     Time::Advance(seconds);
     Service<Stage>().ServeRequests();
 
-    while (Time::TakeFixedStep()) {
-        lifecycle.RunFixedUpdates();
-    }
+    Physics::RunFixedSteps([&] { lifecycle.RunFixedUpdates(); });
 
     lifecycle.RunFirstFrames();
     lifecycle.RunUpdates();
@@ -49,6 +58,7 @@ void Application::Step(float seconds) {
     // What was made during this frame sets itself up before it is first seen.
     lifecycle.RunFirstFrames();
     lifecycle.RunLateUpdates();
+    Audio::Update();
 
     Routines::ResumeAtEndOfFrame();
     lifecycle.EndFrame();
