@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace afterhours {
+
+void Button::Describe(Fields& fields) {
+    Selectable::Describe(fields);
+    fields("onClick", onClick);
+}
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    if (AcceptClick()) onClick.Raise();
+}
+
+}  // namespace afterhours

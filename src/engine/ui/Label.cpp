@@ -1,0 +1,70 @@
+#include "engine/ui/Label.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Transform.h"
+
+namespace afterhours {
+
+void Label::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", text)("size", size)("minSize", minSize)("font", font)("align", align)("wrap", wrap);
+    fields("richText", richText)("bold", bold)("italic", italic)("lineSpacing", lineSpacing);
+    fields("outlineWidth", outlineWidth)("outlineColor", outlineColor);
+}
+
+void Label::Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const {
+    if (text.empty()) return;
+    layout.Set(text, Style(), rect.size);
+    layout.Draw(list, toWorld, rect.min, {shown, outlineColor, outlineWidth});
+}
+
+std::optional<Extent> Label::Measure(Axis axis) const {
+    if (axis == Axis::X) return Extent{0, PreferredWidth()};
+    const float height = PreferredHeight();
+    return Extent{minSize > 0 ? 0 : height, height};
+}
+
+void Label::AddMeasureInputs(Fingerprint& inputs) const {
+    if (text != seenText || Style() != seenStyle) {
+        seenText = text;
+        seenStyle = Style();
+        ++revision;
+    }
+    inputs.Add(revision);
+}
+
+// Rounded up, so that a box of this size never wraps the last character.
+Vec2 Label::PreferredSize(float width) const {
+    const Vec2 exact = Lines().PreferredSize(width);
+    return {std::ceil(exact.x), std::ceil(exact.y)};
+}
+
+float Label::PreferredHeight() const {
+    return PreferredSize(GetTransform().Size().x).y;
+}
+
+const TextLayout& Label::Lines() const {
+    layout.Set(text, Style(), GetTransform().Size());
+    return layout;
+}
+
+Rect Label::TextRect() const {
+    const Vec2 taken = Lines().Size();
+    return {GetTransform().LocalRect().PointAt(PointOf(align)) - taken * PointOf(align), taken};
+}
+
+TextStyle Label::Style() const {
+    return {.font = font,
+            .size = size,
+            .minSize = minSize,
+            .bold = bold,
+            .italic = italic,
+            .richText = richText,
+            .wrap = wrap,
+            .align = static_cast<TextAlign>(static_cast<int>(align) % 3),
+            .verticalAlign = static_cast<VerticalAlign>(static_cast<int>(align) / 3),
+            .lineSpacing = lineSpacing};
+}
+
+}  // namespace afterhours

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Align.h"
+#include "engine/ui/Graphic.h"
+
+namespace afterhours {
+
+// A text in its object's rectangle. Set the fields freely: it is laid out again only when they differ.
+class Label final : public Graphic {
+public:
+    Label() { catchesPointer = false; }
+
+    void Describe(Fields& fields) override;
+    void Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const override;
+    std::optional<Extent> Measure(Axis axis) const override;
+    void AddMeasureInputs(Fingerprint& inputs) const override;
+
+    // The room that the text needs when it wraps at this width.
+    Vec2 PreferredSize(float width = TextLayout::Unbounded) const;
+    float PreferredWidth() const { return PreferredSize().x; }
+    // At the object's present width.
+    float PreferredHeight() const;
+    // The lines as they stand now, and the part of the object's own space that they take.
+    const TextLayout& Lines() const;
+    Rect TextRect() const;
+
+    std::string text;
+    float size = 36;
+    // Above zero, a text that does not fit shrinks, but not below this size.
+    float minSize = 0;
+    Font font = Font::Body;
+    Align align = Align::Center;
+    bool wrap = true;
+    bool richText = true;
+    bool bold = false;
+    bool italic = false;
+    float lineSpacing = 1;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black;
+
+private:
+    TextStyle Style() const;
+
+    mutable TextLayout layout;
+    // What layouts last saw; the revision counts its changes.
+    mutable std::string seenText;
+    mutable TextStyle seenStyle;
+    mutable int revision = 0;
+};
+
+}  // namespace afterhours

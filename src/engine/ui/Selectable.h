@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace afterhours {
+
+class AudioClip;
+class Graphic;
+
+// The base of the widgets: it shows hover, press and disabled, and makes their sounds. Its looks are applied while
+// drawing, so they never disturb a colour or position that the game animates. An override of a hook calls the base.
+class Selectable : public Component, public PressHandler, public HoverHandler {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+    // By its own field and by the canvas groups above it.
+    bool IsInteractable() const;
+
+    // For the canvas.
+    Color TintOf(const Graphic& graphic) const;
+    float Opacity() const { return interactable ? 1 : disabledAlpha; }
+    float Lift() const;
+
+    bool interactable = true;
+    // The graphic that is tinted, on or under this object. Unset: the object's own.
+    Ref<Graphic> target;
+    Color normalTint;
+    Color hoverTint{1, 0.95f, 0.82f};
+    Color pressedTint{0.86f, 0.8f, 0.72f};
+    Color disabledTint{0.75f, 0.74f, 0.8f};
+    float disabledAlpha = 0.6f;
+    // How far the widget sinks when pressed; it rises half as far when hovered.
+    float pressDepth = 4;
+    Ref<AudioClip> clickSound;
+    Ref<AudioClip> hoverSound;
+
+protected:
+    // Whether a click counts; if so it is heard.
+    bool AcceptClick();
+
+private:
+    enum class Look { Normal, Hovered, Pressed, Disabled };
+
+    Look CurrentLook() const;
+
+    int hoveringPointers = 0;
+    int pressingPointers = 0;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,197 @@
+#include "engine/ui/TextField.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Service.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pointers.h"
+
+namespace afterhours {
+namespace {
+
+constexpr float BlinkPeriod = 1.1f;
+constexpr float CaretMargin = 4;
+
+struct Keyboard {
+    Ref<TextField> focused;
+};
+
+std::string OneLine(std::string_view text) {
+    std::u32string characters = CodePoints(text);
+    std::erase_if(characters, [](char32_t each) { return each < U' ' || each == U'\x7f'; });
+    return ToUtf8(characters);
+}
+
+bool ContinuesCharacter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+std::size_t Before(const std::string& text, std::size_t offset) {
+    while (offset > 0 && ContinuesCharacter(text[--offset])) continue;
+    return offset;
+}
+
+std::size_t After(const std::string& text, std::size_t offset) {
+    while (offset < text.size() && ContinuesCharacter(text[++offset])) continue;
+    return offset;
+}
+
+}  // namespace
+
+void TextField::Describe(Fields& fields) {
+    Selectable::Describe(fields);
+    fields("text", text)("characterLimit", characterLimit)("label", label)("placeholder", placeholder)("caret", caret);
+}
+
+void TextField::OnCreated() {
+    Selectable::OnCreated();
+    Pointers::OnPress().Subscribe(this, [this](SceneObject* hit) {
+        if (!hit || !hit->IsWithin(Owner())) Unfocus();
+    });
+    SetTextWithoutNotify(text);
+}
+
+void TextField::OnUpdate() {
+    if (!HasFocus() && !wantsFocus) return;
+    const auto placement = PlacementOf(Owner(), Sense::Sight);
+    const bool usable = IsInteractable() && placement && placement->alpha > 0;
+    if (HasFocus()) {
+        usable ? ReadInput() : Unfocus();
+    } else if (usable) {
+        TakeFocus();
+    }
+    Show();
+}
+
+void TextField::OnDisabled() {
+    Selectable::OnDisabled();
+    Unfocus();
+}
+
+void TextField::OnPointerClick(const PointerEvent& event) {
+    if (!AcceptClick()) return;
+    TakeFocus();
+    if (!label || !composition.empty()) return;
+    const Transform& box = label->GetTransform();
+    caretOffset =
+        std::min(label->Lines().OffsetAt(ScreenToLocal(box, event.position) - box.LocalRect().min), text.size());
+}
+
+void TextField::SetText(std::string_view value) {
+    const std::string before = text;
+    SetTextWithoutNotify(value);
+    if (text != before) onChanged.Raise(std::string(text));
+}
+
+void TextField::SetTextWithoutNotify(std::string_view value) {
+    text = OneLine(value);
+    if (characterLimit > 0) text = Utf16Prefix(text, characterLimit);
+    caretOffset = text.size();
+    composition.clear();
+    Show();
+}
+
+void TextField::Focus() {
+    wantsFocus = true;
+}
+
+void TextField::Unfocus() {
+    wantsFocus = false;
+    if (!HasFocus()) return;
+    Service<Keyboard>().focused = nullptr;
+    Input::StopTextInput();
+    composition.clear();
+    Show();
+}
+
+bool TextField::HasFocus() const {
+    return Service<Keyboard>().focused == this;
+}
+
+void TextField::TakeFocus() {
+    Ref<TextField>& focused = Service<Keyboard>().focused;
+    if (focused && focused != this) focused->Unfocus();
+    focused = this;
+    wantsFocus = false;
+    lastInputTime = Time::Now(Clock::Real);
+}
+
+void TextField::ReadInput() {
+    wantsFocus = false;
+    // The key that ends a composition may be reported after the text that it commits.
+    bool keysAreComposing = !composition.empty();
+    for (const InputEvent& input : Input::Events()) {
+        if (!HasFocus()) return;
+        if (input.kind == InputEvent::Kind::Composition) {
+            composition = OneLine(input.text);
+            keysAreComposing |= !composition.empty();
+        } else if (input.kind == InputEvent::Kind::Text) {
+            composition.clear();
+            Replace(caretOffset, caretOffset, input.text);
+        } else if (input.kind == InputEvent::Kind::KeyDown && !keysAreComposing) {
+            PressKey(input);
+        }
+    }
+}
+
+void TextField::PressKey(const InputEvent& input) {
+    lastInputTime = Time::Now(Clock::Real);
+    switch (input.key) {
+        case Key::LeftArrow: caretOffset = Before(text, caretOffset); break;
+        case Key::RightArrow: caretOffset = After(text, caretOffset); break;
+        case Key::Home: caretOffset = 0; break;
+        case Key::End: caretOffset = text.size(); break;
+        case Key::Backspace: Replace(Before(text, caretOffset), caretOffset, ""); break;
+        case Key::Delete: Replace(caretOffset, After(text, caretOffset), ""); break;
+        case Key::Escape: Unfocus(); break;
+        case Key::Enter:
+            Unfocus();
+            onSubmit.Raise(std::string(text));
+            break;
+        case Key::V:
+            if (input.control) Replace(caretOffset, caretOffset, Input::Clipboard());
+            break;
+        default: break;
+    }
+}
+
+void TextField::Replace(std::size_t begin, std::size_t end, std::string_view typed) {
+    std::string inserted = OneLine(typed);
+    if (characterLimit > 0) inserted = Utf16Prefix(inserted, std::max(characterLimit - Utf16Length(text), 0));
+    if (begin == end && inserted.empty()) return;
+    text.replace(begin, end - begin, inserted);
+    caretOffset = begin + inserted.size();
+    onChanged.Raise(std::string(text));
+}
+
+void TextField::Show() {
+    if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
+    SetActive(caret, HasFocus() && Repeat(Time::Now(Clock::Real) - lastInputTime, BlinkPeriod) < BlinkPeriod / 2);
+    if (!label) return;
+    label->text = std::string(text).insert(caretOffset, composition);
+    if (HasFocus()) {
+        ShowCaret();
+    } else {
+        label->GetTransform().anchoredPosition.x = 0;
+    }
+}
+
+void TextField::ShowCaret() {
+    Transform& box = label->GetTransform();
+    const Rect place = label->Lines().CaretAt(caretOffset + composition.size());
+    const float width = box.Size().x - CaretMargin;
+    const float shift = Clamp(box.anchoredPosition.x, -place.min.x, width - place.min.x);
+    box.anchoredPosition.x = Clamp(shift, std::min(width - label->PreferredWidth(), 0.f), 0.f);
+    const Rect local{box.LocalRect().min + place.min, place.size};
+    if (caret) caret->SetLocalPosition(local.Center());
+    const Canvas* canvas = RootCanvasOf(this);
+    Input::StartTextInput(((canvas ? canvas->View() : Affine{}) * box.LocalToWorld()).Bounds(local));
+}
+
+}  // namespace afterhours

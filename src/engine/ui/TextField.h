@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace afterhours {
+
+class Label;
+struct InputEvent;
+
+// One line of text that the player types, with the input method or the on-screen keyboard. While it has the focus,
+// keys do not reach the game. Enter, Escape and a press elsewhere take the focus away.
+class TextField final : public Selectable, public ClickHandler {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnUpdate() override;
+    void OnDisabled() override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value);
+    void SetTextWithoutNotify(std::string_view value);
+
+    // May be asked before the field is shown.
+    void Focus();
+    void Unfocus();
+    bool HasFocus() const;
+
+    int characterLimit = 0;  // In UTF-16 units; 0 is none.
+    Ref<Label> placeholder;
+    Event<const std::string&> onChanged;
+    Event<const std::string&> onSubmit;
+
+private:
+    void TakeFocus();
+    void ReadInput();
+    void PressKey(const InputEvent& input);
+    void Replace(std::size_t begin, std::size_t end, std::string_view typed);
+    void Show();
+    void ShowCaret();
+
+    std::string text;
+    Ref<Label> label;      // It fills a clipping parent, and is shifted there to keep the caret in view.
+    Ref<Transform> caret;  // A child of the label.
+    std::string composition;
+    std::size_t caretOffset = 0;
+    bool wantsFocus = false;
+    float lastInputTime = 0;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,13 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/scene/Classes.h"
+
+namespace afterhours {
+
+void RegisterUiClasses(Classes& classes) {
+    classes.Add<Canvas, CanvasGroup, ClipRect, Image, Label, EventTrigger>();
+    classes.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, ScrollView, TextField>();
+    classes.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
+}
+
+}  // namespace afterhours
