@@ -71,13 +71,14 @@ public:
         bool operator==(const Contents&) const = default;
     };
 
+    // `uv` is the part of the picture to show; it must lie within the picture.
     void AddQuad(const Affine& transform, const Rect& rect, const Paint& paint, const Rect& uv = WholePicture);
     // Keeps the picture's slice borders at `unitsPerTexel`; they shrink where the rectangle is too small for them.
     void AddSliced(const Affine& transform, const Rect& rect, const Paint& paint, float unitsPerTexel = 1);
     // Repeats the picture from the bottom left.
     void AddTiled(const Affine& transform, const Rect& rect, const Paint& paint, Vec2 tileSize);
     // The polygon must be convex.
-    void AddPolygon(const Affine& transform, std::span<const Vertex> corners, const Paint& paint);
+    void AddPolygon(const Affine& transform, std::span<const Vertex> polygon, const Paint& paint);
     // For glyphs: the rectangle is already on the screen.
     void AddSurface(const Affine& toScreen, const Rect& rect, const SharedSurface& surface, Color color);
 
@@ -104,12 +105,15 @@ public:
 private:
     const Rect& Clip() const { return clips.empty() ? WholeScreen : clips.back(); }
     int AddEffect(const Material* material);
-    Shape ShapeOf(const Paint& paint, std::span<const Vertex> onScreen) const;
-    void Add(std::span<const Vertex> onScreen, Shape shape, const Material* material);
+    void SetCorners(const Affine& toScreen, const Rect& rect, const Rect& uv);
+    void AddCorners(const Paint& paint, float texelsPerPixel);
+    void AddCorners(const SharedSurface& surface, Color color, const Material* material, float texelsPerPixel);
+    float Density(const Affine& toScreen, Vec2 texels, Vec2 units) const;
 
     Contents contents;
     Affine view;
     std::vector<Rect> clips;
+    std::vector<Vertex> corners;  // Of the shape that is being added.
 };
 
 }  // namespace afterhours

@@ -28,6 +28,9 @@ public:
     int sortingOrder = 0;
     Mode mode = Mode::Simple;
     Vec2 size;  // In world units; zero is the picture's own. With a size and no picture it is a plain rectangle.
+
+private:
+    Affine LocalToWorld() const;
 };
 
 }  // namespace afterhours

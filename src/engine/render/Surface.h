@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,6 +20,8 @@ public:
     Surface(int width, int height, bool opaque, Source source, Storage storage);
 
     std::shared_ptr<const Pixels> Read() const;
+    // Makes the pixels now if they are to be kept.
+    void Settle() const;
 
     const int width;
     const int height;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ public:
         Ref<Picture> picture;
     };
 
-    // Searches every asset of this class.
+    // Searches every asset of this class, and then the pictures by their own names.
     static const Picture* Find(std::string_view name);
 
     void Describe(Fields& fields) override { fields("pictures", pictures); }
@@ -48,6 +49,7 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyl
 
 // The text as a player reads it: without its tags and inline pictures.
 std::string VisibleText(std::string_view richText);
+std::string PlainText(std::span<const StyledCharacter> characters);
 
 // Whether any of the fonts can draw the character. Those that take no ink, such as a line break, count as drawn.
 bool HasGlyph(char32_t code);

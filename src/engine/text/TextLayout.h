@@ -28,6 +28,9 @@ struct ShapedGlyph {
 class TextLayout {
 public:
     static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+    // In multiples of the font's size.
+    static constexpr float LineHeight = 1.25f;
+    static constexpr float PictureHeight = 1.15f;
 
     void Set(std::string_view text, const TextStyle& style, Vec2 boxSize);
 
@@ -53,6 +56,7 @@ private:
         std::size_t end = 0;
         float width = 0;  // Without the spaces at its end.
         float height = 0;
+        float baseline = 0;  // Above its bottom.
         Vec2 corner;  // Its bottom left.
     };
 
@@ -61,15 +65,18 @@ private:
         Vec2 size;
     };
 
+    class Painter;
+
     void Shape();
     void Arrange();
     float FittingFontSize() const;
     std::vector<Line> BreakLines(float atSize, float width) const;
     std::size_t EndOfLine(std::size_t begin, float room) const;
     Line MeasureLine(std::size_t begin, std::size_t end, float atSize) const;
-    Vec2 Extent(const std::vector<Line>& broken) const;
+    static Vec2 Extent(const std::vector<Line>& broken);
     float WidthOf(std::size_t begin, std::size_t end) const;
     std::size_t OffsetOf(std::size_t character) const;
+    bool IsAtRest(float scale) const;
 
     std::string text;
     TextStyle style;
@@ -78,12 +85,14 @@ private:
     std::vector<StyledCharacter> characters;
     std::vector<ShapedGlyph> glyphs;
     std::vector<float> advances;  // Of each character, in multiples of the style's size.
-    std::vector<char> breaks;     // Whether a line may end after each character.
+    std::vector<bool> mayBreakAfter;
 
     std::vector<Line> lines;
     float fontSize = 0;
     Vec2 size;
     mutable std::vector<Measurement> measurements;
+    mutable float drawnScale = 0;
+    mutable double scaleChangedAt = 0;
 };
 
 }  // namespace afterhours

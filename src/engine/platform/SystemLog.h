@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace afterhours {
+
+// Writes a line where the system keeps logs: the error stream on a desktop, the device's log on a phone.
+void WriteToSystemLog(LogLevel level, std::string_view line);
+
+}  // namespace afterhours

@@ -1,0 +1,183 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/platform/SdlSurface.h"
+
+namespace afterhours {
+namespace {
+
+constexpr PixelSize FirstSize{1280, 720};
+constexpr PixelSize SmallestSize{320, 180};
+
+DisplayMode FromSdl(const SDL_DisplayMode& mode) {
+    return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : DisplayMode().refreshRate};
+}
+
+int DisplayOf(SDL_Window* window) {
+    return window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+}
+
+// Without a display SDL falls back on drivers that show nothing.
+bool IsInvisibleFallback() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void AskForGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+PixelSize FitPicture(PixelSize room) {
+    const float scale = std::min(room.width / ScreenSize.x, room.height / ScreenSize.y);
+    return {std::max(RoundToInt(ScreenSize.x * scale), 1), std::max(RoundToInt(ScreenSize.y * scale), 1)};
+}
+
+Window::Window(Options wanted)
+    : options(std::move(wanted)), pretendedSize{options.pretendedDisplay.width, options.pretendedDisplay.height} {
+    if (!options.headless) RequireContext();
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::RequireContext() {
+    if (context) return;
+    try {
+        StartVideo();
+        Open();
+    } catch (const std::runtime_error&) {
+        Close();
+        throw;
+    }
+}
+
+void Window::StartVideo() {
+    SetHints();
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted || (!options.headless && IsInvisibleFallback())) {
+        throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
+    }
+    SDL_StopTextInput();
+}
+
+// It stays hidden until its first frame, by when the game has chosen its size.
+void Window::Open() {
+    AskForGles3();
+    const PixelSize size = options.headless ? SmallestSize : FitDesktop(FirstSize);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, flags);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        throw std::runtime_error(std::string("The graphics driver does not offer OpenGL ES 3.0 (") + SDL_GetError() +
+                                 "). Install Mesa or the driver of your graphics card.");
+    }
+    SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
+    SetVSync(false);
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    if (std::exchange(videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Pixels& icon) {
+    if (Handle()) SDL_SetWindowIcon(window, ToSdlSurface(icon).get());
+}
+
+DisplayMode Window::NativeMode() const {
+    SDL_DisplayMode mode;
+    if (options.headless || SDL_GetDesktopDisplayMode(DisplayOf(window), &mode) != 0) return options.pretendedDisplay;
+    return FromSdl(mode);
+}
+
+std::vector<DisplayMode> Window::SystemModes() const {
+    std::vector<DisplayMode> modes;
+    const int count = Handle() ? SDL_GetNumDisplayModes(DisplayOf(window)) : 0;
+    for (int index = 0; index < count; ++index) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(DisplayOf(window), index, &mode) == 0) modes.push_back(FromSdl(mode));
+    }
+    return modes;
+}
+
+PixelSize Window::FitDesktop(PixelSize size) const {
+    const DisplayMode native = NativeMode();
+    SDL_Rect room{0, 0, native.width, native.height};
+    if (!options.headless) SDL_GetDisplayUsableBounds(DisplayOf(window), &room);
+    const float scale =
+        std::min({1.f, static_cast<float>(room.w) / size.width, static_cast<float>(room.h) / size.height});
+    return {RoundToInt(size.width * scale), RoundToInt(size.height * scale)};
+}
+
+void Window::Reshape(PixelSize size, bool fullScreen) {
+    const DisplayMode native = NativeMode();
+    size = fullScreen ? PixelSize{native.width, native.height} : FitDesktop(size);
+    pretendedSize = size;
+    if (!Handle()) return;
+
+    // Sizing it by hand also fills the screen where no window manager is there to honour the full-screen request.
+    const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayOf(window));
+    if (!fullScreen) SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, centered, centered);
+    if (fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    needsRedraw = true;
+}
+
+void Window::SetVSync(bool on) {
+    if (Handle()) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+PixelSize Window::Size() const {
+    PixelSize size = pretendedSize;
+    if (Handle()) SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+Vec2 Window::SizeInPoints() const {
+    PixelSize size = pretendedSize;
+    if (Handle()) SDL_GetWindowSize(window, &size.width, &size.height);
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+Affine Window::ScreenToWindow() const {
+    const Vec2 room = SizeInPoints();
+    const float scale = std::min(room.x / ScreenSize.x, room.y / ScreenSize.y);
+    const Vec2 bar = (room - ScreenSize * scale) / 2;
+    return {{scale, 0}, {0, -scale}, {bar.x, room.y - bar.y}};
+}
+
+void Window::Present() {
+    SDL_ShowWindow(window);
+    SDL_GL_SwapWindow(window);
+    needsRedraw = false;
+}
+
+}  // namespace afterhours

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Display.h"
+
+struct SDL_Window;
+
+namespace afterhours {
+
+struct Pixels;
+
+// The largest 16:9 picture that fits.
+PixelSize FitPicture(PixelSize room);
+
+// The game's window and its OpenGL ES context, for the engine's own use. A headless run has neither until pixels are
+// asked for; until then this only keeps the numbers that a real window would report.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        bool headless = false;
+        DisplayMode pretendedDisplay;
+    };
+
+    // Throws std::runtime_error, with a message for the player.
+    explicit Window(Options options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    bool IsHeadless() const { return options.headless; }
+    // None in a headless run.
+    SDL_Window* Handle() const { return options.headless ? nullptr : window; }
+    // Throws like the constructor.
+    void RequireContext();
+    void SetIcon(const Pixels& icon);
+
+    DisplayMode NativeMode() const;
+    // Those that the system lists.
+    std::vector<DisplayMode> SystemModes() const;
+    void Reshape(PixelSize size, bool fullScreen);
+    void SetVSync(bool on);
+    PixelSize Size() const;
+
+    // Between the system's window coordinates, which start at the top left, and ScreenSize units.
+    Affine ScreenToWindow() const;
+    Vec2 SizeInPoints() const;
+
+    void Present();
+    // The system has dropped what the window showed, so the next frame must be drawn even if it is the same.
+    bool needsRedraw = true;
+
+private:
+    void Open();
+    void StartVideo();
+    PixelSize FitDesktop(PixelSize size) const;
+    void Close();
+
+    Options options;
+    PixelSize pretendedSize;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,75 @@
+#include "engine/render/Screen.h"
+
+#include "engine/core/Service.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Classes.h"
+#include "engine/text/RichText.h"
+
+namespace afterhours {
+namespace {
+
+struct Frames {
+    DrawList shown;
+    DrawList next;
+};
+
+void DrawSpace(DrawList& list, const std::vector<Drawable*>& drawables, Space space) {
+    for (const Drawable* drawable : drawables) {
+        if (drawable->Order().space == space) Guarded("drawing", [&] { drawable->Draw(list); });
+    }
+}
+
+}  // namespace
+
+void RegisterRenderClasses(Classes& classes) {
+    classes.Add<Camera, FollowCamera, SpriteRenderer, Material, InlinePictures>();
+    classes.AddAssetKind<Picture>(Picture::Load);
+    classes.AddAssetKind<Shader>(Shader::Load);
+}
+
+void BuildFrame(DrawList& list) {
+    const Camera* camera = Camera::Main();
+    const std::vector<Drawable*> drawables = Drawable::Sorted();
+    list.Begin(camera ? camera->backgroundColor : Color::Black, Display::RenderSize().height / ScreenSize.y);
+    list.SetView(Camera::MainView());
+    DrawSpace(list, drawables, Space::World);
+    if (camera) {
+        for (const Material* material : camera->postPasses) {
+            if (material) list.AddPostPass(*material);
+        }
+    }
+    list.SetView({});
+    DrawSpace(list, drawables, Space::Screen);
+}
+
+std::unique_ptr<Picture> CaptureScreen() {
+    DrawList list;
+    BuildFrame(list);
+    const PixelSize size = Display::RenderSize();
+    auto draw = [list = std::move(list), size] { return Service<Renderer>().DrawToPixels(list.GetContents(), size); };
+    return std::make_unique<Picture>(
+        std::make_shared<Surface>(size.width, size.height, true, std::move(draw), Surface::Storage::Kept));
+}
+
+Pixels Screenshot() {
+    DrawList list;
+    BuildFrame(list);
+    return Service<Renderer>().DrawToPixels(list.GetContents(), Display::RenderSize());
+}
+
+void PresentFrame() {
+    Frames& frames = Service<Frames>();
+    BuildFrame(frames.next);
+    if (!Service<Window>().needsRedraw && frames.next.GetContents() == frames.shown.GetContents()) return;
+    std::swap(frames.shown, frames.next);
+    Service<Renderer>().DrawToWindow(frames.shown.GetContents(), Display::RenderSize());
+}
+
+RenderStatistics GetRenderStatistics() {
+    return Service<RenderStatistics>();
+}
+
+}  // namespace afterhours

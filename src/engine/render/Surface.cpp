@@ -1,0 +1,24 @@
+#include "engine/render/Surface.h"
+
+#include <utility>
+
+namespace afterhours {
+
+Surface::Surface(Pixels pixels, bool opaque)
+    : width(pixels.width), height(pixels.height), opaque(opaque), kept(std::make_shared<Pixels>(std::move(pixels))) {}
+
+Surface::Surface(int width, int height, bool opaque, Source source, Storage storage)
+    : width(width), height(height), opaque(opaque), source(std::move(source)), storage(storage) {}
+
+std::shared_ptr<const Pixels> Surface::Read() const {
+    Settle();
+    return kept ? kept : std::make_shared<Pixels>(source());
+}
+
+void Surface::Settle() const {
+    if (kept || storage != Storage::Kept) return;
+    kept = std::make_shared<Pixels>(source());
+    source = nullptr;
+}
+
+}  // namespace afterhours

@@ -1,0 +1,100 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+
+namespace afterhours {
+namespace {
+
+constexpr float SecondsKeptUnseen = 30;
+constexpr int MostHalvings = 6;
+// Bilinear filtering starts to skip texels at two to a pixel.
+constexpr float DensestFine = 1.75f;
+constexpr float DensestCoarse = 1.4f;
+constexpr int LowestFineQuality = 2;
+
+int HalvingsFor(float texelsPerPixel) {
+    if (texelsPerPixel <= DensestCoarse) return 0;
+    const float densest = Display::QualityLevel() >= LowestFineQuality ? DensestFine : DensestCoarse;
+    return Clamp(CeilToInt(std::log2(texelsPerPixel / densest)), 0, MostHalvings);
+}
+
+// With a margin of one texel, into which filtering spreads the edge.
+Rect InkOf(const Pixels& pixels) {
+    int left = pixels.width, right = 0, top = pixels.height, bottom = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        const Pixel* row = &pixels.At(0, y);
+        int first = 0, end = pixels.width;
+        while (first < end && row[first].a == 0) ++first;
+        while (first < end && row[end - 1].a == 0) --end;
+        if (first == end) continue;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right) return {};
+    const Vec2 texel{1.f / pixels.width, 1.f / pixels.height};
+    return {Vec2{left - 1.f, pixels.height - bottom - 1.f} * texel, Vec2{right - left + 2.f, bottom - top + 2.f} * texel};
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+    Scenes::OnUnloaded().Subscribe(this, [this](const std::string&) { sceneWasUnloaded = true; });
+}
+
+const TextureCache::Placement& TextureCache::Place(const SharedSurface& surface, float texelsPerPixel, bool alone) {
+    const Key key{surface.get(), HalvingsFor(texelsPerPixel), alone};
+    Entry& entry = entries[key];
+    if (entry.surface.expired()) entry = Upload(surface, key);
+    entry.shown = true;
+    return entry.placement;
+}
+
+TextureCache::Entry TextureCache::Upload(const SharedSurface& surface, const Key& key) {
+    std::shared_ptr<const Pixels> pixels = Read(surface);
+    for (int step = 0; step < key.halvings; ++step) pixels = std::make_shared<Pixels>(pixels->Halved());
+    Entry entry{surface};
+    entry.placement.ink = surface->opaque ? WholePicture : InkOf(*pixels);
+    if (!key.alone && Atlas::Accepts(*pixels)) {
+        entry.placement.region = atlas.Add(*pixels);
+    } else {
+        entry.texture = std::make_unique<gl::Texture>(PixelSize{pixels->width, pixels->height}, pixels->data.data());
+        entry.placement.region.texture = entry.texture->Id();
+    }
+    return entry;
+}
+
+std::shared_ptr<const Pixels> TextureCache::Read(const SharedSurface& surface) {
+    if (surface != lastRead) lastPixels = surface->Read();
+    lastRead = surface;
+    return lastPixels;
+}
+
+void TextureCache::EndFrame() {
+    if (std::exchange(atlasIsFresh, false)) pagesNeeded = std::max(atlas.PageCount(), 1);
+    if (atlas.PageCount() > pagesNeeded) {
+        atlas.Clear();
+        atlasIsFresh = true;
+    }
+    const float now = Time::Now(Clock::Real);
+    for (auto each = entries.begin(); each != entries.end();) {
+        Entry& entry = each->second;
+        const bool shown = std::exchange(entry.shown, false);
+        if (shown) entry.lastShown = now;
+        const bool stale = !shown && (sceneWasUnloaded || now - entry.lastShown > SecondsKeptUnseen);
+        const bool drop = entry.surface.expired() || (entry.texture ? stale : atlasIsFresh);
+        each = drop ? entries.erase(each) : std::next(each);
+    }
+    sceneWasUnloaded = false;
+}
+
+int TextureCache::TextureCount() const {
+    return static_cast<int>(std::ranges::count_if(entries, [](auto& each) { return each.second.texture != nullptr; }));
+}
+
+}  // namespace afterhours

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Surface.h"
+
+namespace afterhours {
+
+// Keeps the surfaces that are being shown on the graphics card. A picture shown small is uploaded only as a halved
+// copy of about its size on screen: that is as smooth as a mipmap, is cheaper to sample, and fits the atlas.
+class TextureCache : public Object {
+public:
+    struct Placement {
+        TextureRegion region;
+        Rect ink;  // The part of the picture that is not transparent, in its own coordinates.
+    };
+
+    TextureCache();
+
+    // A shader that reads around its own point needs a texture that is `alone`. Good until the frame ends.
+    const Placement& Place(const SharedSurface& surface, float texelsPerPixel, bool alone);
+    // Frees the textures whose pictures are gone, have not been shown for a while, or went with a scene.
+    void EndFrame();
+    int TextureCount() const;
+
+private:
+    struct Key {
+        const Surface* surface;
+        int halvings;
+        bool alone;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Hash {
+        std::size_t operator()(const Key& key) const { return std::hash<const void*>()(key.surface) + key.halvings; }
+    };
+
+    struct Entry {
+        std::weak_ptr<const Surface> surface;
+        std::unique_ptr<gl::Texture> texture;  // None in the atlas.
+        Placement placement;
+        bool shown = false;  // In this frame.
+        float lastShown = 0;
+    };
+
+    Entry Upload(const SharedSurface& surface, const Key& key);
+    std::shared_ptr<const Pixels> Read(const SharedSurface& surface);
+
+    std::unordered_map<Key, Entry, Hash> entries;
+    Atlas atlas;
+    int pagesNeeded = 1;
+    bool atlasIsFresh = true;
+    bool sceneWasUnloaded = false;
+    // A picture that grows or shrinks asks for one copy after another.
+    SharedSurface lastRead;
+    std::shared_ptr<const Pixels> lastPixels;
+};
+
+}  // namespace afterhours
