@@ -5,8 +5,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemEvents.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Classes.h"
 #include "engine/scene/Lifecycle.h"
@@ -16,8 +22,14 @@ namespace afterhours {
 namespace {
 
 std::filesystem::path AssetFolder(const AppOptions& options) {
-    if (!options.assetFolder.empty()) return options.assetFolder;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return options.assetFolder.empty() ? Device::ProgramFolder() / "assets" : options.assetFolder;
+}
+
+void OpenWindow(const AppOptions& options, const GameDefinition& game) {
+    StartService<Window>(Window::Options{game.title, options.headless, {options.displayWidth, options.displayHeight}});
+    if (options.android) Device::Pretend(true, true);
+    if (options.headless) return;
+    if (const auto icon = Picture::Load(game.iconPicture)) Service<Window>().SetIcon(*icon->GetSurface()->Read());
 }
 
 }  // namespace
@@ -25,10 +37,12 @@ std::filesystem::path AssetFolder(const AppOptions& options) {
 Application::Application(const AppOptions& options, const GameDefinition& game) : headless(options.headless) {
     StartService<AssetLibrary>(AssetFolder(options));
     Files::Open(options.dataFolder);
+    OpenWindow(options, game);
     if (options.seed) Random::Seed(*options.seed);
     if (!headless) Audio::OpenDevice();
 
     Classes& classes = Service<Classes>();
+    RegisterRenderClasses(classes);
     Audio::RegisterClasses(classes);
     Physics::RegisterClasses(classes);
     Notify(game.registerClasses, classes);
@@ -45,9 +59,33 @@ Application::~Application() {
     Preferences::Save();
 }
 
+void Application::Run() {
+    FramePacer pacer;
+    while (!Device::IsQuitRequested()) {
+        const float seconds = pacer.WaitForNextFrame();
+        for (const SystemEvent event : PumpSystemEvents()) {
+            if (event == SystemEvent::Paused || event == SystemEvent::Resumed) {
+                SetPaused(event == SystemEvent::Paused);
+            } else {
+                Lifecycle::AnnounceFocus(event == SystemEvent::FocusGained);
+            }
+        }
+        if (!paused) Step(seconds);
+    }
+}
+
+// A phone may end a game in the background without another word.
+void Application::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    Audio::SetSuspended(paused);
+    Lifecycle::AnnouncePause(paused);
+    if (paused) Preferences::Save();
+}
+
 void Application::Step(float seconds) {
     Lifecycle& lifecycle = Service<Lifecycle>();
     Time::Advance(seconds);
+    Input::BeginFrame();
     Service<Stage>().ServeRequests();
 
     Physics::RunFixedSteps([&] { lifecycle.RunFixedUpdates(); });
@@ -60,6 +98,7 @@ void Application::Step(float seconds) {
     lifecycle.RunLateUpdates();
     Audio::Update();
 
+    if (!headless) PresentFrame();
     Routines::ResumeAtEndOfFrame();
     lifecycle.EndFrame();
 }

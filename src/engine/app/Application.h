@@ -44,10 +44,13 @@ public:
     void Run();
     // One frame of the given length.
     void Step(float seconds);
+    // The game goes to the background, or comes back.
+    void SetPaused(bool value);
 
 private:
     ServiceScope services;
     bool headless;
+    bool paused = false;
 };
 
 }  // namespace afterhours

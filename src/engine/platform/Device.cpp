@@ -39,6 +39,11 @@ std::string Model() {
     return std::string(IsAndroid() ? "Android" : SDL_GetPlatform()) + (IsMobile() ? " phone" : " PC");
 }
 
+std::filesystem::path ProgramFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
+    return path ? path.get() : ".";
+}
+
 void Pretend(bool mobile, bool android) {
     Service<State>().mobile = mobile;
     Service<State>().android = android;

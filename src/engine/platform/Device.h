@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ bool IsMobile();
 bool IsAndroid();
 int MemoryMegabytes();
 std::string Model();
+std::filesystem::path ProgramFolder();
 // Lets a test pass for another device.
 void Pretend(bool mobile, bool android);
 

@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
