@@ -17,6 +17,8 @@
 #include "engine/scene/Classes.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/Ui.h"
 
 namespace afterhours {
 namespace {
@@ -43,6 +45,7 @@ Application::Application(const AppOptions& options, const GameDefinition& game) 
 
     Classes& classes = Service<Classes>();
     RegisterRenderClasses(classes);
+    RegisterUiClasses(classes);
     Audio::RegisterClasses(classes);
     Physics::RegisterClasses(classes);
     Notify(game.registerClasses, classes);
@@ -91,11 +94,14 @@ void Application::Step(float seconds) {
     Physics::RunFixedSteps([&] { lifecycle.RunFixedUpdates(); });
 
     lifecycle.RunFirstFrames();
+    // Not earlier, so that a new scene has set itself up before it is first clicked.
+    Pointers::Update();
     lifecycle.RunUpdates();
     Routines::ResumeAfterUpdate();
     // What was made during this frame sets itself up before it is first seen.
     lifecycle.RunFirstFrames();
     lifecycle.RunLateUpdates();
+    UpdateLayouts();
     Audio::Update();
 
     if (!headless) PresentFrame();

@@ -13,6 +13,7 @@ namespace afterhours {
 namespace {
 
 constexpr float ScreenMargin = 32;
+constexpr float ShortestList = 360;
 
 }  // namespace
 
@@ -82,7 +83,7 @@ void Dropdown::AddRow(int index) {
     copy.Owner().SetActive(true);
 }
 
-// The list is as long as its rows need, and opens towards the side that has room for it, or more room.
+// The list is as long as its rows need, and opens upward only when it would be cramped below.
 void Dropdown::PlaceList() {
     RebuildLayout(list->content);
     Transform& box = list->GetTransform();
@@ -91,7 +92,7 @@ void Dropdown::PlaceList() {
     const Rect bounds = GetTransform().WorldBounds();
     const float below = bounds.min.y - ScreenMargin;
     const float above = ScreenSize.y - ScreenMargin - bounds.Max().y;
-    const bool opensUp = below < wanted && above > below;
+    const bool opensUp = below < std::min(wanted, ShortestList) && above > below;
     box.anchorMin.y = box.anchorMax.y = opensUp ? 1 : 0;
     box.pivot.y = opensUp ? 0 : 1;
     box.anchoredPosition.y = 0;

@@ -36,8 +36,8 @@ public:
     Color normalTint;
     Color hoverTint{1, 0.95f, 0.82f};
     Color pressedTint{0.86f, 0.8f, 0.72f};
-    Color disabledTint{0.75f, 0.74f, 0.8f};
-    float disabledAlpha = 0.6f;
+    Color disabledTint{0.64f, 0.66f, 0.8f};
+    float disabledAlpha = 0.85f;
     // How far the widget sinks when pressed; it rises half as far when hovered.
     float pressDepth = 4;
     Ref<AudioClip> clickSound;

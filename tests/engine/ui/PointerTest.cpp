@@ -1,0 +1,178 @@
+#include "ScreenTest.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Survey.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down all that it hears.
+class Listener : public Component, public ClickHandler, public PressHandler, public HoverHandler, public DropHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnDrop(const PointerEvent& event) override { Note("gets " + event.dragged->Name()); }
+
+    void Note(const std::string& what) { *heard += ObjectName() + " " + what + ", "; }
+
+    std::string* heard = nullptr;
+};
+
+class Draggable : public Listener, public DragHandler {
+public:
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+};
+
+class PointerTest : public ScreenTest {
+protected:
+    template <class T = Listener>
+    void Listen(std::string_view name) {
+        Named(name).Add<T>().heard = &heard;
+    }
+
+    std::string Heard() { return std::exchange(heard, ""); }
+
+    static std::vector<std::string> HitsAt(Vec2 position) {
+        std::vector<std::string> names;
+        for (const SceneObject* hit : HitTest(position)) names.push_back(hit->Name());
+        return names;
+    }
+
+    static constexpr const char* TwoBoxes = R"(
+    - name: A
+      at: [-300, 0]
+      size: [200, 200]
+      children: [{name: Inner, anchor: stretch, components: {Image: {}}}]
+    - {name: B, at: [300, 0], size: [200, 200], components: {Image: {}}})";
+
+    std::string heard;
+};
+
+TEST_F(PointerTest, AClickNeedsPressAndReleaseOnTheSameReceiver) {
+    Show(TwoBoxes);
+    Listen("A");
+    Tap(At("A"), 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A up, A click, A exit, ");
+    Drag(At("A"), At("B"), 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A exit, A up, ");
+    Send(Kind::PointerDown, At("A"), 0);
+    Send(Kind::PointerCancel, At("A"), 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A up, A exit, ");
+}
+
+TEST_F(PointerTest, ADragStartsPastTheThresholdCancelsTheClickAndDropsInAnotherScene) {
+    Show(TwoBoxes);
+    Show("\n    - {name: Bin, at: [0, 400], size: [200, 100], components: {Image: {}}}", "Overlay", 5);
+    Listen<Draggable>("A");
+    Listen("Bin");
+    Drag(At("A"), At("A") + Vec2{Pointer::DragThreshold - 1, 0}, 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A up, A click, A exit, ");
+    Drag(At("A"), At("A") + Vec2{0, 80}, 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A begin, A up, A gets A, A end, A exit, ");
+    Drag(At("A"), At("Bin"), 0);
+    EXPECT_EQ(Heard(), "A enter, A down, A exit, A begin, Bin enter, A up, Bin gets A, A end, Bin exit, ");
+}
+
+TEST_F(PointerTest, EachFingerHasItsOwnPress) {
+    Show(TwoBoxes);
+    Listen<Draggable>("A");
+    Listen("B");
+    Send(Kind::PointerDown, At("A"), 0);
+    Send(Kind::PointerMove, At("A") + Vec2{50, 0}, 0);
+    Tap(At("B"), 1);
+    EXPECT_EQ(Heard(), "A enter, A down, A begin, B enter, B down, B up, B click, B exit, ");
+    Send(Kind::PointerUp, {5, 5}, 0);
+    EXPECT_EQ(Heard(), "A exit, A up, A end, ");
+}
+
+TEST_F(PointerTest, AStillMouseNoticesWhatMovesUnderIt) {
+    Show(TwoBoxes);
+    Listen("A");
+    Listen("B");
+    Send(Kind::PointerMove, At("A"));
+    Named("B").GetTransform().SetPosition(At("A"));
+    RunFor(0.2f);
+    EXPECT_EQ(Heard(), "A enter, A exit, B enter, ");
+}
+
+TEST_F(PointerTest, AButtonMayDestroyItselfInItsClick) {
+    Show("\n    - {name: Once, template: ui/button}");
+    const Vec2 position = At("Once");
+    int clicks = 0;
+    Named<Button>("Once").onClick.Subscribe(&Named("Screen"), [&] {
+        ++clicks;
+        DestroyNow(Named("Once"));
+    });
+    Tap(position);
+    Tap(position);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, HitsAreSortedAcrossCanvasesAndRespectClipsAndTurns) {
+    Show("\n    - {name: Over, size: [100, 100], scale: [-1, 1], components: {Image: {}}}", "Overlay", 5);
+    Show(R"(
+    - {name: Bar, size: [600, 20], rotation: 90, components: {Image: {}}}
+    - name: Window
+      size: [100, 100]
+      components: {ClipRect: {}}
+      children:
+        - {name: Popup, size: [300, 300], components: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 9}}}
+        - {name: Clipped, size: [300, 300], components: {Image: {}}})");
+    EXPECT_THAT(HitsAt(ScreenSize / 2), ElementsAre("Popup", "Over", "Clipped", "Bar"));
+    EXPECT_THAT(HitsAt(ScreenSize / 2 + Vec2{100, 0}), ElementsAre("Popup"));
+    EXPECT_THAT(HitsAt(ScreenSize / 2 + Vec2{0, 250}), ElementsAre("Bar"));
+    Named<Canvas>("Screen").SetEnabled(false);
+    EXPECT_THAT(HitsAt(ScreenSize / 2), ElementsAre("Over"));
+}
+
+TEST_F(PointerTest, AnAlphaThresholdLetsThePointerThroughEmptyCorners) {
+    Show("\n    - {name: Disc, size: [200, 200], components: {Image: {picture: ui/circle, alphaHitThreshold: 0.5}}}");
+    EXPECT_THAT(HitsAt(At("Disc") + Vec2{80, 0}), ElementsAre("Disc"));
+    EXPECT_THAT(HitsAt(At("Disc") + Vec2{90, 90}), IsEmpty());
+}
+
+TEST_F(PointerTest, GroupsHandDownAlphaInteractionAndBlocking) {
+    Show(R"(
+    - name: Outer
+      components: {CanvasGroup: {}}
+      children: [{name: Go, template: ui/button, components: {CanvasGroup: {}}, set: {Label.text: <b>走</b>}}])");
+    auto& outer = Named<CanvasGroup>("Outer");
+    int clicks = 0;
+    Named<Button>("Go").onClick.Subscribe(&outer, [&] { ++clicks; });
+    const auto clicksNow = [&] {
+        Tap(At("Go"));
+        return std::exchange(clicks, 0);
+    };
+
+    outer.alpha = 0;
+    EXPECT_EQ(clicksNow(), 1);
+    EXPECT_THAT(Survey::Labels(), IsEmpty());
+    outer.interactable = false;
+    EXPECT_EQ(clicksNow(), 0);
+    EXPECT_TRUE(IsPointerOverUi());
+    outer.blocksPointer = false;
+    EXPECT_FALSE(IsPointerOverUi());
+    Named<CanvasGroup>("Go").ignoreParentGroups = true;
+    EXPECT_EQ(clicksNow(), 1);
+    EXPECT_THAT(Survey::Labels(), ElementsAre(testing::Field(&Survey::SeenLabel::text, "走")));
+}
+
+TEST_F(PointerTest, TheSurveyOffersOnlyWhatCanBeReached) {
+    Show(R"(
+    - {name: Behind, template: ui/button, at: [0, 400]}
+    - {name: Ask, template: ui/dialog, set: {Cancel/Button.interactable: false}})");
+    EXPECT_THAT(Survey::TapTargets(), ElementsAre(testing::Field(&Survey::TapTarget::object, &Named("Confirm"))));
+    EXPECT_FALSE(Survey::FindTapPoint(Named("Behind")));
+    Named("Ask").SetActive(false);
+    EXPECT_TRUE(Survey::FindTapPoint(*Named("Behind").FindChild("Label")));
+}
+
+}  // namespace
+
+}  // namespace afterhours
