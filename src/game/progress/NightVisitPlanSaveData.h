@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Fields.h"
+
+namespace afterhours {
+
+// A student's promise to knock during the night. With an empty name it stands for no plan.
+struct NightVisitPlanSaveData {
+    void Describe(Fields& fields) {
+        fields("studentName", studentName)("scheduledTurn", scheduledTurn)("deadlineTurn", deadlineTurn);
+        fields("consumed", consumed);
+    }
+
+    std::string studentName;
+    int scheduledTurn = 0;
+    int deadlineTurn = 12;
+    bool consumed = false;
+};
+
+}  // namespace afterhours
