@@ -1,0 +1,54 @@
+#include "engine/core/Random.h"
+
+#include "engine/core/Regex.h"
+#include "support/EngineTest.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+using RandomTest = EngineTest;
+
+TEST_F(RandomTest, ASeedGivesThePublishedSequenceWhateverGuidsAreMade) {
+    Random::Seed(1234567);
+    EXPECT_EQ(Random::Generator().Next(), 6457827717110365317u);
+    const std::string guid = NewGuid();
+    EXPECT_EQ(Random::Generator().Next(), 3203168211198807973u);
+
+    Random::Seed(1234567);
+    EXPECT_NE(NewGuid(), guid);
+    EXPECT_TRUE(Regex("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").IsMatch(guid));
+}
+
+TEST_F(RandomTest, DrawsCoverTheirRangesAndNoMore) {
+    const std::vector<float> weights{0, 1, -5, 3, 0};
+    std::set<int> integers;
+    std::set<std::string> orders;
+    std::map<float, int> picks;
+    for (int draw = 0; draw < 4000; ++draw) {
+        integers.insert(Random::Range(-1, 2));
+        std::string letters = "abc";
+        Random::Shuffle(letters);
+        orders.insert(letters);
+        ++picks[*Random::PickWeighted(weights, std::identity())];
+        ASSERT_LE(Random::InsideUnitCircle().Length(), 1);
+    }
+    EXPECT_THAT(integers, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(orders.size(), 6u);
+    EXPECT_EQ(picks.size(), 2u);
+    EXPECT_NEAR(picks[3], 3000, 100);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::PickWeighted(weights, [](float) { return 0; }), nullptr);
+}
+
+TEST_F(RandomTest, NoiseIsSmoothAndVaried) {
+    std::vector<float> values;
+    for (float x = -20; x < 20; x += 0.01f) values.push_back(Random::Noise(x, 0.3f));
+    EXPECT_EQ(std::ranges::adjacent_find(values, [](float a, float b) { return std::abs(a - b) > 0.02f; }),
+              values.end());
+    EXPECT_LT(std::ranges::min(values), 0.3f);
+    EXPECT_GT(std::ranges::max(values), 0.7f);
+}
+
+}  // namespace
+}  // namespace afterhours

@@ -1,0 +1,80 @@
+#include "engine/core/Tween.h"
+
+#include "engine/scene/Transform.h"
+#include "support/EngineTest.h"
+
+namespace afterhours {
+namespace {
+
+struct TweenTest : EngineTest {
+    static Transform* NewTarget() { return &SceneObject::Create("Target").GetTransform(); }
+
+    int calls = 0;
+    Callback count = [this] { ++calls; };
+};
+
+TEST_F(TweenTest, ASequenceStartsEachChangeFromWhereTheLastLeftOff) {
+    Transform* box = NewTarget();
+    const TweenHandle tween = Tween::To(box, box->rotation, 10, 1)
+                                  .EasedBy(Ease::InQuad)
+                                  .Wait(1)
+                                  .Then(Tween::To(box, box->rotation, 30, 1))
+                                  .Join(Tween::To(box, box->scale, {3, 3}, 2))
+                                  .Call(count)
+                                  .Play();
+    RunFor(0.5f);
+    EXPECT_NEAR(box->rotation, 2.5f, 1e-3f);
+    RunFor(2);
+    EXPECT_NEAR(box->rotation, 20, 1e-3f);
+    EXPECT_NEAR(box->scale.x, 1.5f, 1e-3f);
+    EXPECT_EQ(calls, 0);
+    RunFor(1.5f);
+    EXPECT_EQ(box->scale, (Vec2{3, 3}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(tween);
+}
+
+TEST_F(TweenTest, PauseAndTheTimeScaleHoldItButNotOnRealTime) {
+    Transform *paused = NewTarget(), *scaled = NewTarget(), *real = NewTarget();
+    TweenHandle tween = Tween::To(paused, paused->rotation, 10, 1).Play(Clock::Real);
+    Tween::To(scaled, scaled->rotation, 10, 1).Play();
+    Tween::To(real, real->rotation, 10, 1).Play(Clock::Real);
+    tween.Pause();
+    Time::SetScale(0);
+    RunFor(2);
+    tween.Resume();
+    RunFor(0.5f);
+    EXPECT_NEAR(paused->rotation, 5, 1e-3f);
+    EXPECT_EQ(scaled->rotation, 0);
+    EXPECT_EQ(real->rotation, 10);
+}
+
+TEST_F(TweenTest, ADestroyedTargetIsSkippedAndAKillEndsEverything) {
+    Transform* box = NewTarget();
+    TweenHandle tween;
+    tween = Tween::FromTo(box, 0.f, 1.f, 1, [&](float) { ADD_FAILURE(); })
+                .Call([] { ADD_FAILURE(); }, box)
+                .Call(count)
+                .Call([&] { tween.Kill(); })
+                .Call(count)
+                .Play();
+    DestroyNow(box);
+    RunFor(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(tween);
+}
+
+TEST_F(TweenTest, AShakeSwingsBothWaysWithinItsStrengthAndReturns) {
+    Transform* box = NewTarget();
+    box->anchoredPosition = {100, 50};
+    std::set<float> xs;
+    for (const auto tween = Tween::Shake(box, box->anchoredPosition, {20, 0}, 1).Play(); tween; Step()) {
+        xs.insert(box->anchoredPosition.x);
+    }
+    EXPECT_THAT(*xs.begin(), testing::FloatNear(88, 8));
+    EXPECT_THAT(*xs.rbegin(), testing::FloatNear(112, 8));
+    EXPECT_EQ(box->anchoredPosition, (Vec2{100, 50}));
+}
+
+}  // namespace
+}  // namespace afterhours
