@@ -1,0 +1,30 @@
+#include <exception>
+#include <iostream>
+#include <span>
+#include <string_view>
+
+#include "engine/app/Application.h"
+#include "engine/platform/Device.h"
+#include "game/Game.h"
+
+int main(int argumentCount, char** argumentList) {
+    using namespace afterhours;
+
+    AppOptions options;
+    const std::span arguments(argumentList + 1, argumentCount - 1);
+    if (arguments.size() == 2 && std::string_view(arguments[0]) == "--data-dir") {
+        options.dataFolder = arguments[1];
+    } else if (!arguments.empty()) {
+        std::cerr << "usage: afterhours [--data-dir DIR]\n";
+        return 2;
+    }
+
+    const GameDefinition game = AfterhoursGame();
+    try {
+        Application(options, game).Run();
+    } catch (const std::exception& error) {
+        Device::ShowStartupFailure(game.title, error.what());
+        return 1;
+    }
+    return 0;
+}

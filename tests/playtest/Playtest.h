@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "playtest/Target.h"
+#include "support/TempFolder.h"
+
+namespace afterhours {
+
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlaytestOptions {
+    std::optional<std::uint64_t> seed;  // Wins over a script's own.
+    std::filesystem::path dataFolder;   // Empty: a fresh temporary folder.
+    int width = 1920;
+    int height = 1080;
+    int framesPerSecond = 60;
+    bool android = false;
+    bool printLog = false;
+};
+
+// Boots the real game without a window and plays it through injected input, on a fixed clock. Whatever cannot be done,
+// and any warning or error in the log that was not allowed, throws PlaytestFailure.
+class Playtest {
+public:
+    static constexpr float Patience = 30;
+
+    explicit Playtest(PlaytestOptions options = {});
+
+    // Commands as in docs/testing.md. An `include` is relative to the script's file, or to tests/play.
+    void Run(std::string_view script, const std::filesystem::path& file = {});
+    void RunFile(const std::filesystem::path& file);
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    // Tells whether the condition came true in time. It is tested every few frames.
+    bool Within(float seconds, const std::function<bool()>& condition);
+    void Await(const std::string& what, const std::function<bool()>& condition, float seconds = Patience);
+
+    // These wait for their targets.
+    void Hover(const Target& target);
+    void Tap(const Target& target);
+    void Hold(const Target& target, float seconds);
+    void Drag(const Target& from, const Target& to);
+    // Taps only what can be tapped right now.
+    bool TryTap(const Target& target);
+    void TapAt(Vec2 point, float seconds = 0);
+    void DragBetween(Vec2 from, Vec2 to);
+    void Press(Key key, float seconds = 0);
+    void Type(const std::string& text);
+    // Taps through dialogue until a choice shows or the talk ends.
+    void Read();
+    void Monkey(int inputs);
+
+    // Drops the game as a kill would, and boots it again on the same data folder.
+    void Restart();
+    void Seed(std::uint64_t scriptSeed);
+    void Shot(const std::filesystem::path& file);
+
+    void Allow(std::string text) { allowed.push_back(std::move(text)); }
+    // How many lines of the log so far contain the text.
+    int CountInLog(std::string_view text) const;
+    const PlaytestOptions& Options() const { return options; }
+
+private:
+    void Boot();
+    void Hear(LogLevel level, std::string_view line);
+    void Point(InputEvent::Kind kind, Vec2 position) const;
+    Vec2 AwaitTapPoint(const Target& target);
+
+    PlaytestOptions options;
+    TempFolder scratch;
+    std::uint64_t seed;
+    int boots = 0;
+    std::vector<std::string> log;
+    std::vector<std::string> allowed;
+    std::string problems;
+    LogListener listener;
+    std::optional<Application> application;
+};
+
+// Makes a test player known to the `bot` command: define one at namespace scope in a file under bots/.
+struct Bot {
+    using Play = std::function<void(Playtest&)>;
+
+    Bot(std::string name, Play play);
+    static const Play& Find(const std::string& name);
+};
+
+}  // namespace afterhours
