@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/SystemLog.h"
 #include "game/Game.h"
 
 int main(int argumentCount, char** argumentList) {
@@ -19,6 +20,7 @@ int main(int argumentCount, char** argumentList) {
         return 2;
     }
 
+    const LogListener systemLog(WriteToSystemLog);
     const GameDefinition game = AfterhoursGame();
     try {
         Application(options, game).Run();

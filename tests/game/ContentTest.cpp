@@ -28,7 +28,8 @@ TEST_F(ContentTest, EverySceneBuilds) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         Scene scene(name);
-        ExpectLoads([&] { ObjectBuilder::BuildScene(scene, Service<AssetLibrary>().Yaml("scenes/" + name + ".yaml")); });
+        ExpectLoads(
+            [&] { ObjectBuilder::BuildScene(scene, Service<AssetLibrary>().Yaml("scenes/" + name + ".yaml")); });
     }
 }
 

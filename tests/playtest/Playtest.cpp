@@ -78,7 +78,8 @@ void Playtest::Hear(LogLevel level, std::string_view line) {
 }
 
 int Playtest::CountInLog(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(log, [text](const std::string& line) { return Contains(line, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(log, [text](const std::string& line) { return Contains(line, text); }));
 }
 
 void Playtest::Step(int frames) {

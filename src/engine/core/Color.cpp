@@ -10,10 +10,18 @@ namespace afterhours {
 namespace {
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Color::White},   {"black", Color::Black},   {"clear", Color::Clear},
-    {"gray", Color::Gray},     {"grey", Color::Gray},     {"red", Color::Red},
-    {"green", Color::Green},   {"blue", Color::Blue},     {"yellow", Color::Yellow},
-    {"cyan", Color::Cyan},     {"magenta", {1, 0, 1, 1}}, {"orange", {1, 0.5f, 0, 1}},
+    {"white", Color::White},
+    {"black", Color::Black},
+    {"clear", Color::Clear},
+    {"gray", Color::Gray},
+    {"grey", Color::Gray},
+    {"red", Color::Red},
+    {"green", Color::Green},
+    {"blue", Color::Blue},
+    {"yellow", Color::Yellow},
+    {"cyan", Color::Cyan},
+    {"magenta", {1, 0, 1, 1}},
+    {"orange", {1, 0.5f, 0, 1}},
     {"purple", {0.63f, 0.13f, 0.94f, 1}},
 };
 

@@ -122,7 +122,8 @@ template <class T, class... Choices>
 concept OneOf = (std::same_as<T, Choices> || ...);
 
 template <class T>
-concept PlainField = OneOf<T, bool, int, std::int64_t, float, double, std::string, Vec2, Vec4, Rect, Margins, Color, Curve>;
+concept PlainField =
+    OneOf<T, bool, int, std::int64_t, float, double, std::string, Vec2, Vec4, Rect, Margins, Color, Curve>;
 
 // Vectors, rectangles and margins are lists of numbers; one number stands for all of a vector's or margin's.
 template <PlainField T>

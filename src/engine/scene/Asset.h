@@ -12,7 +12,8 @@ namespace afterhours {
 
 class SceneObject;
 
-// Something shipped with the game and found by kind and name. There is one of each, for as long as the application runs.
+// Something shipped with the game and found by kind and name. There is one of each, for as long as the application
+// runs.
 class Asset : public Object {
 public:
     const std::string& Name() const { return name; }

@@ -97,7 +97,10 @@ protected:
 namespace detail {
 
 // True unless `&T::hook` still names Component's own, which is public.
-#define AFTERHOURS_OVERRIDES(hook) !requires { requires std::same_as<decltype(&T::hook), void (Component::*)()>; }
+#define AFTERHOURS_OVERRIDES(hook)                                        \
+    !requires {                                                           \
+        requires std::same_as<decltype(&T::hook), void (Component::*)()>; \
+    }
 
 template <class T>
 constexpr ComponentClass DescribeClass() {

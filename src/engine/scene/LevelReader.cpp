@@ -15,7 +15,8 @@ SceneObject* FindShallowest(std::vector<SceneObject*> level, std::string_view na
         for (SceneObject* object : level) {
             for (const auto& child : object->ChildList()) below.push_back(child.get());
             if (object->Name() != name) continue;
-            if (found) where.Fail(Format("'{0}' may mean {1} or {2}; write a path", name, found->Path(), object->Path()));
+            if (found)
+                where.Fail(Format("'{0}' may mean {1} or {2}; write a path", name, found->Path(), object->Path()));
             found = object;
         }
         if (found) return found;

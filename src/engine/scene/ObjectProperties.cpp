@@ -38,8 +38,10 @@ T As(const Value& value) {
 void SetMargins(Transform& transform, Margins margins) {
     Vec2 low = transform.OffsetMin();
     Vec2 high = transform.OffsetMax();
-    if (transform.anchorMin.x != transform.anchorMax.x) std::tie(low.x, high.x) = std::pair(margins.left, -margins.right);
-    if (transform.anchorMin.y != transform.anchorMax.y) std::tie(low.y, high.y) = std::pair(margins.bottom, -margins.top);
+    if (transform.anchorMin.x != transform.anchorMax.x)
+        std::tie(low.x, high.x) = std::pair(margins.left, -margins.right);
+    if (transform.anchorMin.y != transform.anchorMax.y)
+        std::tie(low.y, high.y) = std::pair(margins.bottom, -margins.top);
     transform.SetOffsets(low, high);
 }
 

@@ -20,7 +20,8 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, ObjectOf parent) {
-    SceneObject& object = Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent, Scenes::Active());
+    SceneObject& object =
+        Place(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent, Scenes::Active());
     Lifecycle::Refresh(object);
     return object;
 }

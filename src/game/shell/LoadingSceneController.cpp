@@ -25,7 +25,8 @@ void LoadingSceneController::ShowRandomTip() {
 Routine LoadingSceneController::Fade(float from, float to, float duration) {
     if (!canvasGroup) co_return;
     canvasGroup->blocksPointer = true;
-    co_await Animate(duration, [=, this](float t) { canvasGroup->alpha = Lerp(from, to, t); }, Clock::Real);
+    co_await Animate(
+        duration, [=, this](float t) { canvasGroup->alpha = Lerp(from, to, t); }, Clock::Real);
 }
 
 }  // namespace afterhours

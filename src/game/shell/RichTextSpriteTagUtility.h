@@ -7,7 +7,8 @@ namespace afterhours {
 
 class Picture;
 
-// Markup for icons within a label's text; empty where there is no icon. The names are those of data/inline-pictures.yaml.
+// Markup for icons within a label's text; empty where there is no icon. The names are those of
+// data/inline-pictures.yaml.
 namespace RichTextSpriteTagUtility {
 
 std::string HungerTag();
