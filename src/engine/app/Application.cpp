@@ -19,6 +19,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/Ui.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace afterhours {
 namespace {
@@ -48,6 +49,7 @@ Application::Application(const AppOptions& options, const GameDefinition& game) 
     RegisterUiClasses(classes);
     Audio::RegisterClasses(classes);
     Physics::RegisterClasses(classes);
+    VideoPlayer::RegisterClasses(classes);
     Notify(game.registerClasses, classes);
 
     Notify(game.beforeFirstScene);

@@ -52,7 +52,7 @@ void VideoPlayer::Draw(DrawList& list) const {
 }
 
 void VideoPlayer::Prepare() {
-    if (IsPrepared()) return;
+    if (isPreparing || IsPrepared()) return;
     Stop();
     isPreparing = true;
 }

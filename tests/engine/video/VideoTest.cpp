@@ -1,5 +1,5 @@
 #include "engine/audio/Audio.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/Encode.h"
 #include "support/EngineTest.h"
@@ -32,27 +32,19 @@ struct VideoTest : EngineTest {
         return lit(pixel.r, "r") + lit(pixel.g, "g") + lit(pixel.b, "b");
     }
 
-    size_t ShapesDrawn() {
-        DrawList list;
-        list.Begin(Color::Black, 1);
-        player->Draw(list);
-        return list.GetContents().shapes.size();
-    }
-
     VideoClip clip{Encode(dataFolder.Path() / "colors.ogv", Colors,
                           "-pix_fmt yuv420p -c:v libtheora -q:v 9 -g 24 -c:a libvorbis")};
     Ref<VideoPlayer> player;
     std::string events;
 };
 
-TEST_F(VideoTest, ShowsEachFrameAtItsTimeAndKeepsTheLastUntilStopped) {
+TEST_F(VideoTest, ShowsEachFrameAtItsTimeAndKeepsTheLast) {
     Time::SetScale(0);
     player->Prepare();
     EXPECT_FALSE(player->IsPrepared());
     Step();
     EXPECT_EQ(events, "prepared ");
     EXPECT_NEAR(player->Length(), 1.5f, 0.01f);
-    EXPECT_EQ(ShapesDrawn(), 0u);
 
     player->Play();
     RunFor(0.45f);
@@ -65,9 +57,21 @@ TEST_F(VideoTest, ShowsEachFrameAtItsTimeAndKeepsTheLastUntilStopped) {
     EXPECT_EQ(events, "prepared started ended ");
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(ColorAt(50, 30), "b");
-    EXPECT_EQ(ShapesDrawn(), 1u);
+}
+
+TEST_F(VideoTest, TheCameraPlanesLieBehindAndBeforeTheWorldWhereverTheCameraIs) {
+    LoadScene(
+        R"(- {name: View, at: [40, 9], components: {Camera: {}, SpriteRenderer: {size: [1, 1], color: "#0000ff"}}})");
+    const auto isRed = [](int x, int y) { return Screenshot().At(x, y).r > 235; };
+    player->Play();
+    Step();
+    EXPECT_TRUE(isRed(1800, 1000));
+    EXPECT_FALSE(isRed(20, 540)) << "a narrower video leaves bars";
+    EXPECT_FALSE(isRed(960, 540));
+    player->output = VideoOutput::CameraNearPlane;
+    EXPECT_TRUE(isRed(960, 540));
     player->Stop();
-    EXPECT_EQ(ShapesDrawn(), 0u);
+    EXPECT_FALSE(isRed(1800, 1000));
 }
 
 TEST_F(VideoTest, LoopsAtItsSpeedPausesAndSeeksBackwards) {
