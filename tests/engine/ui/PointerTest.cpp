@@ -131,6 +131,18 @@ TEST_F(PointerTest, HitsAreSortedAcrossCanvasesAndRespectClipsAndTurns) {
     EXPECT_THAT(HitsAt(ScreenSize / 2), ElementsAre("Over"));
 }
 
+TEST_F(PointerTest, AWorldCanvasIsHitThroughTheCameraAndBehindTheScreen) {
+    Show("\n    - {name: Hud, anchor: stretch, components: {Image: {}}}");
+    LoadScene(R"(
+- {name: Eye, at: [10, 0], components: {Camera: {orthographicSize: 5}}}
+- {name: Sign, at: [12, 0], size: [100, 100], scale: 0.01, components: {Canvas: {worldSpace: true, sortingOrder: 9}, Image: {}}}
+)");
+    const Vec2 onSign = ScreenSize / 2 + Vec2{216, 0};
+    EXPECT_THAT(HitsAt(onSign), ElementsAre("Hud", "Sign"));
+    EXPECT_THAT(HitsAt(onSign + Vec2{60, 0}), ElementsAre("Hud"));
+    EXPECT_NEAR(ScreenToLocal(Named("Sign").GetTransform(), onSign + Vec2{27, 0}).x, 25, 0.01);
+}
+
 TEST_F(PointerTest, AnAlphaThresholdLetsThePointerThroughEmptyCorners) {
     Show("\n    - {name: Disc, size: [200, 200], components: {Image: {picture: ui/circle, alphaHitThreshold: 0.5}}}");
     EXPECT_THAT(HitsAt(At("Disc") + Vec2{80, 0}), ElementsAre("Disc"));
