@@ -30,6 +30,14 @@ public:
         std::erase_if(handlers, [&](auto& each) { return each->owner == owner && each->method == Identity(method); });
     }
 
+    template <class Method>
+    bool IsSubscribed(const Object* owner, Method method) const {
+        for (const auto& each : handlers) {
+            if (each->owner == owner && each->method == Identity(method)) return true;
+        }
+        return false;
+    }
+
     // Removes all of an owner's handlers.
     void Unsubscribe(const Object* owner) {
         std::erase_if(handlers, [&](auto& each) { return each->owner == owner; });
