@@ -1,0 +1,93 @@
+#include <SDL2/SDL.h>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/SystemEvents.h"
+#include "support/PixelTest.h"
+
+namespace afterhours {
+namespace {
+
+using HeadlessDisplay = PixelTest;
+
+TEST_F(HeadlessDisplay, ThePictureKeepsItsShapeAndFitsTheDisplay) {
+    options.displayWidth = 2400;
+    Restart();
+    EXPECT_EQ(Display::RenderSize(), (PixelSize{1920, 1080}));
+    EXPECT_EQ(Display::Modes().back(), (DisplayMode{2400, 1080, 60}));
+
+    Display::SetResolution(3840, 2160, false);
+    EXPECT_EQ(Display::Size(), (PixelSize{1920, 1080}));
+
+    Display::SetResolution(1280, 720, true);
+    Shoot();
+    EXPECT_TRUE(Display::IsFullScreen());
+    EXPECT_EQ((PixelSize{shot.width, shot.height}), (PixelSize{1280, 720}));
+}
+
+// The application as a player runs it, on SDL's driver that shows nothing.
+class Windowed : public PixelTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        options.headless = false;
+        Restart();
+        Display::SetResolution(640, 480, false);
+        PumpSystemEvents();
+    }
+
+    void Send(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+        PumpSystemEvents();
+        Step();
+    }
+};
+
+TEST_F(Windowed, AnUnchangedFrameIsNotDrawnAgain) {
+    Paint paint{Color::Red};
+    Draw([&](DrawList& list) { list.AddQuad({}, WholeScreen, paint); });
+    Step(5);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 1);
+
+    paint.color = Color::Blue;
+    Step(5);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 2);
+
+    AddAssetFile("shaders/Test/Pulse.frag", "void main() { result = tint * sin(shaderClock); }");
+    const auto pulse = Material::FromShader("Test/Pulse");
+    paint.material = pulse.get();
+    Step(5);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 7);
+}
+
+TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {
+    Send({{.motion = {.type = SDL_MOUSEMOTION, .x = 160, .y = 60}},
+          {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_AC_BACK}}},
+          {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_SPACE}}},
+          {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_UP}}}});
+    EXPECT_LT(Distance(Input::PointerPosition(), {480, 1080}), 0.01f);
+    EXPECT_TRUE(Input::WasPressed(Key::Escape) && Input::WasPressed(Key::Space) && Input::WasPressed(Key::UpArrow));
+
+    Send({{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0, .y = 0.5f}},
+          {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 99, .x = 1, .y = 0.5f}},
+          {.tfinger = {.type = SDL_FINGERUP, .fingerId = 77}}});
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].finger, 1);
+    EXPECT_LT(Distance(Input::Touches()[0].position, {1920, 540}), 0.01f);
+}
+
+TEST_F(Windowed, RunKeepsToTheFrameRateUntilTheWindowIsClosed) {
+    Display::SetTargetFrameRate(30);
+    Draw([](DrawList&) {
+        SDL_Event quit{.type = SDL_QUIT};
+        if (Time::Frame() == 6) SDL_PushEvent(&quit);
+    });
+    const Uint64 start = SDL_GetTicks64();
+    application->Run();
+    EXPECT_GE(SDL_GetTicks64() - start, 200u);
+    EXPECT_TRUE(Device::IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace afterhours

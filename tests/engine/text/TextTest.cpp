@@ -1,0 +1,124 @@
+#include "engine/text/TextLayout.h"
+#include "support/PixelTest.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+
+class Text : public PixelTest {
+protected:
+    std::vector<std::string> Lines(std::string_view text, float width) {
+        layout.Set(text, {.size = 10}, {width, 100});
+        std::vector<std::string> lines;
+        for (int line = 0; line < layout.LineCount(); ++line) lines.push_back(layout.LineText(line));
+        return lines;
+    }
+
+    int Count(const std::function<bool(Pixel)>& wanted) { return std::ranges::count_if(shot.data, wanted); }
+
+    TextLayout layout;
+};
+
+TEST_F(Text, TagsAreHiddenUnlessUnknown) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<color=red>红</color><size=50%><b><i><s>字</s></i></b></size>", "红字"},
+        {"<none> a < b > c <color=nonsense>", "<none> a < b > c <color=nonsense>"},
+        {"1 <2", "1 <2"},
+        {"&gt; a & b", "> a & b"},
+        {"<noparse><b>&gt;</noparse><b>x", "<b>&gt;x"},
+        {"a<sprite name=\"icons/money\">b</color>", "ab"},
+        {"a\xFF\xE4\xB8", "a\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [source, visible] : cases) EXPECT_EQ(VisibleText(source), visible) << source;
+}
+
+TEST_F(Text, ATypewriterNeverShowsHalfATag) {
+    const std::string line = "a<color=#FF000080>b</color><sprite name=\"icons/money\"><size=120%>c</size><noparse>d</noparse>";
+    for (std::size_t length = 0; length <= line.size(); ++length) {
+        EXPECT_THAT("abcd", testing::StartsWith(VisibleText(line.substr(0, length)))) << length;
+    }
+}
+
+TEST_F(Text, ClosingATagBringsBackTheOuterOne) {
+    const auto parsed = ParseRichText("<color=red><size=200%>a<color=#00FF00><size=10>b</size></color>c", {.size = 20});
+    ASSERT_EQ(parsed.size(), 3u);
+    EXPECT_EQ(parsed[1].color, Color::Green);
+    EXPECT_EQ(parsed[1].scale, 0.5f);
+    EXPECT_EQ(parsed[2].color, Color::Red);
+    EXPECT_EQ(parsed[2].scale, 2);
+}
+
+TEST_F(Text, LinesBreakAsChineseAndEnglishAllow) {
+    EXPECT_THAT(Lines("一二三四五六", 40), ElementsAre("一二三四", "五六"));
+    for (const std::string mark : {"，", "。", "！", "？", "）"}) {
+        EXPECT_THAT(Lines("一二三四" + mark + "五", 40), ElementsAre("一二三", "四" + mark + "五"));
+    }
+    EXPECT_THAT(Lines("一二三（四）", 40), ElementsAre("一二三", "（四）"));
+    EXPECT_THAT(Lines("after hours", 40), ElementsAre("after ", "hours"));
+    EXPECT_THAT(Lines("一\n\n二\n", 40), ElementsAre("一", "", "二", ""));
+    EXPECT_THAT(Lines("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(Text, MeasuresShrinksAndAligns) {
+    TextStyle style{.size = 40, .minSize = 10, .align = TextAlign::Right, .verticalAlign = VerticalAlign::Middle};
+    layout.Set("一二三四五六七八", style, {100, 55});
+    EXPECT_EQ(layout.PreferredSize(), (Vec2{320, 50}));
+    EXPECT_EQ(layout.PreferredSize(160), (Vec2{160, 100}));
+    EXPECT_EQ(layout.FontSize(), 22);
+
+    layout.Set("一二", style, {100, 70});
+    EXPECT_EQ(layout.CaretAt(0), (Rect{{20, 10}, {0, 50}}));
+    EXPECT_EQ(layout.CaretAt(6).min.x, 100);
+    EXPECT_EQ(layout.OffsetAt({45, 30}), 3u);
+    EXPECT_EQ(layout.OffsetAt({500, -30}), 6u);
+}
+
+TEST_F(Text, KnowsWhichCharactersItCanDraw) {
+    for (const char32_t code : std::u32string_view(U"课A💰📦─★\n\uFE0F")) EXPECT_TRUE(HasGlyph(code)) << +code;
+    EXPECT_FALSE(HasGlyph(0x10FFF0));
+}
+
+TEST_F(Text, TagsColourGlyphsOutlinesSurroundThemAndEmojiKeepTheirColours) {
+    layout.Set("课<color=#00FF00>后</color>💰", {.size = 100}, ScreenSize);
+    Draw([&](DrawList& list) { layout.Draw(list, {}, {}, {Color::Blue, Color::Red, 4}); });
+    Shoot();
+    EXPECT_GT(Count([](Pixel pixel) { return pixel == Pixel{0, 0, 255, 255}; }), 1000);
+    EXPECT_GT(Count([](Pixel pixel) { return pixel == Pixel{0, 255, 0, 255}; }), 1000);
+    EXPECT_GT(Count([](Pixel pixel) { return pixel == Pixel{255, 0, 0, 255}; }), 2000);
+    EXPECT_GT(Count([](Pixel pixel) { return pixel.r > 200 && pixel.g > 150; }), 2000);
+    EXPECT_EQ(GetRenderStatistics().drawCalls, 1);
+}
+
+TEST_F(Text, GlyphsAreAsSharpUnderAnyScaleAsAtTheirOwnSize) {
+    float scale = 1;
+    Draw([&](DrawList& list) { layout.Draw(list, Affine::From({100.3f, 100.6f}, 0, {scale, scale}), {}, {}); });
+    Display::SetResolution(1280, 720, false);
+    layout.Set("熄灯之后", {.size = 60}, {600, 120});
+    Shoot();
+    const Pixels plain = shot;
+
+    scale = 30;
+    layout.Set("熄灯之后", {.size = 2}, {20, 4});
+    Shoot();
+    RunFor(0.5f);
+    Shoot();
+    EXPECT_GT(Count([](Pixel pixel) { return pixel.r == 255; }), 500);
+    EXPECT_TRUE(shot.data == plain.data);
+}
+
+TEST_F(Text, AScaleAnimationReusesItsGlyphs) {
+    layout.Set("课", {}, {100, 100});
+    std::set<SharedSurface> images;
+    DrawList list;
+    for (float scale = 1.01f; scale < 1.5f; scale += 0.01f) {
+        list.Begin({}, 1);
+        layout.Draw(list, Affine::From({}, 0, {scale, scale}), {}, {});
+        images.insert(list.GetContents().shapes.at(0).surface);
+        Step();
+    }
+    EXPECT_LE(images.size(), 2u);
+}
+
+}  // namespace
+}  // namespace afterhours
