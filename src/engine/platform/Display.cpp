@@ -37,7 +37,8 @@ std::vector<DisplayMode> Modes() {
     modes.push_back(native);
     for (const PixelSize size : CommonSizes) modes.push_back({size.width, size.height, native.refreshRate});
     std::erase_if(modes, [&](DisplayMode mode) { return mode.width > native.width || mode.height > native.height; });
-    std::ranges::sort(modes, {}, [](DisplayMode mode) { return std::tuple(mode.width, mode.height, mode.refreshRate); });
+    std::ranges::sort(modes, {},
+                      [](DisplayMode mode) { return std::tuple(mode.width, mode.height, mode.refreshRate); });
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
     return modes;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/Polygon.h"
@@ -16,6 +17,23 @@ Pixel Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+bool ShowsOnly(std::span<const Vertex> corners, const Rect& part) {
+    constexpr Vec2 Slack{1e-4f, 1e-4f};
+    const Rect widened{part.min - Slack, part.size + Slack * 2};
+    return std::ranges::all_of(corners, [&](const Vertex& corner) { return widened.Contains(corner.uv); });
+}
+
+// Filtering then changes nothing, yet in software it is half the cost of a pixel.
+bool IsTexelForPixel(std::span<const Vertex> corners, const Surface& surface, float pixelsPerScreenUnit) {
+    constexpr float Slack = 0.02f;
+    const Vec2 texels{static_cast<float>(surface.width), static_cast<float>(surface.height)};
+    const auto shiftOf = [&](const Vertex& corner) {
+        return corner.position * pixelsPerScreenUnit - corner.uv * texels;
+    };
+    const Vec2 whole{std::round(shiftOf(corners[0]).x), std::round(shiftOf(corners[0]).y)};
+    return std::ranges::all_of(corners, [&](const Vertex& corner) { return Distance(shiftOf(corner), whole) < Slack; });
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
@@ -42,11 +60,16 @@ Batcher::Batcher()
     DescribeAttribute(0, 2, GL_FLOAT, sizeof(GlVertex), offsetof(GlVertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, sizeof(GlVertex), offsetof(GlVertex, point));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(GlVertex), offsetof(GlVertex, color));
+    glGenSamplers(1, &unfiltered);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(unfiltered, filter, GL_NEAREST);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(unfiltered, wrap, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 
 Batcher::~Batcher() {
+    glDeleteSamplers(1, &unfiltered);
     glDeleteBuffers(1, &buffer);
 }
 
@@ -55,16 +78,25 @@ void Batcher::AddShape(const DrawList::Contents& frame, const DrawList::Shape& s
     polygon.assign(corners.begin(), corners.end());
     const float coverage = CoverageOf(corners);
     const bool large = coverage >= LargeCoverage;
-    const bool blend = !large || !IsOpaque(shape);
     const DrawList::Effect* effect = shape.effect < 0 ? nullptr : &frame.effects[shape.effect];
-    if (large && !shape.surface && !effect) return AddPolygon({.program = &plain, .blend = blend}, {}, shape.color);
+    if (large && !shape.surface && !effect) return AddPlain(shape.color);
 
     const SharedSurface& surface = shape.surface ? shape.surface : white;
     const TextureCache::Placement& placement = textures.Place(surface, shape.texelsPerPixel, effect != nullptr);
+    State state{&ProgramOf(effect), effect, placement.region.texture};
+    if (effect) {
+        state.pictureSize = {surface->width, surface->height};
+    } else if (large) {
+        if (ShowsOnly(corners, placement.flat)) return AddPlain(shape.color * placement.flatColor);
+        state.blend = !IsOpaque(shape);
+        state.filter = !IsTexelForPixel(corners, *surface, frame.pixelsPerScreenUnit);
+    }
     if (!effect && !surface->opaque && coverage >= TrimmedCoverage) ClipPolygon(polygon, &Vertex::uv, placement.ink);
-    const PixelSize pictureSize = effect ? PixelSize{surface->width, surface->height} : PixelSize();
-    AddPolygon({&ProgramOf(effect), effect, placement.region.texture, pictureSize, blend}, placement.region.area,
-               shape.color);
+    AddPolygon(state, placement.region.area, shape.color);
+}
+
+void Batcher::AddPlain(Color color) {
+    if (color.a > 0) AddPolygon({.program = &plain, .blend = color.a < 1}, {}, color);
 }
 
 void Batcher::AddFullScreen(const gl::Texture& texture, const DrawList::Effect* effect) {
@@ -83,7 +115,8 @@ const gl::Program& Batcher::ProgramOf(const DrawList::Effect* effect) {
 
 void Batcher::AddPolygon(const State& state, const Rect& area, Color color) {
     if (polygon.size() < 3) return;
-    if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<GLint>(vertices.size())});
+    if (batches.empty() || batches.back().state != state)
+        batches.push_back({state, static_cast<GLint>(vertices.size())});
     const Pixel tint = Premultiplied(color);
     for (std::size_t last = 2; last < polygon.size(); ++last) {
         for (const Vertex& corner : {polygon[0], polygon[last - 1], polygon[last]}) {
@@ -102,6 +135,7 @@ void Batcher::Flush(bool topRowFirst) {
         const DrawList::Effect& effect = state.effect ? *state.effect : none;
         state.program->Use(effect.values, effect.clock, state.pictureSize, topRowFirst);
         glBindTexture(GL_TEXTURE_2D, state.texture);
+        glBindSampler(0, state.filter ? 0 : unfiltered);
         state.blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, first, count);
         ++drawCalls;

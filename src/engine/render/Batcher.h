@@ -39,6 +39,7 @@ private:
         GLuint texture = 0;
         PixelSize pictureSize;  // For effects only.
         bool blend = true;
+        bool filter = true;
 
         bool operator==(const State&) const = default;
     };
@@ -50,6 +51,7 @@ private:
     };
 
     const gl::Program& ProgramOf(const DrawList::Effect* effect);
+    void AddPlain(Color color);
     void AddPolygon(const State& state, const Rect& area, Color color);
 
     gl::Program plain;
@@ -57,6 +59,7 @@ private:
     std::map<const Shader*, gl::Program> effectPrograms;
     SharedSurface white;
     GLuint buffer = 0;
+    GLuint unfiltered = 0;  // A sampler.
     std::vector<Vertex> polygon;
     std::vector<GlVertex> vertices;
     std::vector<Batch> batches;

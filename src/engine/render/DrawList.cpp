@@ -151,7 +151,9 @@ float DrawList::Density(const Affine& toScreen, Vec2 texels, Vec2 units) const {
 }
 
 void DrawList::SetCorners(const Affine& toScreen, const Rect& rect, const Rect& uv) {
-    const auto corner = [&](Vec2 fraction) { return Vertex{toScreen.Map(rect.PointAt(fraction)), uv.PointAt(fraction)}; };
+    const auto corner = [&](Vec2 fraction) {
+        return Vertex{toScreen.Map(rect.PointAt(fraction)), uv.PointAt(fraction)};
+    };
     corners = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 

@@ -143,7 +143,8 @@ void Program::Use(const ShaderValues& values, float clock, PixelSize pictureSize
     const auto valueOf = [&](const std::string& name) -> Vec4 {
         if (name == "upwards") return {topRowFirst ? -1.f : 1.f};
         if (name == "shaderClock") return {clock};
-        if (name == "pictureSize") return {static_cast<float>(pictureSize.width), static_cast<float>(pictureSize.height)};
+        if (name == "pictureSize")
+            return {static_cast<float>(pictureSize.width), static_cast<float>(pictureSize.height)};
         const auto found = values.find(name);
         return found == values.end() ? Vec4() : found->second;
     };

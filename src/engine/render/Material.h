@@ -29,7 +29,8 @@ struct Codec<ShaderValues> {
     static void Copy(ShaderValues& field, const ShaderValues& original, const Remap&) { field = original; }
 };
 
-// A shader with values for its properties. One from level data is shared by all who name it: copy it before changing it.
+// A shader with values for its properties. One from level data is shared by all who name it: copy it before changing
+// it.
 class Material final : public DataAsset {
 public:
     // None if there is no such shader.

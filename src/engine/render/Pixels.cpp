@@ -32,7 +32,8 @@ Pixels Pixels::Halved() const {
         for (int left = 0; left < width; left += 2) {
             const int right = std::min(left + 1, width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
             *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};

@@ -114,7 +114,8 @@ void Renderer::Flush(const Destination& destination) {
 void Renderer::EndFrame() {
     batcher.textures.EndFrame();
     RenderStatistics& statistics = Service<RenderStatistics>();
-    statistics = {statistics.framesDrawn + 1, batcher.drawCalls, batcher.screensFilled, batcher.textures.TextureCount()};
+    statistics = {statistics.framesDrawn + 1, batcher.drawCalls, batcher.screensFilled,
+                  batcher.textures.TextureCount()};
 }
 
 }  // namespace afterhours

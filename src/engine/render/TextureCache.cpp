@@ -38,7 +38,36 @@ Rect InkOf(const Pixels& pixels) {
     }
     if (left >= right) return {};
     const Vec2 texel{1.f / pixels.width, 1.f / pixels.height};
-    return {Vec2{left - 1.f, pixels.height - bottom - 1.f} * texel, Vec2{right - left + 2.f, bottom - top + 2.f} * texel};
+    return {Vec2{left - 1.f, pixels.height - bottom - 1.f} * texel,
+            Vec2{right - left + 2.f, bottom - top + 2.f} * texel};
+}
+
+// Grows a box from the middle, a row or column at a time, for as long as it meets only the middle's colour.
+Rect FlatPartOf(const Pixels& pixels) {
+    int left = pixels.width / 2, right = left, top = pixels.height / 2, bottom = top;
+    const Pixel middle = pixels.At(left, top);
+    const auto isFlat = [&](int fromX, int toX, int fromY, int toY) {
+        if (fromX < 0 || fromY < 0 || toX >= pixels.width || toY >= pixels.height) return false;
+        for (int y = fromY; y <= toY; ++y) {
+            if (std::count(&pixels.At(fromX, y), &pixels.At(toX, y) + 1, middle) <= toX - fromX) return false;
+        }
+        return true;
+    };
+    for (int girth = -1; std::exchange(girth, right - left + bottom - top) != right - left + bottom - top;) {
+        if (isFlat(left - 1, left - 1, top, bottom)) --left;
+        if (isFlat(right + 1, right + 1, top, bottom)) ++right;
+        if (isFlat(left, right, top - 1, top - 1)) --top;
+        if (isFlat(left, right, bottom + 1, bottom + 1)) ++bottom;
+    }
+    const Vec2 texel{1.f / pixels.width, 1.f / pixels.height};
+    return {Vec2{left + 0.f, pixels.height - bottom - 1.f} * texel,
+            Vec2{right - left + 1.f, bottom - top + 1.f} * texel};
+}
+
+Color MiddleColorOf(const Pixels& pixels) {
+    const Pixel middle = pixels.At(pixels.width / 2, pixels.height / 2);
+    const float alpha = middle.a;
+    return middle.a == 0 ? Color::Clear : Color{middle.r / alpha, middle.g / alpha, middle.b / alpha, alpha / 255};
 }
 
 }  // namespace
@@ -62,6 +91,8 @@ TextureCache::Entry TextureCache::Upload(const SharedSurface& surface, const Key
     entry.placement.ink = surface->opaque ? WholePicture : InkOf(*pixels);
     if (!key.alone && Atlas::Accepts(*pixels)) {
         entry.placement.region = atlas.Add(*pixels);
+        entry.placement.flat = FlatPartOf(*pixels);
+        entry.placement.flatColor = MiddleColorOf(*pixels);
     } else {
         entry.texture = std::make_unique<gl::Texture>(PixelSize{pixels->width, pixels->height}, pixels->data.data());
         entry.placement.region.texture = entry.texture->Id();

@@ -15,7 +15,9 @@ class TextureCache : public Object {
 public:
     struct Placement {
         TextureRegion region;
-        Rect ink;  // The part of the picture that is not transparent, in its own coordinates.
+        Rect ink;   // The part of the picture that is not transparent, in its own coordinates.
+        Rect flat;  // The part around its middle that is all of one colour, as in most nine-slice pictures.
+        Color flatColor;
     };
 
     TextureCache();

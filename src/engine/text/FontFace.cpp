@@ -103,7 +103,8 @@ GlyphImage FontFace::RenderOutline(const GlyphKey& key) {
 }
 
 GlyphImage FontFace::RenderColored(const GlyphKey& key) {
-    if (key.outline > 0 || FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, key.index, FT_LOAD_COLOR) != 0) return {};
+    if (key.outline > 0 || FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, key.index, FT_LOAD_COLOR) != 0)
+        return {};
     const float scale = key.size / GlyphKey::StepsPerPixel / face->size->metrics.y_ppem;
     return ImageOf(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top, scale);
 }

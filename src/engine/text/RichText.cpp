@@ -116,7 +116,11 @@ private:
     }
 
     int* DepthOf(std::string_view name) {
-        return name == "b" ? &bold : name == "i" ? &italic : name == "s" ? &struck : name == "u" ? &underlined : nullptr;
+        return name == "b"   ? &bold
+               : name == "i" ? &italic
+               : name == "s" ? &struck
+               : name == "u" ? &underlined
+                             : nullptr;
     }
 
     void TakeCharacter() {

@@ -55,7 +55,8 @@ private:
     void ForEachGlyph(void (Painter::*visit)(const ShapedGlyph&, Vec2 pen)) {
         auto glyph = layout.glyphs.begin();
         for (const Line& line : layout.lines) {
-            const Rect reach{line.corner - Vec2{line.height, line.height}, {line.width + 2 * line.height, 3 * line.height}};
+            const Rect reach{line.corner - Vec2{line.height, line.height},
+                             {line.width + 2 * line.height, 3 * line.height}};
             const bool visible = list.IsVisible(transform, reach);
             Vec2 pen = line.corner + Vec2{0, line.baseline};
             for (; glyph != layout.glyphs.end() && glyph->character < line.end; ++glyph) {
@@ -75,7 +76,8 @@ private:
 
     void PaintOutline(const ShapedGlyph& glyph, Vec2 pen) {
         if (CharacterOf(glyph).picture) return;
-        PaintGlyph(glyph, pen, paint.outlineColor.WithAlpha(paint.outlineColor.a * ColorOf(glyph).a), paint.outlineWidth);
+        PaintGlyph(glyph, pen, paint.outlineColor.WithAlpha(paint.outlineColor.a * ColorOf(glyph).a),
+                   paint.outlineWidth);
     }
 
     void PaintFace(const ShapedGlyph& glyph, Vec2 pen) {

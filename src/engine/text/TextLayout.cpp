@@ -127,7 +127,8 @@ std::size_t TextLayout::OffsetOf(std::size_t character) const {
 
 Rect TextLayout::CaretAt(std::size_t offset) const {
     if (lines.empty()) return {};
-    const std::size_t at = std::ranges::lower_bound(characters, offset, {}, &StyledCharacter::offset) - characters.begin();
+    const std::size_t at =
+        std::ranges::lower_bound(characters, offset, {}, &StyledCharacter::offset) - characters.begin();
     const Line& line = *std::find_if(lines.begin(), lines.end() - 1, [at](const Line& each) { return at < each.end; });
     return {line.corner + Vec2{WidthOf(line.begin, at) * fontSize, 0}, {0, line.height}};
 }

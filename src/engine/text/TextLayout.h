@@ -57,7 +57,7 @@ private:
         float width = 0;  // Without the spaces at its end.
         float height = 0;
         float baseline = 0;  // Above its bottom.
-        Vec2 corner;  // Its bottom left.
+        Vec2 corner;         // Its bottom left.
     };
 
     struct Measurement {

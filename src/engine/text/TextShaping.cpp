@@ -22,7 +22,8 @@ std::vector<std::optional<Font>> ChooseFonts(std::span<const StyledCharacter> ch
             chosen[at] = chosen[at - 1];
             continue;
         }
-        const bool emoji = code >= FirstPictograph || (at + 1 < chosen.size() && characters[at + 1].code == EmojiSelector);
+        const bool emoji =
+            code >= FirstPictograph || (at + 1 < chosen.size() && characters[at + 1].code == EmojiSelector);
         const Font candidates[] = {emoji ? Font::Emoji : wanted, wanted, Font::Body, Font::Title, Font::Emoji};
         const Font* found = std::ranges::find_if(candidates, [&](Font font) { return fonts.Has(font, code); });
         chosen[at] = found == std::end(candidates) ? Font::Body : *found;

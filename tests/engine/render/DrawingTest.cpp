@@ -88,6 +88,15 @@ TEST_F(Drawing, AFinePatternShownSmallTurnsEvenGrey) {
     for (float x = 0; x < 103; ++x) ASSERT_THAT(At(x, 50), LooksLike(Color::Gray)) << x;
 }
 
+TEST_F(Drawing, ALargePictureIsExactOnWholePixelsAndSmoothBetweenThem) {
+    const Picture stripes = PictureOf(400, [](int x, int) { return x % 2 ? White : Pixel{0, 0, 0, 255}; });
+    Fill({{0, 0}, {400, 400}}, {Color::White, &stripes});
+    Fill({{500.5f, 0}, {400, 400}}, {Color::White, &stripes});
+    Shoot();
+    for (int x = 0; x < 400; ++x) ASSERT_EQ(At(x + 0.5f, 200).r, x % 2 * 255) << x;
+    EXPECT_THAT(At(700, 200), LooksLike(Color::Gray));
+}
+
 TEST_F(Drawing, WhatCannotBeSeenCostsNoFill) {
     const Picture dot = PictureOf(400, [](int x, int y) { return x / 40 == 5 && y / 40 == 5 ? Red : Pixel(); });
     Fill(WholeScreen, {Color::Green.WithAlpha(0.5f)});
@@ -137,8 +146,9 @@ TEST_F(Drawing, TexturesGoWithTheirSceneOrWhenLongUnseen) {
 }
 
 TEST_F(Drawing, MaterialsKeepTheirOwnValuesAndABrokenShaderIsReported) {
-    AddAssetFile("shaders/Test/Glow.frag", "uniform vec4 _Glow; uniform float _Edge;"
-                                           "void main() { result = uv.y > _Edge ? _Glow : Sample(uv); }");
+    AddAssetFile("shaders/Test/Glow.frag",
+                 "uniform vec4 _Glow; uniform float _Edge;"
+                 "void main() { result = uv.y > _Edge ? _Glow : Sample(uv); }");
     AddAssetFile("shaders/Test/Broken.frag", "void main() { nonsense }");
     const auto first = Material::FromShader("Test/Glow");
     first->SetColor("_Glow", Color::Cyan);

@@ -34,7 +34,8 @@ TEST_F(Text, TagsAreHiddenUnlessUnknown) {
 }
 
 TEST_F(Text, ATypewriterNeverShowsHalfATag) {
-    const std::string line = "a<color=#FF000080>b</color><sprite name=\"icons/money\"><size=120%>c</size><noparse>d</noparse>";
+    const std::string line =
+        "a<color=#FF000080>b</color><sprite name=\"icons/money\"><size=120%>c</size><noparse>d</noparse>";
     for (std::size_t length = 0; length <= line.size(); ++length) {
         EXPECT_THAT("abcd", testing::StartsWith(VisibleText(line.substr(0, length)))) << length;
     }
