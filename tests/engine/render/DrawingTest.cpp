@@ -168,6 +168,16 @@ TEST_F(Drawing, MaterialsKeepTheirOwnValuesAndABrokenShaderIsReported) {
     EXPECT_EQ(Material::FromShader("Test/Missing"), nullptr);
 }
 
+TEST_F(Drawing, EveryShippedShaderCompiles) {
+    std::vector<std::unique_ptr<Material>> materials;
+    for (const std::string& name : Assets::List("shaders", ".frag")) {
+        Fill({{0, 0}, {9, 9}}, {.material = materials.emplace_back(Material::FromShader(name)).get()});
+    }
+    Shoot();
+    EXPECT_FALSE(materials.empty());
+    EXPECT_EQ(TakeProblems(), "");
+}
+
 TEST_F(Drawing, PostPassesChainOverTheWorldButNotTheScreen) {
     AddAssetFile("shaders/Test/Turn.frag", "void main() { result = Sample(uv).brga; }");
     const auto turn = Material::FromShader("Test/Turn");
