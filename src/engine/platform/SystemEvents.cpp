@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Service.h"
@@ -20,7 +21,7 @@ class Fingers {
 public:
     int IdOf(SDL_FingerID finger) {
         auto slot = std::ranges::find(slots, std::optional(finger));
-        if (slot == slots.end()) slot = std::ranges::find(slots, std::optional<SDL_FingerID>());
+        if (slot == slots.end()) slot = std::ranges::find_if(slots, std::logical_not());
         if (slot == slots.end()) slot = slots.emplace(slots.end());
         *slot = finger;
         return static_cast<int>(slot - slots.begin());

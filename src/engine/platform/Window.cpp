@@ -8,6 +8,13 @@
 
 #include "engine/platform/SdlSurface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver's own tables look like leaks once it is unloaded, so under the sanitizer it stays.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace afterhours {
 namespace {
 
