@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/progress/GameSaveData.h"
+
+namespace afterhours {
+
+class BoolVariableManager;
+class ItemDatabase;
+
+// Writes a run of the second game into a slot file and brings it back. A load restores at once what the lasting
+// managers hold, and keeps the rest pending: the night and the search game take their parts when their scenes start,
+// and the bag is refilled once the saved scene stands.
+class NewSaveSystem final : public Component, public Singleton<NewSaveSystem> {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    int MaxSaveSlots() const { return maxSaveSlots; }
+    bool IsValidSlot(int slot) const { return slot >= 0 && slot < maxSaveSlots; }
+    static std::string SaveFolderPath();
+    static std::string GetSaveFilePath(int slot);
+    bool HasSave(int slot) const;
+    // None for an empty slot and, with an error, for a damaged one.
+    std::optional<GameSaveData> GetSaveData(int slot) const;
+    std::string GetSaveSummary(int slot) const;
+    // The first empty slot, else the oldest auto-save, else -1.
+    int AllocateAutoSaveSlot() const;
+    bool DeleteSave(int slot);
+    void ClearAllSaves();
+    void MigrateFromPreferenceStore();
+
+    static SaveContext DetermineCurrentContext();
+    // True if the file was written.
+    bool SaveGame(int slot, bool isAutoSave);
+    void AutoSaveNightGame();
+
+    // False if the file was refused, which changes nothing.
+    bool LoadGame(int slot);
+    bool HasPendingNightRestore() const { return IsPendingFor(SaveContext::NightGame); }
+    bool HasPendingSearchRestore() const { return IsPendingFor(SaveContext::SearchGame); }
+    // Both also give the room objects their saved states.
+    std::optional<NightGameSaveData> ConsumePendingNightRestore();
+    std::optional<SearchGameSaveData> ConsumePendingSearchRestore();
+    void ForceRestorePendingInventoryNow();
+    void CancelPendingRestores();
+    void ResetAllBoolVariables();
+
+private:
+    static std::string FileName(int slot);
+    void EnsureSaveDirectory() const;
+    std::optional<int> OldestAutoSaveSlot() const;
+    bool MigrateSlot(int slot);
+
+    GameSaveData Capture(SaveContext context, bool isAutoSave) const;
+    std::vector<BoolVarEntry> SaveBoolVariables() const;
+
+    std::optional<GameSaveData> ReadForLoading(int slot) const;
+    void RestoreRunMemory(const GameSaveData& save) const;
+    void RestoreBoolVariables(const std::vector<BoolVarEntry>& entries);
+    bool IsPendingFor(SaveContext context) const { return pendingScene && pendingScene->context == context; }
+    GameSaveData TakePendingScene();
+    void QueueDeferredInventoryRestore(const GameSaveData& save);
+    Routine DeferredInventoryRestoreRoutine(SaveContext target);
+    bool RestorePendingInventory();
+    ItemDatabase* ResolveItemDatabase() const;
+
+    Ref<BoolVariableManager> boolVariableManager;
+    Ref<ItemDatabase> itemDatabase;
+    int maxSaveSlots = 10;
+    bool enableDebugLogs = true;
+
+    std::optional<GameSaveData> pendingScene;
+    std::optional<InventorySaveData> pendingInventory;
+    RoutineHandle deferredInventoryRestore;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace afterhours {
+
+enum class SaveLoadMode { Save, Load };
+
+}  // namespace afterhours
