@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace afterhours {
+
+class CanvasGroup;
+class Image;
+class Label;
+
+// The title card before a story graph. It calls back while it is opaque, so that graphs are swapped unseen.
+class GraphTransitionController final : public Component, public Singleton<GraphTransitionController> {
+public:
+    // Fades for anyone's screens, on scaled time; whatever is none is left out.
+    static Routine FadeUI(Ref<Image> image, Ref<Label> text, float startAlpha, float targetAlpha, float duration);
+    static Routine FadeImage(Ref<Image> image, float startAlpha, float targetAlpha, float duration);
+    static Routine FadeCanvasGroup(Ref<CanvasGroup> group, float startAlpha, float targetAlpha, float duration);
+    static Routine FadeTextLabels(std::vector<Ref<Label>> labels, float startAlpha, float targetAlpha, float duration);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    // Refused, without either callback, while a card runs.
+    void PlayGraphTransition(std::string description, Callback onTransitionMidpoint,
+                             Callback onTransitionComplete = {});
+    void StopTransition();
+    bool IsTransitioning() const { return isTransitioning; }
+    float GetTotalTransitionDuration() const { return fadeInDuration + displayDuration + fadeOutDuration; }
+
+private:
+    Routine ShowCard(Callback onMidpoint, Callback onComplete);
+    void Hide();
+
+    Ref<SceneObject> transitionPanel;
+    Ref<Image> backgroundImage;
+    Ref<Label> transitionText;
+    float fadeInDuration = 1;
+    float displayDuration = 2;
+    float fadeOutDuration = 1;
+    bool isTransitioning = false;
+};
+
+}  // namespace afterhours

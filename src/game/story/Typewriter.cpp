@@ -1,0 +1,19 @@
+#include "game/story/Typewriter.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Label.h"
+
+namespace afterhours {
+
+Routine Typewrite(Ref<Label> label, std::string text, float speed, Clock clock) {
+    constexpr float SlowestSpeed = 0.01f;
+    const float delay = 1 / std::max(speed, SlowestSpeed);
+    for (int shown = 0, length = Utf16Length(text); shown <= length; ++shown) {
+        if (label) label->text = Utf16Prefix(text, shown);
+        co_await Seconds(delay, clock);
+    }
+}
+
+}  // namespace afterhours
