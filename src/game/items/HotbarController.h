@@ -18,6 +18,7 @@ public:
     enum class HotbarMode { FixedResources, Dynamic };
 
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 

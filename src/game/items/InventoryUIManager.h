@@ -37,6 +37,7 @@ public:
 
 private:
     void Initialize() override;
+    void SetPanelShown(bool shown);
     void HandleInventoryChanged();
     void ShowMoney(float yuan);
     void RefreshHotbar();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -84,6 +85,8 @@ protected:
 
 private:
     void CollectEffects() const;
+    // Only logs an exception, so that one faulty effect does not cost the item the rest of its state.
+    void Attempt(std::string_view failure, const ItemEffect* effect, const Callback& step) const;
     void TryAddToInventory(int addAmount);
 
     Ref<AudioClip> acquireSound;

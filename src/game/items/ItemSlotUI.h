@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
@@ -11,6 +12,8 @@ class Button;
 class Image;
 class ItemBase;
 class Label;
+class Material;
+class Picture;
 
 // Shows one stack in the bag or the hotbar, and is where item drags begin and end. There is one drag at a time; a drop
 // handler reads it from the static functions.
@@ -48,6 +51,7 @@ public:
 
 private:
     void FindMissingParts();
+    void ShowIcon(Picture* picture, Material* material, Color color, bool shown);
     void CancelOwnDrag() const;
     bool IsValidDropTarget(const SceneObject* hit) const;
     void DropOnGrid(const ItemSlotUI& source) const;
