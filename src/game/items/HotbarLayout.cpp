@@ -1,6 +1,7 @@
 #include "game/items/HotbarLayout.h"
 
 #include "engine/core/Fields.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace afterhours {

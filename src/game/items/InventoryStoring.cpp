@@ -22,6 +22,7 @@ bool InventoryManager::Give(const ItemBase* kind, int quantity) {
 bool InventoryManager::ApplyRollResult(const PoolRollResult& result) {
     if (result.resultType == PoolEntryType::Money) {
         AddMoney(result.moneyAmount);
+        if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportMoneyObtained(result.moneyAmount);
         return true;
     }
     if (!result.itemPrefab) {

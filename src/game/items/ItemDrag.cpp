@@ -14,7 +14,7 @@ namespace afterhours {
 namespace {
 
 SceneObject* CreateProxy(const ItemBase& item, SceneObject& parent) {
-    SceneObject* proxy = Instantiate(Assets::FindTemplate("inventory/DragProxy"), parent);
+    SceneObject* proxy = Instantiate(Assets::FindTemplate("inventory/drag-proxy"), parent);
     const Color rarityColor = RarityConfig::GetColor(item.rarity);
     proxy->FindChild("RarityBorder")->Get<Image>()->color = rarityColor;
     Image& icon = *proxy->FindChild("Icon")->Get<Image>();
