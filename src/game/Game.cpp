@@ -5,6 +5,7 @@ namespace {
 
 void RegisterClasses(Classes& classes) {
     RegisterShellClasses(classes);
+    RegisterItemClasses(classes);
 }
 
 }  // namespace

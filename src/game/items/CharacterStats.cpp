@@ -48,8 +48,8 @@ void CharacterStats::ReportFavorability() const {
 }
 
 void CharacterStats::DebugShowStats() const {
-    Log::Info("=== {0} ===\n饱食度: {1:F1}/{2:F1} | 口渴度: {3:F1}/{4:F1}\n好感度: {5:F1}/{6}\n搜索能力: {7}", ObjectName(),
-              hunger, maxHunger, thirst, maxThirst, affection, maxAffection, searchAbility);
+    Log::Info("=== {0} ===\n饱食度: {1:F1}/{2:F1} | 口渴度: {3:F1}/{4:F1}\n好感度: {5:F1}/{6}\n搜索能力: {7}",
+              ObjectName(), hunger, maxHunger, thirst, maxThirst, affection, maxAffection, searchAbility);
 }
 
 }  // namespace afterhours

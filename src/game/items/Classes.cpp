@@ -33,11 +33,14 @@
 namespace afterhours {
 
 void RegisterItemClasses(Classes& classes) {
-classes.Add<ItemDatabase, RarityConfig, ResourcePool>();
-classes.Add<ItemBase, PhoneItem, MysticFruitItem, FieldMissionCarryableTag, CharacterStats>();
-classes.Add<InventoryManager, InventoryUIManager, ItemDetailPanel, ItemSlotUI, HotbarController>();
-classes.Add<AddFatigueOnUseEffect, ConsumeOnUseEffect, HungerModifyEffect, ProbableConsumeOnUseEffect, ProbableCureBoredomOnUseEffect, ProbableCureFatigueOnUseEffect, RarityAffectionEffect, ThirstModifyEffect, ZestorraBuffEffect>();
-classes.Add<FieldMissionAbilityEffect, FieldMissionLootEffect, FieldMissionReturnLimitEffect, FieldMissionSlotEffect, FieldMissionSpecificLootEffect, FieldMissionSuccessChanceEffect>();
+    classes.Add<ItemDatabase, RarityConfig, ResourcePool>();
+    classes.Add<ItemBase, PhoneItem, MysticFruitItem, FieldMissionCarryableTag, CharacterStats>();
+    classes.Add<InventoryManager, InventoryUIManager, ItemDetailPanel, ItemSlotUI, HotbarController>();
+    classes.Add<AddFatigueOnUseEffect, ConsumeOnUseEffect, HungerModifyEffect, ProbableConsumeOnUseEffect,
+                ProbableCureBoredomOnUseEffect, ProbableCureFatigueOnUseEffect, RarityAffectionEffect,
+                ThirstModifyEffect, ZestorraBuffEffect>();
+    classes.Add<FieldMissionAbilityEffect, FieldMissionLootEffect, FieldMissionReturnLimitEffect,
+                FieldMissionSlotEffect, FieldMissionSpecificLootEffect, FieldMissionSuccessChanceEffect>();
 }
 
 }  // namespace afterhours

@@ -60,7 +60,8 @@ void HotbarController::BuildSlots() {
 
 void HotbarController::AddSlot() {
     const int index = SlotCount();
-    SceneObject* object = Instantiate(slotPrefab ? slotPrefab.Get() : Assets::FindTemplate("inventory/slot"), slotContainer);
+    SceneObject* object =
+        Instantiate(slotPrefab ? slotPrefab.Get() : Assets::FindTemplate("inventory/slot"), slotContainer);
     object->SetName(Format("Slot_{0}", index));
     ItemSlotUI& slot = object->GetOrAdd<ItemSlotUI>();
     slot.context = ItemSlotUI::SlotContext::Hotbar;

@@ -24,7 +24,8 @@ void InventoryManager::Describe(Fields& fields) {
 void InventoryManager::OnCreated() {
     if (!ClaimInstance()) return;
     if (Owner().Parent()) {
-        Log::Warning("[Inventory] InventoryManager 不是根节点，运行时将自动脱离父节点后常驻。建议你把它直接放成场景根对象。");
+        Log::Warning(
+            "[Inventory] InventoryManager 不是根节点，运行时将自动脱离父节点后常驻。建议你把它直接放成场景根对象。");
         Owner().SetParent(nullptr);
     }
     Owner().SurviveSceneLoads();

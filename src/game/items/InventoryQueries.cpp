@@ -22,7 +22,8 @@ InventoryManager::Filter InventoryManager::OfKind(int assetId) {
 
 InventoryManager::Filter InventoryManager::Named(std::string_view name) {
     return [name](const ItemBase& item) {
-        return !IsBlank(name) && (EqualsIgnoringCase(item.itemName, name) || EqualsIgnoringCase(item.ObjectName(), name));
+        return !IsBlank(name) &&
+               (EqualsIgnoringCase(item.itemName, name) || EqualsIgnoringCase(item.ObjectName(), name));
     };
 }
 
@@ -78,7 +79,8 @@ float InventoryManager::GetTotalThirstValue() const {
 }
 
 void InventoryManager::DebugShowContents() const {
-    std::string text = Format("=== 背包内容 ===\n💰 金钱: {0:0.##}\n物品 ({1}/{2}):\n", Money(), ItemCount(), maxItemSlots);
+    std::string text =
+        Format("=== 背包内容 ===\n💰 金钱: {0:0.##}\n物品 ({1}/{2}):\n", Money(), ItemCount(), maxItemSlots);
     for (const ItemBase* stack : Stacks()) text += Format("  {0}\n", stack->ToString());
     Log::Info(text);
 }

@@ -13,8 +13,9 @@ void ItemDatabase::Describe(Fields& fields) {
 ItemDatabase* ItemDatabase::Instance() {
     auto* database = Assets::Find<ItemDatabase>("ItemDatabase");
     if (!database) {
-        Log::Error("[ItemDatabase] 单例加载失败！请确保在项目中有且仅有一个名为 'ItemDatabase' 的资产，"
-                   "并且它必须放在 assets/data 文件夹内！");
+        Log::Error(
+            "[ItemDatabase] 单例加载失败！请确保在项目中有且仅有一个名为 'ItemDatabase' 的资产，"
+            "并且它必须放在 assets/data 文件夹内！");
     }
     return database;
 }

@@ -17,7 +17,9 @@ struct ItemEffectRuntimeSaveState {
 };
 
 struct ItemRuntimeSaveState {
-    void Describe(Fields& fields) { fields("version", version)("customState", customState)("effectStates", effectStates); }
+    void Describe(Fields& fields) {
+        fields("version", version)("customState", customState)("effectStates", effectStates);
+    }
 
     int version = 1;
     std::string customState;

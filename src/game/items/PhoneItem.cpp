@@ -40,15 +40,18 @@ void PhoneItem::PlayUseSound(IItemApplyTarget& target) {
 
 bool PhoneItem::PlayTagSound(const std::vector<std::string>& tags, const std::string& targetName) const {
     for (const TagSoundEntry& entry : tagSoundEntries) {
-        const auto tag = std::ranges::find_if(tags, [&](const std::string& each) { return TagsMatch(entry.tag, each); });
+        const auto tag =
+            std::ranges::find_if(tags, [&](const std::string& each) { return TagsMatch(entry.tag, each); });
         if (!entry.sound || tag == tags.end()) continue;
         AudioManager::PlaySFX(entry.sound, entry.volume);
         if (debugLogMatch) {
-            Log::Info("[PhoneItem] {0} 对 {1} 使用：匹配标签 [{2}]，播放音效 [{3}]", itemName, targetName, *tag, entry.sound->Name());
+            Log::Info("[PhoneItem] {0} 对 {1} 使用：匹配标签 [{2}]，播放音效 [{3}]", itemName, targetName, *tag,
+                      entry.sound->Name());
         }
         return true;
     }
-    if (debugLogMatch) Log::Info("[PhoneItem] {0} 对 {1} 使用：存在 TagEffect，但未匹配到任何配置标签", itemName, targetName);
+    if (debugLogMatch)
+        Log::Info("[PhoneItem] {0} 对 {1} 使用：存在 TagEffect，但未匹配到任何配置标签", itemName, targetName);
     return false;
 }
 

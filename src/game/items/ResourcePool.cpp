@@ -41,7 +41,8 @@ float ResourcePool::TotalWeight() const {
 std::optional<PoolRollResult> ResourcePool::Roll() const {
     const float total = TotalWeight();
     if (total <= 0) {
-        Log::Warning(entries.empty() ? "[ResourcePool] {0} 没有任何条目！" : "[ResourcePool] {0} 总权重为0！", poolName);
+        Log::Warning(entries.empty() ? "[ResourcePool] {0} 没有任何条目！" : "[ResourcePool] {0} 总权重为0！",
+                     poolName);
         return std::nullopt;
     }
     const float roll = Random::Range(0.f, total);
@@ -58,7 +59,8 @@ std::vector<ResourcePool::Probability> ResourcePool::GetProbabilities() const {
     if (total <= 0) return {};
     std::vector<Probability> probabilities;
     for (const PoolEntry& entry : entries) {
-        probabilities.push_back({entry.entryName, entry.GetEffectiveRarity(), GetActualEntryWeight(entry) / total * 100});
+        probabilities.push_back(
+            {entry.entryName, entry.GetEffectiveRarity(), GetActualEntryWeight(entry) / total * 100});
     }
     return probabilities;
 }

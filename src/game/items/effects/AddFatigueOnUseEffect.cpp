@@ -17,16 +17,17 @@ void AddFatigueOnUseEffect::Describe(Fields& fields) {
 }
 
 void AddFatigueOnUseEffect::Apply(IItemApplyTarget& target) {
-const auto* student = dynamic_cast<const InteractableStudent*>(&target);
-auto* fatigue = student ? student->Get<FatigueEffect>() : nullptr;
-if (!fatigue) return;
-fatigue->AddFatigueStacks(Stacks());
-AudioManager::PlaySFX(applySound);
-Log::Info("[AddFatigueOnUseEffect] {0} 增加 {1} 层疲惫，当前共 {2} 层", student->itemName, Stacks(), fatigue->FatigueStacks());
+    const auto* student = dynamic_cast<const InteractableStudent*>(&target);
+    auto* fatigue = student ? student->Get<FatigueEffect>() : nullptr;
+    if (!fatigue) return;
+    fatigue->AddFatigueStacks(Stacks());
+    AudioManager::PlaySFX(applySound);
+    Log::Info("[AddFatigueOnUseEffect] {0} 增加 {1} 层疲惫，当前共 {2} 层", student->itemName, Stacks(),
+              fatigue->FatigueStacks());
 }
 
 std::string AddFatigueOnUseEffect::GetEffectDescription() const {
-return Format("使用时+{0}层疲惫", Stacks());
+    return Format("使用时+{0}层疲惫", Stacks());
 }
 
 UseVerdict AddFatigueOnUseEffect::CanApply(IItemApplyTarget& target) const {

@@ -12,11 +12,11 @@ void ConsumeOnUseEffect::Describe(Fields& fields) {
 }
 
 void ConsumeOnUseEffect::Apply(IItemApplyTarget& /*target*/) {
-ConsumeUnits(GetOwner(), consumeAmount, "ConsumeOnUse", "消耗");
+    ConsumeUnits(GetOwner(), consumeAmount, "ConsumeOnUse", "消耗");
 }
 
 std::string ConsumeOnUseEffect::GetEffectDescription() const {
-return Format(consumeAmount == 1 ? "使用后消耗" : "使用后消耗×{0}", consumeAmount);
+    return Format(consumeAmount == 1 ? "使用后消耗" : "使用后消耗×{0}", consumeAmount);
 }
 
 }  // namespace afterhours

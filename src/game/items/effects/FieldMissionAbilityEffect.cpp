@@ -11,7 +11,7 @@ void FieldMissionAbilityEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionAbilityEffect::GetEffectDescription() const {
-return Format("携带打野时，打野能力 +{0}", abilityBonus);
+    return Format("携带打野时，打野能力 +{0}", abilityBonus);
 }
 
 }  // namespace afterhours

@@ -11,7 +11,7 @@ void FieldMissionLootEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionLootEffect::GetEffectDescription() const {
-return Format("携带打野时，额外收获物品 +{0}", extraItemCount);
+    return Format("携带打野时，额外收获物品 +{0}", extraItemCount);
 }
 
 }  // namespace afterhours

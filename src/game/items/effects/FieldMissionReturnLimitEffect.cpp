@@ -23,7 +23,7 @@ void FieldMissionReturnLimitEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionReturnLimitEffect::GetEffectDescription() const {
-return Format("携带打野 {0} 次后损坏", maxSuccessfulReturns - successfulReturnCount);
+    return Format("携带打野 {0} 次后损坏", maxSuccessfulReturns - successfulReturnCount);
 }
 
 std::string FieldMissionReturnLimitEffect::CaptureSaveState() const {
@@ -37,7 +37,8 @@ void FieldMissionReturnLimitEffect::RestoreSaveState(const std::string& json) {
 bool FieldMissionReturnLimitEffect::OnFieldMissionReturn(bool missionSucceeded) {
     if (!missionSucceeded) return false;
     ++successfulReturnCount;
-    Log::Info("[FieldMissionReturnLimitEffect] {0} 成功返回次数：{1}/{2}", ItemName(), successfulReturnCount, maxSuccessfulReturns);
+    Log::Info("[FieldMissionReturnLimitEffect] {0} 成功返回次数：{1}/{2}", ItemName(), successfulReturnCount,
+              maxSuccessfulReturns);
     return successfulReturnCount >= maxSuccessfulReturns;
 }
 

@@ -11,7 +11,7 @@ void FieldMissionSlotEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionSlotEffect::GetEffectDescription() const {
-return Format("携带打野时，额外携带栏位 +{0}", extraSlots);
+    return Format("携带打野时，额外携带栏位 +{0}", extraSlots);
 }
 
 }  // namespace afterhours

@@ -13,8 +13,8 @@ void FieldMissionSpecificLootEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionSpecificLootEffect::GetEffectDescription() const {
-const std::string name = targetItemPrefab ? targetItemPrefab->itemName : "未知物品";
-return Format("携带打野时，有 {0:P0} 概率额外获得 {1} 个 {2}", dropChance, dropAmount, name);
+    const std::string name = targetItemPrefab ? targetItemPrefab->itemName : "未知物品";
+    return Format("携带打野时，有 {0:P0} 概率额外获得 {1} 个 {2}", dropChance, dropAmount, name);
 }
 
 }  // namespace afterhours

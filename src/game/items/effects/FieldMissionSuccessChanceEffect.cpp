@@ -11,7 +11,7 @@ void FieldMissionSuccessChanceEffect::Describe(Fields& fields) {
 }
 
 std::string FieldMissionSuccessChanceEffect::GetEffectDescription() const {
-return Format("携带打野时，成功率 +{0:P0}", successChanceBonus);
+    return Format("携带打野时，成功率 +{0:P0}", successChanceBonus);
 }
 
 }  // namespace afterhours

@@ -13,12 +13,13 @@ void ProbableConsumeOnUseEffect::Describe(Fields& fields) {
 }
 
 void ProbableConsumeOnUseEffect::Apply(IItemApplyTarget& /*target*/) {
-if (Random::Value() > consumeChance) return Log::Info("[ProbableConsume] 运气不错，未触发消耗");
-ConsumeUnits(GetOwner(), consumeAmount, "ProbableConsume", "触发消耗");
+    if (Random::Value() > consumeChance) return Log::Info("[ProbableConsume] 运气不错，未触发消耗");
+    ConsumeUnits(GetOwner(), consumeAmount, "ProbableConsume", "触发消耗");
 }
 
 std::string ProbableConsumeOnUseEffect::GetEffectDescription() const {
-return Format(consumeAmount == 1 ? "使用后有 {0:P0} 概率消耗" : "使用后有 {0:P0} 概率消耗 ×{1}", consumeChance, consumeAmount);
+    return Format(consumeAmount == 1 ? "使用后有 {0:P0} 概率消耗" : "使用后有 {0:P0} 概率消耗 ×{1}", consumeChance,
+                  consumeAmount);
 }
 
 }  // namespace afterhours

@@ -15,16 +15,17 @@ void ProbableCureEffect::Describe(Fields& fields) {
 }
 
 void ProbableCureEffect::Apply(IItemApplyTarget& target) {
-auto* student = dynamic_cast<InteractableStudent*>(&target);
-if (!student || !Suffers(*student)) return;
-if (Random::Value() > cureChance) return Log::Info("[{0}] 消除{1}失败（概率 {2:P0}）", LogTag(), Ailment(), cureChance);
-Cure(*student);
-Log::Info("[{0}] 成功消除了 {1} 的{2}！", LogTag(), student->itemName, Ailment());
-AudioManager::PlaySFX(cureSound);
+    auto* student = dynamic_cast<InteractableStudent*>(&target);
+    if (!student || !Suffers(*student)) return;
+    if (Random::Value() > cureChance)
+        return Log::Info("[{0}] 消除{1}失败（概率 {2:P0}）", LogTag(), Ailment(), cureChance);
+    Cure(*student);
+    Log::Info("[{0}] 成功消除了 {1} 的{2}！", LogTag(), student->itemName, Ailment());
+    AudioManager::PlaySFX(cureSound);
 }
 
 std::string ProbableCureEffect::GetEffectDescription() const {
-return Format("有 {0:P0} 概率消除同学的{1}", cureChance, Ailment());
+    return Format("有 {0:P0} 概率消除同学的{1}", cureChance, Ailment());
 }
 
 UseVerdict ProbableCureEffect::CanApply(IItemApplyTarget& target) const {

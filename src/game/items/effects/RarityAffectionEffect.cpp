@@ -25,26 +25,27 @@ float LookUp(const ByRarity& bonuses, ItemRarity rarity) {
 void RarityAffectionEffect::Describe(Fields& fields) {
     ItemEffect::Describe(fields);
     fields("overrideByInspector", overrideByInspector)("customAffectionBonus", customAffectionBonus);
-    fields("customFirstGiftAffectionBonus", customFirstGiftAffectionBonus)("enableFirstGiftBonus", enableFirstGiftBonus);
+    fields("customFirstGiftAffectionBonus", customFirstGiftAffectionBonus)("enableFirstGiftBonus",
+                                                                           enableFirstGiftBonus);
 }
 
 void RarityAffectionEffect::Apply(IItemApplyTarget& target) {
-const ItemBase* item = GetOwner();
-CharacterStats* stats = target.Stats();
-if (!item || !stats) return;
-const auto* student = dynamic_cast<const InteractableStudent*>(&target);
-const bool isFirstGift = student && student->GetAppliedItemCount(item->assetId) == 0;
-const float total = BaseBonus(*item) + (isFirstGift ? FirstGiftBonus(*item) : 0);
-if (total != 0) stats->AddAffection(total);
+    const ItemBase* item = GetOwner();
+    CharacterStats* stats = target.Stats();
+    if (!item || !stats) return;
+    const auto* student = dynamic_cast<const InteractableStudent*>(&target);
+    const bool isFirstGift = student && student->GetAppliedItemCount(item->assetId) == 0;
+    const float total = BaseBonus(*item) + (isFirstGift ? FirstGiftBonus(*item) : 0);
+    if (total != 0) stats->AddAffection(total);
 }
 
 std::string RarityAffectionEffect::GetEffectDescription() const {
-const ItemBase* item = GetOwner();
-if (!item) return {};
-const float base = BaseBonus(*item);
-const float first = FirstGiftBonus(*item);
-if (first != 0) return Format("好感度 {0}；首次赠送额外 {1}", Signed(base), Signed(first));
-return base != 0 ? "好感度 " + Signed(base) : "";
+    const ItemBase* item = GetOwner();
+    if (!item) return {};
+    const float base = BaseBonus(*item);
+    const float first = FirstGiftBonus(*item);
+    if (first != 0) return Format("好感度 {0}；首次赠送额外 {1}", Signed(base), Signed(first));
+    return base != 0 ? "好感度 " + Signed(base) : "";
 }
 
 float RarityAffectionEffect::GetAffectionBonus(ItemRarity rarity) {

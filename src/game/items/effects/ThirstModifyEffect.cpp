@@ -15,14 +15,14 @@ void ThirstModifyEffect::Describe(Fields& fields) {
 }
 
 void ThirstModifyEffect::Apply(IItemApplyTarget& target) {
-CharacterStats* stats = target.Stats();
-if (!stats) return;
-stats->AddThirst(modifyAmount);
-if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportItemThirstRecovered(modifyAmount);
+    CharacterStats* stats = target.Stats();
+    if (!stats) return;
+    stats->AddThirst(modifyAmount);
+    if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportItemThirstRecovered(modifyAmount);
 }
 
 std::string ThirstModifyEffect::GetEffectDescription() const {
-return TrimStart(RichTextSpriteTagUtility::ThirstTagSized(IconSize) + " " + Signed(modifyAmount));
+    return TrimStart(RichTextSpriteTagUtility::ThirstTagSized(IconSize) + " " + Signed(modifyAmount));
 }
 
 }  // namespace afterhours

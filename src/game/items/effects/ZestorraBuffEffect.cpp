@@ -12,11 +12,11 @@ void ZestorraBuffEffect::Describe(Fields& fields) {
 }
 
 void ZestorraBuffEffect::Apply(IItemApplyTarget& /*target*/) {
-Log::Info("[ZestorraBuff] 被动效果无需主动施放（当前全局加成: +{0:F1}）", GetGlobalHungerBonus());
+    Log::Info("[ZestorraBuff] 被动效果无需主动施放（当前全局加成: +{0:F1}）", GetGlobalHungerBonus());
 }
 
 std::string ZestorraBuffEffect::GetEffectDescription() const {
-return Format("<color=#FF6644>被动</color>: 背包中持有时，所有进食额外 +{0:G} 饱食度", bonusPerUse);
+    return Format("<color=#FF6644>被动</color>: 背包中持有时，所有进食额外 +{0:G} 饱食度", bonusPerUse);
 }
 
 float ZestorraBuffEffect::GetGlobalHungerBonus() {
