@@ -26,6 +26,7 @@ public:
 
     // A picture's name without its folders; empty for none.
     static std::string SpriteName(const Picture* sprite);
+    static std::string PrefixedName(std::string_view spriteName);
     static std::string BuildDirectTag(const Picture* sprite);
     // These name the picture with the prefix.
     static std::string GetTag(const Picture* sprite) { return GetTag(SpriteName(sprite)); }

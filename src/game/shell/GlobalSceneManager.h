@@ -99,7 +99,6 @@ private:
     Routine LoadOverlay(std::string sceneName, Callback onComplete);
     Routine UnloadOverlay(std::string sceneName, Callback onComplete);
     Routine UnloadOverlays(Callback onComplete);
-    Routine ChangePersistentUI(bool loaded);
     void RecordOverlay(const std::string& sceneName);
     Routine TryLoadUpdateNoticeForEntry(std::string targetSceneName);
     Routine LoadUpdateNoticeManually(Callback onLoaded);
@@ -116,7 +115,8 @@ private:
     void AnnounceSwap(const Switch& request);
 
     void DescribeDebugCommands(Fields& fields);
-    Routine Debug_TestFade();
+    void Debug_ResetUpdateNoticeState();
+    void Debug_TestFade();
     void Debug_ShowStatus() const;
 
     std::string mainMenuSceneName = "MainMenuScene";
