@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/settings/Playlist.h"
+#include "game/settings/ManagedPlaylist.h"
 
 namespace afterhours {
 

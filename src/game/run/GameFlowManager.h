@@ -27,6 +27,9 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
+    // Trimmed, and the default for a blank one.
+    static std::string TidyNickname(std::string_view nickname);
+
     // The choice that every new run starts with.
     static GameMode LoadSavedGameModeFromPrefs();
     static GameDifficulty LoadSavedDifficultyFromPrefs();
@@ -116,14 +119,14 @@ private:
     const FlowStep* StepAt(int stepIndex) const;
     bool ShouldSkipStep(const FlowStep& step) const;
     void AdvanceToNextStep();
-    void ApplyStepMusic(const FlowStep& step);
+    static void ApplyStepMusic(const FlowStep& step);
     const FlowStep& StepThatSetsMusic(const FlowStep& step) const;
     void EnterDialogueStep(const FlowStep& step);
     void StartStepGraph(NodeGraphComponent* graph);
     void EnterGameSceneStep(const FlowStep& step);
     void EndOverlayDialogue();
+    void SetInOverlayDialogue(bool playing);
 
-    Routine GameSceneReadyRoutine();
     bool IsSearchStepOnScreen() const;
     bool HasReachedInitialGrantPoint(int stepIndex) const;
     float GetStartingMoneyByDifficulty() const;

@@ -107,7 +107,7 @@ void AudioManager::StopMusic() {
 
 void AudioManager::PlayManagedMusic(std::vector<Ref<AudioClip>> clips, MusicPlayMode mode, float volume,
                                     bool useFadeTransition, float fadeOutDuration, float fadeInDuration) {
-    Playlist playlist(std::move(clips), mode);
+    ManagedPlaylist playlist(std::move(clips), mode);
     if (!playlist.Current()) return StopManagedMusic(useFadeTransition, fadeOutDuration);
     if (!useFadeTransition) fadeOutDuration = fadeInDuration = 0;
     managedMusicActive = true;
@@ -120,7 +120,7 @@ void AudioManager::StopManagedMusic(bool useFade, float fadeOutDuration) {
     RestartRoutine(musicRoutine, FadeOutAndStopRoutine(useFade ? fadeOutDuration : 0));
 }
 
-Routine AudioManager::ManagedTrackRoutine(Playlist playlist, float volume, float fadeOutDuration,
+Routine AudioManager::ManagedTrackRoutine(ManagedPlaylist playlist, float volume, float fadeOutDuration,
                                           float fadeInDuration) {
     if (musicSource->IsPlaying()) co_await FadeMusicTo(0, fadeOutDuration);
     for (; playlist.Current(); playlist.Advance()) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "game/settings/Playlist.h"
+#include "game/settings/ManagedPlaylist.h"
 
 namespace afterhours {
 
@@ -50,7 +50,7 @@ private:
     void InitAudioSources();
     AudioSource& GetAvailableSFXSource() const;
 
-    Routine ManagedTrackRoutine(Playlist playlist, float volume, float fadeOutDuration, float fadeInDuration);
+    Routine ManagedTrackRoutine(ManagedPlaylist playlist, float volume, float fadeOutDuration, float fadeInDuration);
     Routine FadeOutAndStopRoutine(float duration);
     Routine FadeMusicTo(float target, float duration);
 

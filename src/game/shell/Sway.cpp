@@ -2,11 +2,13 @@
 
 #include "engine/core/Fields.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 
 namespace afterhours {
 
 void Sway::Describe(Fields& fields) {
-    fields("distance", distance)("degrees", degrees)("period", period)("phase", phase);
+    fields("distance", distance)("degrees", degrees)("swell", swell)("dimming", dimming);
+    fields("period", period)("phase", phase);
 }
 
 void Sway::OnUpdate() {
@@ -15,6 +17,15 @@ void Sway::OnUpdate() {
     const float previous = std::exchange(swing, std::sin(2 * Pi * phase));
     GetTransform().anchoredPosition += distance * (swing - previous);
     GetTransform().rotation += degrees * (swing - previous);
+    GetTransform().scale *= (1 + swell * swing) / (1 + swell * previous);
+    if (dimming > 0) Twinkle();
+}
+
+void Sway::Twinkle() {
+    auto* graphic = Get<Graphic>();
+    if (!graphic) return;
+    if (!fullAlpha) fullAlpha = graphic->color.a;
+    graphic->color.a = *fullAlpha * (1 - dimming * (1 - swing) / 2);
 }
 
 }  // namespace afterhours

@@ -12,10 +12,10 @@ class AudioClip;
 enum class MusicPlayMode { Normal, LoopPlaylist, LoopSingle, Shuffle };
 
 // The order in which a list of tracks is heard.
-class Playlist {
+class ManagedPlaylist {
 public:
-    Playlist() = default;
-    Playlist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode);
+    ManagedPlaylist() = default;
+    ManagedPlaylist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode);
 
     MusicPlayMode Mode() const { return mode; }
     // None once the list has ended, or if no track is left to play.

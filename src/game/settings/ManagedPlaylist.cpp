@@ -1,26 +1,26 @@
-#include "game/settings/Playlist.h"
+#include "game/settings/ManagedPlaylist.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 
 namespace afterhours {
 
-Playlist::Playlist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode) : clips(std::move(tracks)), mode(mode) {
+ManagedPlaylist::ManagedPlaylist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode) : clips(std::move(tracks)), mode(mode) {
     StartPass();
 }
 
-AudioClip* Playlist::Current() const {
+AudioClip* ManagedPlaylist::Current() const {
     return position < order.size() ? order[position].Get() : nullptr;
 }
 
-void Playlist::Advance() {
+void ManagedPlaylist::Advance() {
     if (mode == MusicPlayMode::LoopSingle) return;
     ++position;
     while (position < order.size() && !order[position]) ++position;
     if (position >= order.size() && mode != MusicPlayMode::Normal) StartPass();
 }
 
-void Playlist::StartPass() {
+void ManagedPlaylist::StartPass() {
     std::erase(clips, nullptr);
     order = clips;
     if (mode == MusicPlayMode::Shuffle) Random::Shuffle(order);

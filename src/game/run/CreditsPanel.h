@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace afterhours {
+
+class CanvasGroup;
+
+// Fades the main menu's credits in and out: the panel first and then its text, and back in the opposite order.
+class CreditsPanel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    void Open() { RestartRoutine(fade, OpenRoutine()); }
+    void Close() { RestartRoutine(fade, CloseRoutine()); }
+
+private:
+    Routine OpenRoutine();
+    Routine CloseRoutine();
+    Routine FadeTo(CanvasGroup& group, float alpha) const;
+    void ResetVisualState();
+
+    Ref<CanvasGroup> creditsPanelCanvasGroup;
+    Ref<CanvasGroup> creditsTextRootCanvasGroup;  // Never catches the pointer.
+    float creditsFadeDuration = 0.25f;
+
+    RoutineHandle fade;
+};
+
+}  // namespace afterhours

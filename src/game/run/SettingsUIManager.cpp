@@ -1,0 +1,151 @@
+#include "game/run/SettingsUIManager.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/run/GameFlowManager.h"
+#include "game/settings/GameSettingsService.h"
+#include "game/settings/ResolutionManager.h"
+#include "game/settings/VersionConfig.h"
+#include "game/shell/CanvasMenuFlow.h"
+#include "game/shell/GlobalSceneManager.h"
+
+namespace afterhours {
+
+void SettingsUIManager::Describe(Fields& fields) {
+    UIManagerBase::Describe(fields);
+    fields("resolutionDropdown", resolutionDropdown)("frameRateDropdown", frameRateDropdown);
+    fields("fullscreenToggle", fullscreenToggle);
+    fields("masterVolumeSlider", masterVolumeSlider)("masterVolumeValueText", masterVolumeValueText);
+    fields("musicVolumeSlider", musicVolumeSlider)("musicVolumeValueText", musicVolumeValueText);
+    fields("sfxVolumeSlider", sfxVolumeSlider)("sfxVolumeValueText", sfxVolumeValueText);
+    fields("closeButton", closeButton)("returnToMenuButton", returnToMenuButton)("returnToMenuMode", returnToMenuMode);
+    fields("unloadSettingsSceneAfterLegacyReturn", unloadSettingsSceneAfterLegacyReturn);
+    fields("confirmPanel", confirmPanel)("confirmButton", confirmButton)("cancelButton", cancelButton);
+    fields("versionConfig", versionConfig)("versionInfoText", versionInfoText);
+}
+
+void SettingsUIManager::Initialize() {
+    const auto [resolutionIndex, fullscreen] = ResolutionManager::LoadSettings();
+    SetupResolutionDropdown(resolutionIndex, fullscreen);
+    SetupFrameRateDropdown();
+    SetupFullscreenToggle(fullscreen);
+    SetupSlider(*masterVolumeSlider, GameSettingsService::MasterVolumeParam, masterVolumeValueText);
+    SetupSlider(*musicVolumeSlider, GameSettingsService::MusicVolumeParam, musicVolumeValueText);
+    SetupSlider(*sfxVolumeSlider, GameSettingsService::SfxVolumeParam, sfxVolumeValueText);
+
+    BindButton(closeButton, [this] { CloseThisOverlay(); });
+    BindButton(returnToMenuButton, [this] { OnReturnToMenuClicked(); });
+    BindButton(confirmButton, [this] { OnConfirmReturnClicked(); });
+    BindButton(cancelButton, [this] { SetActive(confirmPanel, false); });
+    SetActive(confirmPanel, false);
+    UpdateReturnToMenuButtonVisibility();
+    versionInfoText->text = versionConfig->FullVersionInfo();
+}
+
+void SettingsUIManager::SetupResolutionDropdown(int index, bool fullscreen) {
+    resolutionDropdown->SetOptions(ResolutionManager::GetResolutionDisplayNames());
+    resolutionDropdown->SetValueWithoutNotify(index);
+    ResolutionManager::ApplyResolution(index, fullscreen);
+    resolutionDropdown->onChanged.Subscribe(
+        this, [this](int chosen) { ResolutionManager::ApplyResolution(chosen, fullscreenToggle->IsOn()); });
+}
+
+void SettingsUIManager::SetupFrameRateDropdown() {
+    const int index = ResolutionManager::LoadFrameRateIndex();
+    frameRateDropdown->SetOptions(ResolutionManager::GetFrameRateDisplayNames());
+    frameRateDropdown->SetValueWithoutNotify(index);
+    ResolutionManager::ApplyFrameRate(index);
+    frameRateDropdown->onChanged.Subscribe(this, [](int chosen) { ResolutionManager::ApplyFrameRate(chosen); });
+}
+
+void SettingsUIManager::SetupFullscreenToggle(bool fullscreen) {
+    fullscreenToggle->SetOnWithoutNotify(fullscreen);
+    fullscreenToggle->onChanged.Subscribe(this, ResolutionManager::SetFullscreen);
+}
+
+void SettingsUIManager::SetupSlider(Slider& slider, std::string_view parameterName, Ref<Label> valueText) {
+    const float stored = GameSettingsService::LoadVolume(parameterName, slider.Value());
+    slider.SetValueWithoutNotify(stored);
+    GameSettingsService::ApplyVolume(parameterName, stored);
+    UpdateVolumeText(*valueText, stored);
+    slider.onChanged.Subscribe(this, [parameterName, valueText](float volume) {
+        GameSettingsService::SaveAndApplyVolume(parameterName, volume, true);
+        UpdateVolumeText(*valueText, volume);
+    });
+}
+
+void SettingsUIManager::UpdateVolumeText(Label& label, float volume) {
+    label.text = Format("{0}%", RoundToInt(Clamp01(volume) * 100));
+}
+
+void SettingsUIManager::UpdateReturnToMenuButtonVisibility() {
+    const CanvasMenuFlow* legacy = FindFirst<CanvasMenuFlow>();
+    const GlobalSceneManager* scenes = GlobalSceneManager::Instance;
+    const bool isAtMenu = legacy ? legacy->IsAtMainMenu() : scenes && Scenes::Find(scenes->MainMenuSceneName());
+    SetActive(returnToMenuButton, !isAtMenu);
+}
+
+void SettingsUIManager::OnReturnToMenuClicked() {
+    if (!confirmPanel) return RequestReturnToMainMenu();
+    SetActive(confirmPanel, true);
+}
+
+void SettingsUIManager::OnConfirmReturnClicked() {
+    SetActive(confirmPanel, false);
+    RequestReturnToMainMenu();
+}
+
+void SettingsUIManager::SetReturnButtonsInteractable(bool interactable) {
+    for (Button* button : {returnToMenuButton, confirmButton, cancelButton, closeButton}) {
+        if (button) button->interactable = interactable;
+    }
+}
+
+// The buttons stay locked for as long as the return takes, which usually ends with this scene.
+void SettingsUIManager::RequestReturnToMainMenu() {
+    SetReturnButtonsInteractable(false);
+    if (ShouldUseLegacyUIManagerFlow()) return ReturnToMainMenuWithLegacyUIManager();
+    ReturnToMainMenuWithSceneFlow();
+}
+
+bool SettingsUIManager::ShouldUseLegacyUIManagerFlow() const {
+    using enum ReturnToMenuCompatibilityMode;
+    if (returnToMenuMode != Auto) return returnToMenuMode == LegacyUIManager;
+    const CanvasMenuFlow* legacy = FindFirst<CanvasMenuFlow>();
+    return legacy && !legacy->IsAtMainMenu();
+}
+
+void SettingsUIManager::ReturnToMainMenuWithLegacyUIManager() {
+    CanvasMenuFlow* legacy = FindFirst<CanvasMenuFlow>();
+    if (!legacy) {
+        Log::Warning("[SettingsUIManager] 已选择旧 UIManager 流程，但 UIManager.Instance 为空，回退到场景流程。");
+        return ReturnToMainMenuWithSceneFlow();
+    }
+    Log::Info("[SettingsUIManager] 使用旧 UIManager 画布流程返回主菜单。");
+    legacy->ReturnToMainMenu();
+    if (unloadSettingsSceneAfterLegacyReturn && GlobalSceneManager::Instance) return CloseThisOverlay();
+    SetReturnButtonsInteractable(true);
+}
+
+void SettingsUIManager::ReturnToMainMenuWithSceneFlow() {
+    if (GameFlowManager* flow = GameFlowManager::Instance) {
+        Log::Info("[SettingsUIManager] 使用 GameFlowManager 返回主菜单。");
+        return flow->ReturnToMainMenu();
+    }
+    if (GlobalSceneManager* scenes = GlobalSceneManager::Instance) {
+        Log::Warning("[SettingsUIManager] GameFlowManager.Instance 为空，使用 GlobalSceneManager 直接返回主菜单。");
+        return scenes->LoadMainMenu();
+    }
+    if (CanvasMenuFlow* legacy = FindFirst<CanvasMenuFlow>()) {
+        Log::Warning("[SettingsUIManager] GameFlowManager 与 GlobalSceneManager 均为空，回退旧 UIManager。");
+        legacy->ReturnToMainMenu();
+    } else {
+        Log::Error("[SettingsUIManager] 无法返回主菜单：GameFlowManager、GlobalSceneManager、UIManager 均为空。");
+    }
+    SetReturnButtonsInteractable(true);
+}
+
+}  // namespace afterhours
