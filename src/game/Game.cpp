@@ -1,11 +1,15 @@
 #include "game/Game.h"
 
+#include "game/settings/GameSettingsBootstrap.h"
+
 namespace afterhours {
 namespace {
 
 void RegisterClasses(Classes& classes) {
+    RegisterSettingsClasses(classes);
     RegisterShellClasses(classes);
     RegisterItemClasses(classes);
+    RegisterRunClasses(classes);
 }
 
 }  // namespace
@@ -15,7 +19,8 @@ GameDefinition AfterhoursGame() {
         .title = "课后时光",
         .iconPicture = "ui/app-icon",
         .registerClasses = RegisterClasses,
-        .firstScene = "LoadingScene",
+        .beforeFirstScene = GameSettingsBootstrap::Initialize,
+        .firstScene = "BootScene",
     };
 }
 

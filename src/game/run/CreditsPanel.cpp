@@ -7,7 +7,8 @@
 namespace afterhours {
 
 void CreditsPanel::Describe(Fields& fields) {
-    fields("creditsPanelCanvasGroup", creditsPanelCanvasGroup)("creditsTextRootCanvasGroup", creditsTextRootCanvasGroup);
+    fields("creditsPanelCanvasGroup", creditsPanelCanvasGroup)("creditsTextRootCanvasGroup",
+                                                               creditsTextRootCanvasGroup);
     fields("creditsFadeDuration", creditsFadeDuration);
 }
 

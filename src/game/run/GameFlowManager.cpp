@@ -87,7 +87,8 @@ void GameFlowManager::StartGameInternal() {
     if (GameStatsTracker* stats = GameStatsTracker::Instance) {
         stats->BeginNewSession(run.playerNickname, run.chosenRoommate, activeMode, activeDifficulty);
     }
-    Log::Info("[GameFlow] 开始游戏，模式={0}，难度={1}，昵称={2}，室友={3}", GameModeSettings::GetDisplayName(activeMode),
+    Log::Info("[GameFlow] 开始游戏，模式={0}，难度={1}，昵称={2}，室友={3}",
+              GameModeSettings::GetDisplayName(activeMode),
               GameModeSettings::GetDifficultyDisplayName(activeDifficulty), run.playerNickname, run.chosenRoommate);
     AdvanceToNextStep();
 }

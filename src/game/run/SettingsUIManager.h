@@ -7,7 +7,6 @@
 
 namespace afterhours {
 
-
 class Dropdown;
 class Label;
 class Slider;

@@ -48,8 +48,8 @@ void GameSettingsService::SaveAndApplyVolume(std::string_view parameterName, flo
     const bool applied = ApplyVolume(parameterName, volume);
     Preferences::SetFloat(KeyOf(parameterName), volume);
     if (saveImmediately) Preferences::Save();
-    Log::Info("[GameSettingsService] 保存音量：Parameter={0}，Linear={1:F3}，Db={2:F2}，MixerApplied={3}", parameterName,
-              volume, LinearToDb(volume), applied);
+    Log::Info("[GameSettingsService] 保存音量：Parameter={0}，Linear={1:F3}，Db={2:F2}，MixerApplied={3}",
+              parameterName, volume, LinearToDb(volume), applied);
 }
 
 void GameSettingsService::ApplySavedVolume(std::string_view parameterName) {

@@ -5,7 +5,8 @@
 
 namespace afterhours {
 
-ManagedPlaylist::ManagedPlaylist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode) : clips(std::move(tracks)), mode(mode) {
+ManagedPlaylist::ManagedPlaylist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode)
+    : clips(std::move(tracks)), mode(mode) {
     StartPass();
 }
 

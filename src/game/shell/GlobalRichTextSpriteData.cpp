@@ -56,7 +56,8 @@ void GlobalRichTextSpriteData::CheckSpriteReferences() const {
 }
 
 void GlobalRichTextSpriteData::GenerateExampleRichText() const {
-    Log::Info("<b>富文本示例</b>\n---\n{0} 饱食度 +10\n{1} 口渴度 +5\n{2} +100 金钱", HungerTag(), ThirstTag(), MoneyTag());
+    Log::Info("<b>富文本示例</b>\n---\n{0} 饱食度 +10\n{1} 口渴度 +5\n{2} +100 金钱", HungerTag(), ThirstTag(),
+              MoneyTag());
 }
 
 }  // namespace afterhours

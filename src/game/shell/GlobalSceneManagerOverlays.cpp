@@ -104,7 +104,8 @@ bool GlobalSceneManager::ShouldShowUpdateNotice(std::string_view targetSceneName
 
 Routine GlobalSceneManager::TryLoadUpdateNoticeForEntry(std::string targetSceneName) {
     if (!ShouldShowUpdateNotice(targetSceneName)) co_return;
-    if (IsBlank(updateNoticeSceneName)) co_return Log::Warning("[GlobalSceneManager] 更新公告场景名称为空，跳过自动显示。");
+    if (IsBlank(updateNoticeSceneName))
+        co_return Log::Warning("[GlobalSceneManager] 更新公告场景名称为空，跳过自动显示。");
     co_await OpenUpdateNotice("[GlobalSceneManager] 更新公告已自动显示: {0}");
     if (!IsUpdateNoticeLoaded()) Log::Warning("[GlobalSceneManager] 更新公告加载失败: {0}", updateNoticeSceneName);
 }

@@ -52,7 +52,8 @@ void SceneSnapshotTransition::CreateOverlay() {
     SetActive(overlayImage, false);
 
     runtimeMaterial = Material::FromShader(transitionShader ? transitionShader->Name() : DefaultShader);
-    if (!runtimeMaterial) return Log::Warning("[SceneSnapshotTransition] 没有找到截图转场 Shader，将使用普通透明淡出。");
+    if (!runtimeMaterial)
+        return Log::Warning("[SceneSnapshotTransition] 没有找到截图转场 Shader，将使用普通透明淡出。");
     runtimeMaterial->SetFloat("_Softness", edgeSoftness);
     overlayImage->material = runtimeMaterial.get();
 }
@@ -86,7 +87,8 @@ const std::string& SceneSnapshotTransition::GetStartupTargetScene() const {
 }
 
 Routine SceneSnapshotTransition::LoadSingleScene(std::string sceneName) {
-    if (!GlobalSceneManager::Instance) co_return Log::Error("[SceneSnapshotTransition] GlobalSceneManager.Instance 为空。");
+    if (!GlobalSceneManager::Instance)
+        co_return Log::Error("[SceneSnapshotTransition] GlobalSceneManager.Instance 为空。");
     co_await GlobalSceneManager::Instance->LoadSingle(sceneName);
 }
 

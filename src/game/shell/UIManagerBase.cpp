@@ -32,8 +32,8 @@ void UIManagerBase::RefreshUI() {
 }
 
 void UIManagerBase::ShowUIStatus() const {
-    Log::Info("<color=cyan>=== {0} ===</color>\n场景: {1}\n已初始化: {2}\n输入屏蔽画布: {3}\n悬停按钮数: {4}", ClassName(),
-              GetSceneName(), isInitialized, blockingCanvas ? "✅" : "❌", hoverCursorButtons.size());
+    Log::Info("<color=cyan>=== {0} ===</color>\n场景: {1}\n已初始化: {2}\n输入屏蔽画布: {3}\n悬停按钮数: {4}",
+              ClassName(), GetSceneName(), isInitialized, blockingCanvas ? "✅" : "❌", hoverCursorButtons.size());
 }
 
 void UIManagerBase::RegisterToGlobalManager() {
