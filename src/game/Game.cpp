@@ -8,6 +8,7 @@ namespace {
 void RegisterClasses(Classes& classes) {
     RegisterSettingsClasses(classes);
     RegisterShellClasses(classes);
+    RegisterStoryClasses(classes);
     RegisterItemClasses(classes);
     RegisterRunClasses(classes);
 }

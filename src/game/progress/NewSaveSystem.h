@@ -48,6 +48,7 @@ public:
     void ForceRestorePendingInventoryNow();
     void CancelPendingRestores();
     void ResetAllBoolVariables();
+    BoolVariableManager* Flags() const { return boolVariableManager; }
 
 private:
     static std::string FileName(int slot);

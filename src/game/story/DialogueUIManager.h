@@ -86,7 +86,6 @@ public:
     PortraitSlot& Portrait() { return portrait; }
 
 private:
-    void BindButtons();
     Routine TypewriterEffect(std::string text, float speed);
     void OnLineRevealed();
     void WaitForTap();
@@ -94,6 +93,7 @@ private:
     void InitializeAutoDialogueState();
     void OnAutoDialogueButtonClicked();
     void OnConfirmAutoDialogue();
+    void OnCancelAutoDialogue();
     void StartCountdown(float additionalDelay);
     void ResumeAutoDialogueInternal(float additionalDelay);
 

@@ -73,7 +73,9 @@ private:
     void RunGraph(NodeGraphComponent& graph, const std::string& startNodeId);
     void ExecuteNode(BaseNodeComponent* node);
     void StopCurrentNodeExecution();
+    void SkipTo(BaseNodeComponent* leadIn);
     void OnCurrentGraphEnd();
+    void FinishGraph();
     void OnAllStoriesEnd();
     Routine ReportStepCompleteAfterTransition();
     void ReportStepCompleteNow();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Routine.h"
+
+namespace afterhours {
+
+// Gathers the steps of a parse or a generation, indented, for one entry in the game's log.
+class ScriptLog {
+public:
+    void LogHeader(std::string_view title);
+    void LogInfo(std::string_view message) { Append("[INFO] ", message); }
+    void LogSuccess(std::string_view message) { Append("[OK] ", message); }
+    void LogWarning(std::string_view message) { Append("[WARN] ", message); }
+    void LogError(std::string_view message) { Append("[ERR] ", message); }
+    // One level deeper for as long as the guard lives.
+    ScopeGuard IncreaseIndent();
+    void FinalizeLogging(std::string_view caption, std::string_view closingTitle);
+
+private:
+    void Append(std::string_view level, std::string_view message);
+
+    std::string buffer;
+    int indent = 0;
+};
+
+}  // namespace afterhours
