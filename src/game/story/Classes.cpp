@@ -25,9 +25,11 @@ namespace afterhours {
 void RegisterStoryClasses(Classes& classes) {
     classes.Add<BoolVariable, BoolVariableManager, CharacterImageData>();
     classes.Add<NewStoryManager, DialogueUIManager, GraphTransitionController, MusicManager>();
-    classes.Add<NodeGraphComponent, CharacterPortrait, DialogueNodeComponent, ChoiceNodeComponent, ConditionNodeComponent>();
+    classes.Add<NodeGraphComponent, CharacterPortrait, DialogueNodeComponent, ChoiceNodeComponent,
+                ConditionNodeComponent>();
     classes.Add<AchievementNodeComponent, AnimationNodeComponent, AudioNodeComponent>();
-    classes.Add<AudioAnimationData, CanvasShakeAnimation, ColorFadeAnimationData, ShutterFlashAnimation, VideoAnimationData>();
+    classes.Add<AudioAnimationData, CanvasShakeAnimation, ColorFadeAnimationData, ShutterFlashAnimation,
+                VideoAnimationData>();
 }
 
 }  // namespace afterhours

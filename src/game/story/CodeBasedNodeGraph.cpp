@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/Log.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/nodes/CodeGraphProxyNode.h"
 
@@ -66,7 +67,8 @@ CodeNode& CodeBasedNodeGraph::NewChoices(std::string prompt, std::vector<CodeNod
     return node;
 }
 
-CodeNode& CodeBasedNodeGraph::NewActionNode(std::string nodeName, CodeNode::Behavior behavior, std::string portraitKey) {
+CodeNode& CodeBasedNodeGraph::NewActionNode(std::string nodeName, CodeNode::Behavior behavior,
+                                            std::string portraitKey) {
     CodeNode& node = codeNodes.emplace_back();
     node.ownerGraph = this;
     node.nodeName = std::move(nodeName);

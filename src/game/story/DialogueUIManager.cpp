@@ -107,10 +107,12 @@ void DialogueUIManager::PlayButtonClickSound() const {
 }
 
 void DialogueUIManager::DebugDialogueState() const {
-    Log::Info("<color=cyan>=== DialogueUIManager 状态 ===</color>\n正在打字: {0}\n自动对话启用: {1}\n自动对话暂停: {2}\n"
-              "跳过自动推进: {3}\n历史可见: {4}\n选择面板可见: {5}\n跳过弹窗可见: {6}\n等待回调: {7}\n交互回调: {8}",
-              isTyping, isAutoDialogueEnabled, isAutoDialoguePaused, ShouldAutoAdvanceForStorySkip(), history.IsHistoryVisible(),
-              IsChoicePanelVisible(), IsSkipConfirmationOpen(), currentAutoDialogueCallback != nullptr, currentInteractionCallback != nullptr);
+    Log::Info(
+        "<color=cyan>=== DialogueUIManager 状态 ===</color>\n正在打字: {0}\n自动对话启用: {1}\n自动对话暂停: {2}\n"
+        "跳过自动推进: {3}\n历史可见: {4}\n选择面板可见: {5}\n跳过弹窗可见: {6}\n等待回调: {7}\n交互回调: {8}",
+        isTyping, isAutoDialogueEnabled, isAutoDialoguePaused, ShouldAutoAdvanceForStorySkip(),
+        history.IsHistoryVisible(), IsChoicePanelVisible(), IsSkipConfirmationOpen(),
+        currentAutoDialogueCallback != nullptr, currentInteractionCallback != nullptr);
 }
 
 }  // namespace afterhours

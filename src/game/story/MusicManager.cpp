@@ -7,7 +7,8 @@ namespace afterhours {
 
 void MusicManager::Describe(Fields& fields) {
     playlist.Describe(fields);
-    fields("useSharedAudioMixer", useSharedAudioMixer)("musicAudioSource", musicAudioSource)("playOnStart", playOnStart);
+    fields("useSharedAudioMixer", useSharedAudioMixer)("musicAudioSource", musicAudioSource)("playOnStart",
+                                                                                             playOnStart);
     fields("loopPlaylist", loopPlaylist)("loopSingleTrack", loopSingleTrack)("masterVolume", masterVolume);
     fields("sfxAudioSource", sfxAudioSource)("sfxVolume", sfxVolume)("sfxVolumeMultiplier", sfxVolumeMultiplier);
     fields("videoPlayer", videoPlayer)("duckMusicDuringVideo", duckMusicDuringVideo);

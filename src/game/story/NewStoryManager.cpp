@@ -45,10 +45,12 @@ void NewStoryManager::JumpToGraph(int graphIndex, const std::string& startNodeId
     StartPoolEntry(graphIndex, startNodeId, false);
 }
 
-void NewStoryManager::LoadAndStartGraphByName(const std::string& graphName, const std::string& startNodeId, bool withTransition) {
+void NewStoryManager::LoadAndStartGraphByName(const std::string& graphName, const std::string& startNodeId,
+                                              bool withTransition) {
     if (graphName.empty()) return Log::Error("<color=red>[NewStoryManager]</color> 章节切换：图关键字为空");
     NodeGraphComponent* graph = FindGraphPrefabByName(graphName);
-    if (!graph) return Log::Error("<color=red>[NewStoryManager]</color> 章节切换：未找到 GraphName='{0}' 的图表", graphName);
+    if (!graph)
+        return Log::Error("<color=red>[NewStoryManager]</color> 章节切换：未找到 GraphName='{0}' 的图表", graphName);
     SelectForFlow(graph);
     if (withTransition && HasCard() && DialogueUIManager::Instance) DialogueUIManager::Instance->PauseAutoDialogue();
     LoadBehindCard(*graph, startNodeId, withTransition, [] {
@@ -56,7 +58,8 @@ void NewStoryManager::LoadAndStartGraphByName(const std::string& graphName, cons
     });
 }
 
-void NewStoryManager::PlayGraph(NodeGraphComponent* graph, const std::string& startNodeId, bool withTransition, Callback onComplete) {
+void NewStoryManager::PlayGraph(NodeGraphComponent* graph, const std::string& startNodeId, bool withTransition,
+                                Callback onComplete) {
     if (!graph) {
         Log::Error("<color=red>[NewStoryManager]</color> PlayGraph 收到空预制件");
         return Notify(onComplete);
@@ -66,7 +69,8 @@ void NewStoryManager::PlayGraph(NodeGraphComponent* graph, const std::string& st
     LoadBehindCard(*graph, startNodeId, withTransition);
 }
 
-void NewStoryManager::PlayGraphByName(const std::string& graphName, const std::string& startNodeId, bool withTransition, Callback onComplete) {
+void NewStoryManager::PlayGraphByName(const std::string& graphName, const std::string& startNodeId, bool withTransition,
+                                      Callback onComplete) {
     if (NodeGraphComponent* graph = FindGraphPrefabByName(graphName)) {
         return PlayGraph(graph, startNodeId, withTransition, std::move(onComplete));
     }
@@ -75,22 +79,28 @@ void NewStoryManager::PlayGraphByName(const std::string& graphName, const std::s
 }
 
 void NewStoryManager::PlayEndingByCondition(const std::string& outcomeKey, Callback onAllDone) {
-    const std::string& name = outcomeKey == "win" ? endingGraphWin : outcomeKey == "over" ? endingGraphOver : endingGraphDefault;
+    const std::string& name = outcomeKey == "win"    ? endingGraphWin
+                              : outcomeKey == "over" ? endingGraphOver
+                                                     : endingGraphDefault;
     Log::Info("<color=cyan>[NewStoryManager]</color> 播放结局图：outcomeKey='{0}' → '{1}'", outcomeKey, name);
     PlayGraphByName(name, "", true, std::move(onAllDone));
 }
 
 void NewStoryManager::NotifySuspendForGameplay() {
     suspendedGraphPrefab = currentGraphPrefab;
-    Log::Info("<color=cyan>[NewStoryManager]</color> 已记录脊柱图快照: '{0}'", suspendedGraphPrefab ? suspendedGraphPrefab->graphName : "无");
+    Log::Info("<color=cyan>[NewStoryManager]</color> 已记录脊柱图快照: '{0}'",
+              suspendedGraphPrefab ? suspendedGraphPrefab->graphName : "无");
 }
 
 void NewStoryManager::ResumeFromGameplay(const std::string& resumeNodeId) {
     NodeGraphComponent* graph = suspendedGraphPrefab ? suspendedGraphPrefab : currentGraphPrefab;
     suspendedGraphPrefab = nullptr;
-    if (resumeNodeId.empty()) return Log::Info("<color=cyan>[NewStoryManager]</color> 玩法结束但无续接节点，交由玩法自行处理后续");
-    if (!graph) return Log::Warning("<color=yellow>[NewStoryManager]</color> 续接失败：无脊柱图快照 (id='{0}')", resumeNodeId);
-    Log::Info("<color=cyan>[NewStoryManager]</color> 玩法结束，续接图表 '{0}' 节点 '{1}'", graph->graphName, resumeNodeId);
+    if (resumeNodeId.empty())
+        return Log::Info("<color=cyan>[NewStoryManager]</color> 玩法结束但无续接节点，交由玩法自行处理后续");
+    if (!graph)
+        return Log::Warning("<color=yellow>[NewStoryManager]</color> 续接失败：无脊柱图快照 (id='{0}')", resumeNodeId);
+    Log::Info("<color=cyan>[NewStoryManager]</color> 玩法结束，续接图表 '{0}' 节点 '{1}'", graph->graphName,
+              resumeNodeId);
     LeaveStandaloneMode();
     LoadBehindCard(*graph, resumeNodeId, true);
 }
@@ -114,16 +124,20 @@ bool NewStoryManager::HasCard() const {
     return enableTransition && GraphTransitionController::Instance;
 }
 
-void NewStoryManager::LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard, Callback onCardGone) {
-    Callback load = WhileAlive([this, graph = Ref(&graph), startNodeId] { LoadAndStartGraphInstance(graph, startNodeId); });
+void NewStoryManager::LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard,
+                                     Callback onCardGone) {
+    Callback load =
+        WhileAlive([this, graph = Ref(&graph), startNodeId] { LoadAndStartGraphInstance(graph, startNodeId); });
     if (!withCard || !HasCard()) return load();
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(&graph, false), load, std::move(onCardGone));
+    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(&graph, false), load,
+                                                             std::move(onCardGone));
 }
 
 void NewStoryManager::StartPoolEntry(int index, const std::string& startNodeId, bool isFirst) {
     Callback load = WhileAlive([this, index, startNodeId] { LoadAndStartGraph(index, startNodeId); });
     if (!HasCard()) return load();
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(storyGraphPrefabs[index], isFirst), load);
+    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(storyGraphPrefabs[index], isFirst),
+                                                             load);
 }
 
 void NewStoryManager::LoadAndStartGraph(int index, const std::string& startNodeId) {

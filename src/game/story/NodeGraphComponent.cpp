@@ -48,7 +48,8 @@ BaseNodeComponent* NodeGraphComponent::TryPrepareSkipToNextChoice(BaseNodeCompon
 
 void NodeGraphComponent::AddNode(BaseNodeComponent* node) {
     if (!node) return;
-    if (std::ranges::count(registeredNodes, node, &Ref<BaseNodeComponent>::Get) == 0) registeredNodes.emplace_back(node);
+    if (std::ranges::count(registeredNodes, node, &Ref<BaseNodeComponent>::Get) == 0)
+        registeredNodes.emplace_back(node);
     node->SetParentGraph(this);
 }
 
@@ -77,7 +78,8 @@ void NodeGraphComponent::BuildLookupMaps() {
         (*nodeIdMap)[node->NodeId()] = node;
         if (!node->originalTextId.empty()) (*originalTextIdMap)[node->originalTextId] = node;
     }
-    Log::Info("<color=cyan>[NodeGraphComponent]</color> '{0}' 构建查找表完成：{1} 节点 / {2} 立绘", graphName, nodeIdMap->size(), characterPortraits.size());
+    Log::Info("<color=cyan>[NodeGraphComponent]</color> '{0}' 构建查找表完成：{1} 节点 / {2} 立绘", graphName,
+              nodeIdMap->size(), characterPortraits.size());
 }
 
 BaseNodeComponent* NodeGraphComponent::GetNodeById(std::string_view nodeId) {
@@ -124,7 +126,9 @@ bool NodeGraphComponent::TryUnlockConfiguredAchievement() {
     }
     NewAchievementManager* manager = NewAchievementManager::Instance;
     if (!manager) {
-        Log::Warning("[NodeGraphComponent] 图表 '{0}' 准备解锁成就 '{1}'，但场景中不存在 NewAchievementManager.Instance。", graphName, achievementOnGraphStart->AchievementName());
+        Log::Warning(
+            "[NodeGraphComponent] 图表 '{0}' 准备解锁成就 '{1}'，但场景中不存在 NewAchievementManager.Instance。",
+            graphName, achievementOnGraphStart->AchievementName());
         return false;
     }
     const bool unlockedBefore = manager->IsAchievementUnlocked(achievementOnGraphStart->AchievementId());
@@ -136,9 +140,11 @@ bool NodeGraphComponent::TryUnlockConfiguredAchievement() {
 void NodeGraphComponent::LogAchievement(bool unlockedNow, bool unlockedBefore) const {
     const NewAchievementItem& item = *achievementOnGraphStart;
     if (unlockedNow) {
-        Log::Info("[NodeGraphComponent] 图表 '{0}' 已触发成就：{1} (ID={2}, SteamAPI={3})", graphName, item.AchievementName(), item.AchievementId(), item.SteamApiName());
+        Log::Info("[NodeGraphComponent] 图表 '{0}' 已触发成就：{1} (ID={2}, SteamAPI={3})", graphName,
+                  item.AchievementName(), item.AchievementId(), item.SteamApiName());
     } else if (unlockedBefore) {
-        Log::Info("[NodeGraphComponent] 图表 '{0}' 对应成就此前已解锁：{1} (ID={2})", graphName, item.AchievementName(), item.AchievementId());
+        Log::Info("[NodeGraphComponent] 图表 '{0}' 对应成就此前已解锁：{1} (ID={2})", graphName, item.AchievementName(),
+                  item.AchievementId());
     }
 }
 

@@ -30,8 +30,10 @@ void NewStoryManager::RunGraph(NodeGraphComponent& graph, const std::string& sta
     }
     const std::string note = isCodeBuilt ? " (纯代码驱动)" : Format("，共 {0} 个节点", graph.AllNodes().size());
     Log::Info("<color=cyan>[NewStoryManager]</color> 实例化图表: '{0}'{1}", graph.graphName, note);
-    if (auto* start = isCodeBuilt ? graph.GetStartNode() : ResolveStartNode(graph, startNodeId)) return ExecuteNode(start);
-    Log::Error("<color=red>[NewStoryManager]</color> 图表 '{0}' 找不到起始节点{1}", graph.graphName, startNodeId.empty() ? "" : Format(" (id='{0}')", startNodeId));
+    if (auto* start = isCodeBuilt ? graph.GetStartNode() : ResolveStartNode(graph, startNodeId))
+        return ExecuteNode(start);
+    Log::Error("<color=red>[NewStoryManager]</color> 图表 '{0}' 找不到起始节点{1}", graph.graphName,
+               startNodeId.empty() ? "" : Format(" (id='{0}')", startNodeId));
     FinishGraph();
 }
 
@@ -91,11 +93,13 @@ void NewStoryManager::SkipTo(BaseNodeComponent* leadIn) {
 }
 
 void NewStoryManager::NotifyChoiceNodeEntered() {
-    if (std::exchange(skipLeadInNode, nullptr)) Log::Info("<color=cyan>[NewStoryManager]</color> 已进入 Choice，结束跳过自动推进状态");
+    if (std::exchange(skipLeadInNode, nullptr))
+        Log::Info("<color=cyan>[NewStoryManager]</color> 已进入 Choice，结束跳过自动推进状态");
 }
 
 void NewStoryManager::OnCurrentGraphEnd() {
-    Log::Info("<color=cyan>[NewStoryManager]</color> 图表执行完毕: '{0}'", currentGraphInstance ? currentGraphInstance->graphName : "");
+    Log::Info("<color=cyan>[NewStoryManager]</color> 图表执行完毕: '{0}'",
+              currentGraphInstance ? currentGraphInstance->graphName : "");
     FinishGraph();
 }
 
@@ -111,7 +115,8 @@ void NewStoryManager::FinishGraph() {
 
 void NewStoryManager::OnAllStoriesEnd() {
     if (std::exchange(flowAdvancePending, true)) {
-        return Log::Warning("<color=yellow>[NewStoryManager]</color> 当前剧情步骤已经在等待 Flow 推进，忽略重复结束请求");
+        return Log::Warning(
+            "<color=yellow>[NewStoryManager]</color> 当前剧情步骤已经在等待 Flow 推进，忽略重复结束请求");
     }
     Log::Info("<color=cyan>[NewStoryManager]</color> 当前剧情步骤结束，准备通知 Flow 推进");
     if (DialogueUIManager::Instance) DialogueUIManager::Instance->ShowDialoguePanel(false);

@@ -9,7 +9,8 @@ void DialogueUIManager::InitializeAutoDialogueState() {
 }
 
 void DialogueUIManager::OnAutoDialogueButtonClicked() {
-    if (isAutoDialogueEnabled || !autoControls.autoDialogueConfirmPanel) return SetAutoDialogueEnabled(!isAutoDialogueEnabled);
+    if (isAutoDialogueEnabled || !autoControls.autoDialogueConfirmPanel)
+        return SetAutoDialogueEnabled(!isAutoDialogueEnabled);
     SetActive(autoControls.autoDialogueConfirmPanel, true);
 }
 

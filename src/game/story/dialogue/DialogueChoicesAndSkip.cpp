@@ -5,7 +5,8 @@
 
 namespace afterhours {
 
-Routine DialogueUIManager::ShowChoices(std::string /*promptText*/, std::vector<ChoiceOption> options, std::function<void(int)> onChoiceSelected) {
+Routine DialogueUIManager::ShowChoices(std::string /*promptText*/, std::vector<ChoiceOption> options,
+                                       std::function<void(int)> onChoiceSelected) {
     if (NewStoryManager::Instance) NewStoryManager::Instance->NotifyChoiceNodeEntered();
     CloseSkipConfirmation();
     int selected = -1;
@@ -42,8 +43,10 @@ bool DialogueUIManager::ShouldAutoAdvanceForStorySkip() {
 }
 
 void DialogueUIManager::OnSkipButtonClicked() {
-    if (ShouldAutoAdvanceForStorySkip()) return Log::Info("<color=yellow>[DialogueUIManager]</color> 正在前往下一个选择节点");
-    if (IsChoicePanelVisible()) return Log::Info("<color=yellow>[DialogueUIManager]</color> 当前正在进行选择，不能跳过");
+    if (ShouldAutoAdvanceForStorySkip())
+        return Log::Info("<color=yellow>[DialogueUIManager]</color> 正在前往下一个选择节点");
+    if (IsChoicePanelVisible())
+        return Log::Info("<color=yellow>[DialogueUIManager]</color> 当前正在进行选择，不能跳过");
     if (IsSkipConfirmationDisabled() || !skipConfirmPanel) return ExecuteStorySkip();
     PauseAutoDialogue();
     skipConfirmPanel->SetActive(true);

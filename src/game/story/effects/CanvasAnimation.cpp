@@ -33,7 +33,8 @@ void CanvasAnimation::ResetAnimation() {
 
 std::vector<Canvas*> CanvasAnimation::StoryCanvases() {
     std::vector<Canvas*> canvases = FindAll<Canvas>();
-    std::erase_if(canvases, [](Canvas* each) { return !each->IsEnabled() || each->worldSpace || &each->Root() != each; });
+    std::erase_if(canvases,
+                  [](Canvas* each) { return !each->IsEnabled() || each->worldSpace || &each->Root() != each; });
     // Both runtimes keep their title card in their own scene.
     const Component* card = GraphTransitionController::Instance;
     const auto isElsewhere = [&](Canvas* each) { return card && each->Owner().GetScene() != card->Owner().GetScene(); };

@@ -40,7 +40,8 @@ void CanvasShakeAnimation::ExecuteAnimation(Callback onComplete) {
     Tween masterSequence;
     for (const ChildShakeData& child : childrenShakeData) masterSequence.Join(ShakeOf(child));
     Play(masterSequence, std::move(onComplete));
-    Log::Info("<color=cyan>[动画]</color> {0} 开始执行 - 画布: {1}, 子物体数量: {2}", animationName, canvases.front()->ObjectName(), childrenShakeData.size());
+    Log::Info("<color=cyan>[动画]</color> {0} 开始执行 - 画布: {1}, 子物体数量: {2}", animationName,
+              canvases.front()->ObjectName(), childrenShakeData.size());
 }
 
 void CanvasShakeAnimation::Collect(const Canvas& canvas) {
@@ -49,7 +50,8 @@ void CanvasShakeAnimation::Collect(const Canvas& canvas) {
         if (element == &canvas.GetTransform() || !PassesFilter(element->Owner())) continue;
         const float strength = Random::Range(minShakeStrength, maxShakeStrength);
         const Vec2 direction = Vec2{strength, 0}.Rotated(Random::Range(0.f, randomDirectionRange));
-        childrenShakeData.push_back({element, element->anchoredPosition, element->rotation, element->scale, strength, direction});
+        childrenShakeData.push_back(
+            {element, element->anchoredPosition, element->rotation, element->scale, strength, direction});
     }
 }
 
@@ -75,7 +77,8 @@ Tween CanvasShakeAnimation::ShakeOf(const ChildShakeData& child) const {
         case ChildShakeType::Scale: return shake(element.scale, Vec2{ScaleShare, ScaleShare} * child.randomStrength);
         case ChildShakeType::PositionAndRotation: break;
     }
-    return shake(element.anchoredPosition, child.randomDirection * MixedPositionShare).Join(shake(element.rotation, child.randomStrength * MixedRotationShare));
+    return shake(element.anchoredPosition, child.randomDirection * MixedPositionShare)
+        .Join(shake(element.rotation, child.randomStrength * MixedRotationShare));
 }
 
 void CanvasShakeAnimation::Restore() {
@@ -94,7 +97,9 @@ void CanvasShakeAnimation::TestChildrenShake() {
 }
 
 void CanvasShakeAnimation::PreviewShakeInfo() const {
-    Log::Info("<color=cyan>[预览]</color> {0}\n类型: {1}\n时长: {2:F2}s\n强度: {3} - {4}\n频率: {5}\n方向范围: {6}", animationName, shakeType, duration, minShakeStrength, maxShakeStrength, shakeVibrato, randomDirectionRange);
+    Log::Info("<color=cyan>[预览]</color> {0}\n类型: {1}\n时长: {2:F2}s\n强度: {3} - {4}\n频率: {5}\n方向范围: {6}",
+              animationName, shakeType, duration, minShakeStrength, maxShakeStrength, shakeVibrato,
+              randomDirectionRange);
 }
 
 }  // namespace afterhours

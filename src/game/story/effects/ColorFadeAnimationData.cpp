@@ -38,7 +38,8 @@ void ColorFadeAnimationData::ExecuteAnimation(Callback onComplete) {
 
 Routine ColorFadeAnimationData::Fade(Callback onComplete) {
     currentPhase = AnimationPhase::FadingToTarget;
-    Log::Info("<color=cyan>[ColorFadeAnimation]</color> 阶段1: 渐变到目标颜色 ({0})，时长: {1}秒", targetColor.HexRgba(), fadeToTargetDuration);
+    Log::Info("<color=cyan>[ColorFadeAnimation]</color> 阶段1: 渐变到目标颜色 ({0})，时长: {1}秒",
+              targetColor.HexRgba(), fadeToTargetDuration);
     co_await Animate(fadeToTargetDuration, [this](float t) { Blend(t); });
     Log::Info("<color=green>[ColorFadeAnimation]</color> 已渐变到目标颜色，触发回调");
     Notify(fadeToBlackCallback);
@@ -68,7 +69,8 @@ void ColorFadeAnimationData::StoreOriginalColors(const IDialogueBox& box) {
     store(affectSpeakerText, widgets.speakerNameText, "  说话者文本: {0}");
     store(affectDialogueText, widgets.dialogueText, "  对话文本: {0}");
     store(affectCharacterImage, widgets.characterImage, "  角色图像: {0}");
-    store(affectDialoguePanel, widgets.dialoguePanel ? widgets.dialoguePanel->Get<Image>() : nullptr, "  对话面板: {0}");
+    store(affectDialoguePanel, widgets.dialoguePanel ? widgets.dialoguePanel->Get<Image>() : nullptr,
+          "  对话面板: {0}");
 }
 
 void ColorFadeAnimationData::Blend(float t) const {

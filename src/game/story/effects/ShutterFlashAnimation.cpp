@@ -22,7 +22,8 @@ void ShutterFlashAnimation::ExecuteAnimation(Callback onComplete) {
     }
     flashImage = &AddCoverImage(canvases.back(), "ShutterFlash_" + animationName, flashColor.WithAlpha(0));
     flashImage->catchesPointer = false;
-    Play(FadeTo(flashIntensity, fadeInRatio).Wait(duration * holdRatio).Then(FadeTo(0, fadeOutRatio)), std::move(onComplete));
+    Play(FadeTo(flashIntensity, fadeInRatio).Wait(duration * holdRatio).Then(FadeTo(0, fadeOutRatio)),
+         std::move(onComplete));
     Log::Info("<color=cyan>[动画]</color> {0} 开始执行", animationName);
 }
 
@@ -42,8 +43,9 @@ void ShutterFlashAnimation::ValidateTimeRatios() const {
 }
 
 void ShutterFlashAnimation::PreviewEffect() const {
-    Log::Info("{0}\n总时长: {1:F2}s\n淡入: {2:F2}s\n保持: {3:F2}s\n淡出: {4:F2}s\n闪光强度: {5:F2}\n闪光颜色: {6}", animationName, duration,
-              duration * fadeInRatio, duration * holdRatio, duration * fadeOutRatio, flashIntensity, flashColor.HexRgba());
+    Log::Info("{0}\n总时长: {1:F2}s\n淡入: {2:F2}s\n保持: {3:F2}s\n淡出: {4:F2}s\n闪光强度: {5:F2}\n闪光颜色: {6}",
+              animationName, duration, duration * fadeInRatio, duration * holdRatio, duration * fadeOutRatio,
+              flashIntensity, flashColor.HexRgba());
 }
 
 }  // namespace afterhours

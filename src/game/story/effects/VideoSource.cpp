@@ -68,23 +68,27 @@ void VideoAnimationData::AutoSetStreamingPath() {
 std::string VideoAnimationData::GetCurrentModeInfo() const {
     const std::string info = TextsOf(currentVideoMode).info;
     if (ValidateVideoSource()) return info;
-    return info + (IsUsingUrlMode() ? "\n?? 警告：URL模式需要设置StreamingAssets路径！" : "\n?? 警告：VideoClip模式需要设置视频剪辑！");
+    return info + (IsUsingUrlMode() ? "\n?? 警告：URL模式需要设置StreamingAssets路径！"
+                                    : "\n?? 警告：VideoClip模式需要设置视频剪辑！");
 }
 
 void VideoAnimationData::ValidateConfiguration() const {
-    const std::string source = IsUsingUrlMode() ? "StreamingAssets路径: " + streamingVideoPath : "VideoClip: " + (videoClip ? videoClip->Name() : "");
+    const std::string source = IsUsingUrlMode() ? "StreamingAssets路径: " + streamingVideoPath
+                                                : "VideoClip: " + (videoClip ? videoClip->Name() : "");
     Log::Info("?? {0} 配置信息:\n当前模式: {1}\n{2}", animationName, TextsOf(currentVideoMode).name, source);
     std::vector<std::string> problems;
     if (!MusicManager::Instance) problems.emplace_back("未找到MusicManager实例");
     if (!ValidateVideoSource()) {
-        problems.emplace_back(IsUsingUrlMode() ? "URL模式需要设置StreamingAssets视频路径" : "VideoClip模式需要设置视频剪辑");
+        problems.emplace_back(IsUsingUrlMode() ? "URL模式需要设置StreamingAssets视频路径"
+                                               : "VideoClip模式需要设置视频剪辑");
     }
     if (problems.empty()) return Log::Info("? {0} 配置正确", animationName);
     Log::Warning("?? {0} 配置问题:\n{1}", animationName, Join(problems, "\n"));
 }
 
 void VideoAnimationData::ShowPlatformInfo() const {
-    Log::Info("?? 平台信息:\n当前平台: {0}\n将使用URL模式: {1}\nStreamingAssets路径: {2}", Device::Model(), IsUsingUrlMode(), Assets::PathOf("").string());
+    Log::Info("?? 平台信息:\n当前平台: {0}\n将使用URL模式: {1}\nStreamingAssets路径: {2}", Device::Model(),
+              IsUsingUrlMode(), Assets::PathOf("").string());
 }
 
 }  // namespace afterhours

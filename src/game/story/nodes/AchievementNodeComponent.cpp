@@ -26,7 +26,8 @@ std::vector<IStoryAchievement*> AchievementNodeComponent::GetAchievementComponen
         if (auto* achievement = object->Get<IStoryAchievement>()) {
             achievements.push_back(achievement);
         } else {
-            Log::Warning("<color=yellow>[AchievementNodeComponent]</color> 对象 '{0}' 没有 Achievement 组件", object->Name());
+            Log::Warning("<color=yellow>[AchievementNodeComponent]</color> 对象 '{0}' 没有 Achievement 组件",
+                         object->Name());
         }
     }
     return achievements;

@@ -26,7 +26,8 @@ Routine AnimationNodeComponent::ExecuteNode() {
 }
 
 Routine AnimationNodeComponent::PlayAnimationCoroutine() {
-    if (currentState == AnimationState::Playing) co_return Log::Warning("<color=yellow>[AnimationNodeComponent]</color> 动画已在播放中");
+    if (currentState == AnimationState::Playing)
+        co_return Log::Warning("<color=yellow>[AnimationNodeComponent]</color> 动画已在播放中");
     PlayAnimation();
     if (!waitForCompletion || !animationData) currentState = AnimationState::Completed;
     co_await Until([this] { return currentState == AnimationState::Completed; });

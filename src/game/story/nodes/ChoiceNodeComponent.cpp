@@ -16,7 +16,8 @@ void ChoiceNodeComponent::Describe(Fields& fields) {
 
 Routine ChoiceNodeComponent::ExecuteNode() {
     Log::Info("<color=green>[ChoiceNodeComponent]</color> 执行选择节点: {0}", nodeName);
-    if (!DialogueUIManager::Instance) co_return Log::Error("<color=red>[ChoiceNodeComponent]</color> 找不到 DialogueUIManager 实例");
+    if (!DialogueUIManager::Instance)
+        co_return Log::Error("<color=red>[ChoiceNodeComponent]</color> 找不到 DialogueUIManager 实例");
     std::vector<NewChoiceOption> visible;
     std::ranges::copy_if(choices, std::back_inserter(visible), &ChoiceOption::ShouldShow);
     if (visible.empty()) {
@@ -36,7 +37,9 @@ void ChoiceNodeComponent::Take(const NewChoiceOption& option) {
     option.ApplyAffectionOps();
     BaseNodeComponent* target = FindChildByOriginalTextId(option.targetSectionId);
     if (!target) {
-        return Log::Warning("<color=yellow>[ChoiceNodeComponent]</color> 在 ChildNodes 中找不到 OriginalTextId='{0}' 的节点", option.targetSectionId);
+        return Log::Warning(
+            "<color=yellow>[ChoiceNodeComponent]</color> 在 ChildNodes 中找不到 OriginalTextId='{0}' 的节点",
+            option.targetSectionId);
     }
     Log::Info("<color=cyan>[ChoiceNodeComponent]</color> 选择: '{0}'，跳转至节点: {1}", option.text, target->nodeName);
     if (NewStoryManager::Instance) NewStoryManager::Instance->ProgressToSpecificNode(target);

@@ -1,5 +1,6 @@
 #include "game/story/nodes/CodeGraphProxyNode.h"
 
+#include "engine/core/Log.h"
 #include "game/story/CodeBasedNodeGraph.h"
 
 namespace afterhours {

@@ -15,7 +15,8 @@ Routine ConditionNodeComponent::ExecuteNode() {
     Log::Info("<color=green>[ConditionNodeComponent]</color> 执行条件节点: {0}", nodeName);
     Log::Info("<color=cyan>[ConditionNodeComponent]</color> 条件 {0} 结果: {1}，进入 {1} 分支", variableName, IsMet());
     BaseNodeComponent* branch = PeekNext();
-    if (!branch || !NewStoryManager::Instance) co_return Log::Warning("<color=yellow>[ConditionNodeComponent]</color> 没有对应的分支节点");
+    if (!branch || !NewStoryManager::Instance)
+        co_return Log::Warning("<color=yellow>[ConditionNodeComponent]</color> 没有对应的分支节点");
     NewStoryManager::Instance->ProgressToSpecificNode(branch);
 }
 

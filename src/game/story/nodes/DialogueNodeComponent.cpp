@@ -1,5 +1,6 @@
 #include "game/story/nodes/DialogueNodeComponent.h"
 
+#include "engine/core/Log.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/NodeGraphComponent.h"
 

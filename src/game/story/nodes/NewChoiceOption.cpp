@@ -1,5 +1,6 @@
 #include "game/story/nodes/NewChoiceOption.h"
 
+#include "engine/core/Fields.h"
 #include "game/items/CharacterStats.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/students/InteractableStudent.h"
@@ -14,7 +15,8 @@ void Apply(const AffectionOp& change, NightGameManager& night) {
     CharacterStats* stats = student->Get<CharacterStats>();
     if (!stats) return Log::Warning("[NewChoiceOption] 学生 '{0}' 无 CharacterStats，好感度未应用", change.studentName);
     stats->AddAffection(change.delta);
-    Log::Info("<color=cyan>[NewChoiceOption]</color> {0} 好感度 {1}{2} → {3:F1}", change.studentName, change.delta >= 0 ? "+" : "", change.delta, stats->Affection());
+    Log::Info("<color=cyan>[NewChoiceOption]</color> {0} 好感度 {1}{2} → {3:F1}", change.studentName,
+              change.delta >= 0 ? "+" : "", change.delta, stats->Affection());
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ bool NewChoiceOption::SyncFromNodeReference() {
 
 void NewChoiceOption::ApplyAffectionOps() const {
     if (affectionOps.empty()) return;
-    if (!NightGameManager::Instance) return Log::Warning("[NewChoiceOption] NightGameManager.Instance 为空，跳过好感度操作");
+    if (!NightGameManager::Instance)
+        return Log::Warning("[NewChoiceOption] NightGameManager.Instance 为空，跳过好感度操作");
     for (const AffectionOp& change : affectionOps) {
         if (!change.studentName.empty()) Apply(change, *NightGameManager::Instance);
     }

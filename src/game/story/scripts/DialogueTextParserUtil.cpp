@@ -23,13 +23,15 @@ bool DialogueTextParserUtil::IsChoiceOptionLine(const std::string& line) const {
 }
 
 Match DialogueTextParserUtil::MatchOption(const std::string& line) const {
-    static const Regex Pattern(R"(^(?:[-–—]\s*)?(?<text>.+?)\s*->\s*(?<target>[^\s\[\]]+)\s*(?:\[(?<modifiers>.+?)\])?\s*$)");
+    static const Regex Pattern(
+        R"(^(?:[-–—]\s*)?(?<text>.+?)\s*->\s*(?<target>[^\s\[\]]+)\s*(?:\[(?<modifiers>.+?)\])?\s*$)");
     return Pattern.Find(line);
 }
 
 std::string DialogueTextParserUtil::DescribeOption(const ChoiceOptionData& option, bool /*hasModifiers*/) const {
     std::string text = Format("选项: '{0}' -> {1}", option.text, option.targetNodeId);
-    if (option.HasCondition()) text += Format(" [条件: {0} == {1}]", option.conditionVariableName, option.conditionValue);
+    if (option.HasCondition())
+        text += Format(" [条件: {0} == {1}]", option.conditionVariableName, option.conditionValue);
     if (option.HasVariableToSet()) text += Format(" [设置: {0} = {1}]", option.variableName, option.variableValue);
     return text;
 }

@@ -27,7 +27,8 @@ Match NewDialogueTextParserUtil::MatchOption(const std::string& line) const {
 }
 
 std::string NewDialogueTextParserUtil::DescribeOption(const ChoiceOptionData& option, bool hasModifiers) const {
-    return Format(hasModifiers ? "带修饰符选项: '{0}' -> {1}" : "普通选项: '{0}' -> {1}", option.text, option.targetNodeId);
+    return Format(hasModifiers ? "带修饰符选项: '{0}' -> {1}" : "普通选项: '{0}' -> {1}", option.text,
+                  option.targetNodeId);
 }
 
 bool NewDialogueTextParserUtil::ApplyModifier(const std::string& item, ChoiceOptionData& option) const {

@@ -45,12 +45,16 @@ Node& CreateNode(NodeGraphComponent& graph, const Record& record, const std::str
 
 BaseNodeComponent* CreateDialogueNode(NodeGraphComponent& graph, const Record& record) {
     const std::string preview = GetContentPreview(record.content);
-    const std::string name = "对话-" + (record.speaker.empty() ? "旁白" : record.speaker) + (preview.empty() ? "" : "-" + preview);
+    const std::string name =
+        "对话-" + (record.speaker.empty() ? "旁白" : record.speaker) + (preview.empty() ? "" : "-" + preview);
     auto& node = CreateNode<DialogueNodeComponent>(graph, record, name);
     node.speakerName = record.speaker;
     node.dialogueText = record.content;
     node.SetCharacterKey(record.spriteKeyword);
-    Log::Info(record.spriteKeyword.empty() ? "<color=grey>[NodeComponentGenerator]</color> 对话节点 '{0}' 无立绘键，运行时回退说话者名 '{1}'" : "<color=cyan>[NodeComponentGenerator]</color> 对话节点 '{0}' 立绘键 = '{1}'", record.nodeId, node.CharacterKey());
+    Log::Info(record.spriteKeyword.empty()
+                  ? "<color=grey>[NodeComponentGenerator]</color> 对话节点 '{0}' 无立绘键，运行时回退说话者名 '{1}'"
+                  : "<color=cyan>[NodeComponentGenerator]</color> 对话节点 '{0}' 立绘键 = '{1}'",
+              record.nodeId, node.CharacterKey());
     return &node;
 }
 
@@ -62,7 +66,8 @@ BaseNodeComponent* CreateChoiceNode(NodeGraphComponent& graph, const Record& rec
 
 BaseNodeComponent* CreateConditionNode(NodeGraphComponent& graph, const Record& record) {
     const ConditionData condition = record.conditionData.value_or(ConditionData());
-    auto& node = CreateNode<ConditionNodeComponent>(graph, record, "条件-" + (condition.variableName.empty() ? "未知" : condition.variableName));
+    auto& node = CreateNode<ConditionNodeComponent>(
+        graph, record, "条件-" + (condition.variableName.empty() ? "未知" : condition.variableName));
     node.variableName = condition.variableName;
     node.expectedValue = condition.expectedValue;
     return &node;

@@ -51,9 +51,11 @@ void ScriptCheck::CheckKind(const Line& line) {
         case NodeType::Animation: return CheckEffect(line);
         case NodeType::Audio: return CheckClip(line);
         case NodeType::Scene:
-        case NodeType::Graph: return script.Report(line.sourceLine, "#SCENE# and #GRAPH# are not played; add a step to the run instead");
+        case NodeType::Graph:
+            return script.Report(line.sourceLine, "#SCENE# and #GRAPH# are not played; add a step to the run instead");
         case NodeType::Achievement:
-            if (syntax == ScriptSyntax::Run) script.Report(line.sourceLine, "#ACHIEVEMENT# does nothing here; set achievementOnGraphStart instead");
+            if (syntax == ScriptSyntax::Run)
+                script.Report(line.sourceLine, "#ACHIEVEMENT# does nothing here; set achievementOnGraphStart instead");
             return;
         case NodeType::Game:
         case NodeType::GameEnd: return;
@@ -131,7 +133,8 @@ std::set<const ParsedDialogueData*> ScriptCheck::Following(const Line& from, boo
         open.pop_back();
         for (const std::string& id : line->Targets()) {
             const auto next = linesById.find(id);
-            if (next != linesById.end() && reached.insert(next->second).second && passes(*next->second)) open.push_back(next->second);
+            if (next != linesById.end() && reached.insert(next->second).second && passes(*next->second))
+                open.push_back(next->second);
         }
     }
     return reached;

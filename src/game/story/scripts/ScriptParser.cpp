@@ -20,10 +20,12 @@ bool ExpectedValue(std::string_view comparison, std::string_view value) {
 
 }  // namespace
 
-ScriptParser::Marker ScriptParser::Marker::Of(NodeType type, std::string_view word, const char* speaker, const char* logName, std::string ParsedDialogueData::*argument) {
+ScriptParser::Marker ScriptParser::Marker::Of(NodeType type, std::string_view word, const char* speaker,
+                                              const char* logName, std::string ParsedDialogueData::*argument) {
     // Nothing follows an ending, so there an arrow is only text.
     const std::string rest = type == NodeType::GameEnd ? R"([:：]\s*(.+)()$)" : ContentAndNext;
-    return {type, Regex(Id + std::string(word) + (argument ? Argument : Achievements) + rest), speaker, logName, argument};
+    return {type, Regex(Id + std::string(word) + (argument ? Argument : Achievements) + rest), speaker, logName,
+            argument};
 }
 
 std::vector<ParsedDialogueData> ScriptParser::ParseText(std::string_view text) {
@@ -138,7 +140,8 @@ bool ScriptParser::ReadDialogue(const std::string& line, ParsedDialogueData& rec
     record.achievementIds = SplitList(match[4]);
     record.content = Trim(match[5]);
     record.nextNodeIds = SplitList(match[6]);
-    log.LogInfo(Format("对话节点: {0} | 说话者: {1} | {2}: {3}", record.nodeId, record.speaker, syntax.pictureWord, record.spriteKeyword.empty() ? "无" : record.spriteKeyword));
+    log.LogInfo(Format("对话节点: {0} | 说话者: {1} | {2}: {3}", record.nodeId, record.speaker, syntax.pictureWord,
+                       record.spriteKeyword.empty() ? "无" : record.spriteKeyword));
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
 protected:
     // A line such as `[id] #ANIM#<name>：text -> next`.
     struct Marker {
-        static Marker Of(NodeType type, std::string_view word, const char* speaker, const char* logName, std::string ParsedDialogueData::*argument);
+        static Marker Of(NodeType type, std::string_view word, const char* speaker, const char* logName,
+                         std::string ParsedDialogueData::*argument);
 
         NodeType type;
         Regex pattern;
