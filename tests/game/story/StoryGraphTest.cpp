@@ -1,0 +1,175 @@
+#include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "game/run/GameFlowManager.h"
+#include "game/story/BoolVariableManager.h"
+#include "game/story/CharacterPortrait.h"
+#include "game/story/CodeBasedNodeGraph.h"
+#include "game/story/GraphTransitionController.h"
+#include "game/story/StoryTest.h"
+
+namespace afterhours {
+namespace {
+
+using StoryGraphTest = StoryTest;
+using testing::ElementsAre;
+
+const std::string TwoLines = "[a] 我：第一句 -> b\n[b] 我：第二句";
+const std::string Branching = R"(
+[a] 旁白：开场 -> test
+[test] #IF# looked_back == true -> yes | no
+[yes] 旁白：看见了 -> yesChoice
+[yesChoice] #CHOICE#：问
+- 追上去 -> end
+[no] 旁白：没看见 -> noChoice
+[noChoice] #CHOICE#：问
+- 再看看 -> a [set:looked_back=true]
+- 知情者才能选 -> end [if:looked_back==true]
+[end] 旁白：完)";
+
+class SnackStory final : public CodeBasedNodeGraph {
+public:
+    std::vector<std::string> done;
+
+private:
+    CodeNode* BuildStoryTree() override {
+        const auto note = [this](const char* what) { return [this, what] { done.emplace_back(what); }; };
+        CodeNode& leave = NewDialogue("我", "走了").Do("", note("verdict")).EvenWhenSkipped().Do("", note("flourish"));
+        return NewDialogue("楚侯", "来一口", "旁白")
+            .Do("", note("plan"))
+            .EvenWhenSkipped()
+            .Do("", note("pan"))
+            .Action("空", nullptr)
+            .Say("楚侯", "就一口")
+            .Choose("给不给？", {{"给他", NewDialogue("我", "拿去").Then(leave)}, {"不给", leave}, {"跑", nullptr}})
+            .Head();
+    }
+};
+
+std::vector<std::string>& Done() {
+    return static_cast<SnackStory*>(NewStoryManager::Instance->CurrentGraphInstance())->done;
+}
+
+std::vector<std::string> ShownPortraits() {
+    std::vector<std::string> keys;
+    for (CharacterPortrait* portrait : NewStoryManager::Instance->CurrentGraphInstance()->AllPortraits()) {
+        if (portrait->Get<CanvasGroup>()->alpha > 0) keys.push_back(portrait->CharacterKey());
+    }
+    return keys;
+}
+
+TEST_F(StoryGraphTest, OptionsReadAndWriteFlagsAndConditionsFollowThem) {
+    Start(NewGraph(Branching));
+    Play("read\nsee \"没看见\"\nsee not \"知情者\"\ntap \"再看看\"\nwait 0.1\nread\ntap \"追上去\"\nwait 0.1\nread");
+    EXPECT_TRUE(BoolVariableManager::Shipped()->GetValue("looked_back"));
+    EXPECT_EQ(Screen().History().GetHistoryContent(), "旁白: 开场\n旁白: 没看见\n旁白: 开场\n旁白: 看见了\n旁白: 完\n");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryGraphTest, ASkipTakesTheBranchThatTheFlagWould) {
+    Start(NewGraph(Branching));
+    EXPECT_TRUE(Runtime().SkipToNextChoiceOrEnd());
+    Play("see \"再看看\"");
+    EXPECT_EQ(Screen().History().GetHistoryContent(), "旁白: 没看见\n");
+    EXPECT_FALSE(Runtime().SkipToNextChoiceOrEnd());
+}
+
+TEST_F(StoryGraphTest, ASkipStopsTheLineThatAnInstantNodeHandedOverTo) {
+    Start(NewGraph("[s] #AUDIO#<sounds/pop>：啵 -> a\n" + TwoLines));
+    Runtime().SkipToNextChoiceOrEnd();
+    Screen().TriggerDialogueContinue();
+    player.Wait(1);
+    EXPECT_THAT(ShownPortraits(), testing::IsEmpty());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryGraphTest, AStepIsReportedOnceAndOnlyAfterItsCard) {
+    player.Allow("[GameFlow]");
+    Runtime().StartGraph(&NewGraph(TwoLines), "b");
+    player.Wait(0.9f);
+    EXPECT_FALSE(Runtime().CurrentGraphInstance());
+    player.Wait(0.6f);
+    EXPECT_EQ(Screen().History().GetHistoryContent(), "我: 第二句\n");
+    Screen().TriggerDialogueContinue();
+    player.Wait(2.4f);
+    EXPECT_EQ(player.CountInLog("正式通知 Flow 推进"), 0);
+    player.Wait(1);
+    EXPECT_EQ(player.CountInLog("正式通知 Flow 推进"), 1);
+}
+
+TEST_F(StoryGraphTest, AGraphThatCannotStartStillHandsBack) {
+    player.Allow("没有任何已注册节点");
+    player.Allow("[GameFlow]");
+    Runtime().StartGraph(&NewGraph());
+    Play("see log \"正式通知 Flow 推进\"");
+}
+
+TEST_F(StoryGraphTest, LinesGetTheirPromptHoweverTheSkipQuestionWentAway) {
+    player.Allow("当前没有可跳过的剧情");
+    Screen().OnSkipButtonClicked();
+    Screen().OnConfirmSkipClicked();
+    EXPECT_FALSE(Screen().IsAutoDialoguePaused()) << "a refused skip";
+
+    Start(NewGraph(TwoLines));
+    Screen().OnSkipButtonClicked();
+    Start(NewGraph("[s] #ANIM#<快门闪光>：闪 -> c\n[c] #CHOICE#：问\n- 好 -> a\n" + TwoLines));
+    EXPECT_FALSE(Screen().IsAutoDialoguePaused()) << "another graph";
+
+    Screen().OnSkipButtonClicked();
+    Play("tap @choice\nwait 0.1\nread");
+    EXPECT_EQ(ends, 1) << "a choice";
+}
+
+TEST_F(StoryGraphTest, AutoModeWaitsTwoSecondsAndGivesTheLineBackWhenSwitchedOff) {
+    Screen().SetAutoDialogueEnabled(true);
+    Start(NewGraph(TwoLines));
+    player.Wait(2);
+    EXPECT_EQ(Runtime().CurrentNode()->originalTextId, "a");
+    player.Wait(0.5f);
+    EXPECT_EQ(Runtime().CurrentNode()->originalTextId, "b");
+    Screen().SetAutoDialogueEnabled(false);
+    player.Wait(5);
+    EXPECT_EQ(ends, 0);
+    Play("tap @Continue\nwait 0.1");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryGraphTest, ANicknameIsDrawnAsItWasTyped) {
+    GameFlowManager::Instance->RestoreNickname("<b>阿呆");
+    Start(NewGraph(TwoLines));
+    Play("see \"<b>阿呆\"\nwait 1\ntap \"历史\"\nsee \"<b>阿呆: 第一句\"");
+}
+
+TEST_F(StoryGraphTest, TheTypewriterHoldsBackHalfAnEmoji) {
+    Label& label = SceneObject::Create("Text").Add<Label>();
+    const RoutineHandle typing = label.StartRoutine(Typewrite(&label, "好💰", 10));
+    std::vector<std::string> steps;
+    for (; typing; player.Step(6)) steps.push_back(label.text);
+    EXPECT_THAT(steps, ElementsAre("", "好", "好", "好💰"));
+}
+
+TEST_F(StoryGraphTest, ACodeStoryInheritsPicturesAndItsBranchesMeetAgain) {
+    Start(NewGraph<SnackStory>());
+    Play("read\nsee \"就一口\"");
+    EXPECT_THAT(ShownPortraits(), ElementsAre("旁白"));
+    Play("tap \"给他\"\nsee \"拿去\"\nread");
+    EXPECT_THAT(ShownPortraits(), ElementsAre("我"));
+    EXPECT_THAT(Done(), ElementsAre("plan", "pan", "verdict", "flourish"));
+
+    Start(NewGraph<SnackStory>());
+    Play("read\ntap \"跑\"\nwait 0.1");
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(StoryGraphTest, SkippingACodeStoryRunsOnlyTheMarkedActions) {
+    Start(NewGraph<SnackStory>());
+    Runtime().SkipToNextChoiceOrEnd();
+    Play("tap \"不给\"\nsee \"走了\"");
+    Runtime().SkipToNextChoiceOrEnd();
+    EXPECT_THAT(Done(), ElementsAre("plan", "verdict"));
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+}  // namespace afterhours
