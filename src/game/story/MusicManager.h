@@ -5,7 +5,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Component.h"
-#include "game/settings/Playlist.h"
+#include "game/settings/ManagedPlaylist.h"
 #include "game/story/music/CanvasHider.h"
 #include "game/story/music/TrackList.h"
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Service.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/AssetLibrary.h"
+#include "engine/scene/Transform.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/NewStoryManager.h"
 #include "game/story/NodeGraphComponent.h"
@@ -37,7 +39,12 @@ protected:
     }
 
     // Without a title card.
-    void Start(NodeGraphComponent& graph) { Runtime().PlayGraph(&graph, "", false, CountEnd()); }
+    void Start(NodeGraphComponent& graph) {
+        Runtime().PlayGraph(&graph, "", false, [this] {
+            ++ends;
+            Screen().ShowDialoguePanel(false);
+        });
+    }
     Callback CountEnd() {
         return [this] { ++ends; };
     }
