@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "game/night/door/AngryShake.h"
 #include "game/night/door/CharacterDrawProfile.h"
 #include "game/night/room/PortrayedItem.h"
 
@@ -11,14 +11,6 @@ namespace afterhours {
 class AudioClip;
 
 enum class CharacterType { Classmate, Instructor, Sweeper, Special };
-
-// How hard a character's picture shakes and reddens.
-struct AngryStyle {
-    float duration = 0;
-    float shakeStrength = 0;
-    float tintStrength = 0;
-    float shakeFrequency = 0;
-};
 
 // Anyone who knocks at the door: it counts its knocks, knows its chance to knock, and plays its door talk.
 class InteractableItemCharacter : public PortrayedItem {

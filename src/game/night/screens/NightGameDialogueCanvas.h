@@ -49,7 +49,8 @@ public:
 private:
     enum class LineState { Idle, Typing, WaitingForClick };
 
-    void SetLine(const std::string& text, LineState state);
+    void SetLine(const std::string& text);
+    void SetLineState(LineState state);
     Routine Type(std::string text, float speed);
     void OnBoxClicked(const std::string& text, const Callback& onNext);
     void AddChoiceButton(const DoorChoice& choice);

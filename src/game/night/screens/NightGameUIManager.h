@@ -59,8 +59,6 @@ private:
     Routine CountClock(int fromMinutes, int toMinutes);
     Routine TurnTransition(int fromMinutes, int toMinutes, std::string details, Callback onCovered, Callback onComplete);
     Routine SweeperTransition(Callback onCovered, Callback onComplete);
-    Routine AwaitOverlayDialogue(Ref<NodeGraphComponent> graph);
-    RoomPanelController* RoomPanel();
 
     Ref<CanvasGroup> roomPanelCanvasGroup;
     Ref<CanvasGroup> dialogueCanvasGroup;
@@ -85,7 +83,6 @@ private:
     RoutineHandle canvasTransition;
     RoutineHandle turnTransition;
     RoutineHandle sweeperTransition;
-    RoutineHandle overlayDialogue;
 };
 
 }  // namespace afterhours

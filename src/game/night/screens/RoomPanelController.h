@@ -23,7 +23,7 @@ public:
     void OnFirstFrame() override;
 
     int CurrentRoomIndex() const { return currentIndex; }
-    int RoomCount() const { return roomCount; }
+    int RoomCount() const { return static_cast<int>(rooms.size()); }
     bool IsRoomPanelVisible() const { return roomPanelVisible; }
     // -1 for an unknown name.
     int FindRoomIndex(const std::string& roomName) const;
@@ -45,7 +45,7 @@ private:
     void Step(int direction);
     void ForceCleanState();
     void ShowCurrentRoom(bool takesInput);
-    void ApplyButtonVisibility();
+    void RefreshButtons();
     void SetButtonsInteractable(bool interactable);
 
     Routine Transition(int index);
@@ -59,8 +59,6 @@ private:
     Ref<Button> prevButton;
     Ref<Button> nextButton;
     Ref<Canvas> roomPanelCanvas;
-    Ref<Canvas> prevButtonCanvas;
-    Ref<Canvas> nextButtonCanvas;
     std::vector<Ref<SceneObject>> rooms;
     std::vector<std::string> roomNames;
     RoomPanelTransitionMode transitionMode = RoomPanelTransitionMode::AutoByPlatform;
@@ -73,7 +71,6 @@ private:
     bool androidForceSnapshot = false;
 
     int currentIndex = 0;
-    int roomCount = 0;
     bool roomPanelVisible = true;
     bool navigationButtonsVisible = true;
     RoutineHandle fade;

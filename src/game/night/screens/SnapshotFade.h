@@ -15,7 +15,7 @@ class Picture;
 class SnapshotFade {
 public:
     // `window` is the part of the screen that the image covers, from 0 to 1.
-    explicit SnapshotFade(Image& image, Rect window = {{0, 0}, {1, 1}});
+    explicit SnapshotFade(Image& cover, Rect window = {{0, 0}, {1, 1}});
     SnapshotFade(const SnapshotFade&) = delete;
     SnapshotFade& operator=(const SnapshotFade&) = delete;
     ~SnapshotFade();

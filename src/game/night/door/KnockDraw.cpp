@@ -1,0 +1,133 @@
+#include "game/night/door/KnockDraw.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "game/cast/Hulmet.h"
+#include "game/night/NightGameManager.h"
+#include "game/night/door/TurnEventManager.h"
+#include "game/night/students/InteractableStudent.h"
+#include "game/run/GameFlowManager.h"
+#include "game/threats/instructor/InteractableInstructor.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
+
+namespace afterhours {
+namespace {
+
+void ShuffleList(std::vector<Ref<InteractableItemCharacter>>& list) {
+    const int count = static_cast<int>(list.size());
+    for (int index = 0; index + 1 < count; ++index) std::swap(list[index], list[Random::Range(index, count)]);
+}
+
+// The name under which the run still expects this character to visit. A plan lapses with its deadline.
+std::optional<std::string> PlannedVisitOf(const InteractableItemCharacter& character, int turn) {
+    const auto& flow = GameFlowManager::Instance;
+    if (!flow) return std::nullopt;
+    for (const std::string& name : {character.itemName, character.ObjectName()}) {
+        if (flow->HasPendingNightVisit(name) && turn <= flow->CaptureNightVisitPlan()->deadlineTurn) return name;
+    }
+    return std::nullopt;
+}
+
+bool CanCome(const InteractableItemCharacter& character) {
+    const auto* student = dynamic_cast<const InteractableStudent*>(&character);
+    return !character.IsActive() && !(student && (student->isDead || student->IsOnFieldMission()));
+}
+
+bool ConsumeHulmetCall(const NightGameManager& night) {
+    return std::ranges::any_of(night.RegisteredItems(), [&](InteractableItem* item) {
+        auto* hulmet = dynamic_cast<Hulmet*>(item);
+        return hulmet && hulmet->TryConsumeForcedStudentKnock(night.CurrentTurn());
+    });
+}
+
+}  // namespace
+
+KnockDraw::Queue KnockDraw::BuildKnockQueue(NightGameManager& night) {
+    if (night.Instructor()) night.Instructor()->AdvanceKnockCounter();
+    if (night.Sweeper()) night.Sweeper()->AdvanceKnockCounter();
+    KnockDraw draw(night);
+    draw.DrawRoster();
+    if (night.Instructor()) draw.Roll(*night.Instructor());
+    if (night.Sweeper()) draw.DrawSweeper();
+    if (ConsumeHulmetCall(night)) draw.ApplyHulmetForcedStudentKnock();
+    return draw.queue;
+}
+
+void KnockDraw::LogActualKnockDrawResult(const NightGameManager& night, const Queue& queue) {
+    std::vector<std::string> names;
+    for (const auto* character : queue) names.push_back(character->itemName);
+    Log::Info("[NightGame][实际抽取] 回合={0} 时间={1} 队列人数={2} | 结果：{3}", night.CurrentTurn(), night.CurrentTimeText(),
+              queue.size(), queue.empty() ? "无人敲门" : Join(names, "、"));
+}
+
+void KnockDraw::DrawRoster() {
+    auto roster = night.StudentRoster();
+    ShuffleList(roster);
+    for (const auto& character : roster) {
+        if (character && DrawFromRoster(*character)) ++studentsDrawn;
+    }
+}
+
+bool KnockDraw::DrawFromRoster(InteractableItemCharacter& character) {
+    const auto plannedName = PlannedVisitOf(character, night.CurrentTurn());
+    return plannedName ? ForcePlannedVisit(character, *plannedName) : Roll(character);
+}
+
+bool KnockDraw::ForcePlannedVisit(InteractableItemCharacter& character, const std::string& plannedName) {
+    GameFlowManager& flow = *GameFlowManager::Instance;
+    if (!CanCome(character) || !flow.ShouldForceNightVisitThisTurn(plannedName, night.CurrentTurn())) return false;
+    queue.push_back(&character);
+    flow.ConsumeNightVisit(plannedName);
+    LogDraw(character, "计划强制加入", true);
+    Log::Info("[NightGame] 夜晚计划生效：{0} 在第 {1} 回合被强制加入敲门队列", character.itemName, night.CurrentTurn());
+    return true;
+}
+
+void KnockDraw::DrawSweeper() {
+    InteractableSkarrow& sweeper = *night.Sweeper();
+    if (!night.IsLastTurn()) {
+        Roll(sweeper);
+        return;
+    }
+    sweeper.ActivateEarly();
+    if (!IsQueued(&sweeper)) queue.push_back(&sweeper);
+    LogDraw(sweeper, "最后回合强制加入", true);
+    Log::Info("[NightGame] 最后一回合，强制将灰锚加入敲门队列");
+}
+
+void KnockDraw::ApplyHulmetForcedStudentKnock() {
+    Queue candidates;
+    for (InteractableItemCharacter* character : night.StudentRoster()) {
+        if (dynamic_cast<InteractableStudent*>(character) && !IsQueued(character)) candidates.push_back(character);
+    }
+    const CharacterDrawContext context = BuildDrawContext();
+    const auto called = Random::PickWeighted(candidates, [&](auto* each) { return each->GetDrawProbability(context); });
+    if (!called) return Log::Info("[NightGame] 铁罐叫人效果已触发，但当前没有 GetDrawProbability 大于 0 的学生");
+    queue.insert(queue.begin(), *called);
+    Log::Info("[NightGame] 铁罐叫人效果触发：强制 {0} 在第 {1} 回合第一个敲门", (*called)->itemName, night.CurrentTurn());
+}
+
+bool KnockDraw::Roll(InteractableItemCharacter& character) {
+    const float chance = character.GetDrawProbability(BuildDrawContext());
+    const bool drawn = Random::Value() < chance;
+    LogDraw(character, Format("{0:P2}", chance), drawn);
+    if (drawn) queue.push_back(&character);
+    return drawn;
+}
+
+CharacterDrawContext KnockDraw::BuildDrawContext() const {
+    return {&night, TurnEventManager::Instance, studentsDrawn, static_cast<int>(queue.size())};
+}
+
+bool KnockDraw::IsQueued(const InteractableItemCharacter* character) const {
+    return std::ranges::find(queue, character) != queue.end();
+}
+
+void KnockDraw::LogDraw(const InteractableItemCharacter& character, const std::string& chance, bool drawn) const {
+    Log::Info("[NightGame][抽取] 回合={0} 时间={1} 角色={2} 概率={3} 结果={4}", night.CurrentTurn(), night.CurrentTimeText(),
+              character.itemName, chance, drawn ? "抽中" : "未中");
+}
+
+}  // namespace afterhours

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/night/door/CharacterDrawProfile.h"
+
+namespace afterhours {
+
+class InteractableItemCharacter;
+
+// Draws who knocks in one turn: the roster in a random order, then the instructor, then the sweeper. A visit that the
+// story has planned, the last turn's sweeper and a classmate called by phone override chance.
+class KnockDraw {
+public:
+    using Queue = std::vector<InteractableItemCharacter*>;
+
+    // First knocker first.
+    static Queue BuildKnockQueue(NightGameManager& night);
+    static void LogActualKnockDrawResult(const NightGameManager& night, const Queue& queue);
+
+private:
+    explicit KnockDraw(NightGameManager& night) : night(night) {}
+
+    void DrawRoster();
+    bool DrawFromRoster(InteractableItemCharacter& character);
+    bool ForcePlannedVisit(InteractableItemCharacter& character, const std::string& plannedName);
+    void DrawSweeper();
+    void ApplyHulmetForcedStudentKnock();
+
+    bool Roll(InteractableItemCharacter& character);
+    CharacterDrawContext BuildDrawContext() const;
+    bool IsQueued(const InteractableItemCharacter* character) const;
+    void LogDraw(const InteractableItemCharacter& character, const std::string& chance, bool drawn) const;
+
+    NightGameManager& night;
+    Queue queue;
+    int studentsDrawn = 0;
+};
+
+}  // namespace afterhours
