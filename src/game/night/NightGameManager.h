@@ -20,11 +20,10 @@ class RoomPanelController;
 class SweeperBreakInCinematic;
 enum class GameSessionEndingType;
 struct NightGameDialogueTriggerSaveData;
-struct NightGameSaveData;
 
 // The spine of the night: its clock and turns, who is in the room, and how it starts and ends. Its work is divided
-// among NightGameManager.cpp (start and turns), NightRegistry.cpp, NightSaves.cpp and NightEndings.cpp.
-class NightGameManager : public Component, public Singleton<NightGameManager> {
+// among NightGameManager.cpp (the start), NightTurns.cpp, NightRegistry.cpp, NightSaves.cpp and NightEndings.cpp.
+class NightGameManager : public Component, public Singleton<NightGameManager>, public INightSaveSource {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -80,7 +79,7 @@ public:
     int SweeperDefaultActivationTurn() const;
     void ActivateSweeperEarly();
 
-    NightGameSaveData CaptureNightGameState() const;
+    NightGameSaveData CaptureNightGameState() const override;
     std::vector<NightGameDialogueTriggerSaveData> CaptureDialogueTriggerStates() const;
 
     // Only the first ending that starts has any effect.
@@ -111,6 +110,7 @@ private:
     void RestoreFromSave(const NightGameSaveData& save);
     void RestoreStudents(const NightGameSaveData& save);
     void RestoreThreats(const NightGameSaveData& save);
+    static void RestoreDialogueTriggers(const std::vector<NightGameDialogueTriggerSaveData>& records);
 
     bool BeginEnding(GameSessionEndingType type, const std::string& reason = {});
     void HideRoom();

@@ -4,8 +4,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "game/cast/Hulmet.h"
 #include "game/night/NightGameManager.h"
+#include "game/night/door/IKnockCaller.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/run/GameFlowManager.h"
@@ -37,8 +37,8 @@ bool CanCome(const InteractableItemCharacter& character) {
 
 bool ConsumeHulmetCall(const NightGameManager& night) {
     return std::ranges::any_of(night.RegisteredItems(), [&](InteractableItem* item) {
-        auto* hulmet = dynamic_cast<Hulmet*>(item);
-        return hulmet && hulmet->TryConsumeForcedStudentKnock(night.CurrentTurn());
+        auto* caller = dynamic_cast<IKnockCaller*>(item);
+        return caller && caller->TryConsumeForcedStudentKnock(night.CurrentTurn());
     });
 }
 

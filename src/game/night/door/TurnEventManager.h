@@ -1,29 +1,24 @@
 #pragma once
 
 #include <deque>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/night/door/InteractableItemCharacter.h"
+#include "game/progress/NightGameSaveData.h"
 
 namespace afterhours {
 
 class DeliveryCharacter;
-class DeliverySchedule;
 class FieldMissionCharacter;
 class InteractableDoor;
 class NothingHappenedCharacter;
-struct PendingDeliveryOrderData;
-struct TurnEventSaveData;
 
 // The door loop. It presents the turn's knockers one at a time; with nobody waiting, the door brings a delivery, the
 // offer of a field mission, or the quiet corridor, where the turn can be ended.
 class TurnEventManager : public Component, public Singleton<TurnEventManager> {
 public:
-    TurnEventManager();
-    ~TurnEventManager() override;
-
     void Describe(Fields& fields) override;
     void OnCreated() override { ClaimInstance(); }
 
@@ -62,9 +57,11 @@ private:
     void ReadyDoor();
     void BusyDoor();
 
+    const PendingDeliveryOrderData& AddOrder(PendingDeliveryOrderData order, int delayTurns);
+    bool IsDeliveryDue() const;
     bool ShouldOfferFieldMission() const;
     void OpenDoorForPendingCharacter();
-    void PresentDelivery(const PendingDeliveryOrderData& order);
+    void PresentDelivery();
     void PresentFieldMission();
     void PresentNothingHappened();
 
@@ -77,7 +74,7 @@ private:
 
     std::deque<Ref<InteractableItemCharacter>> knockQueue;
     Ref<InteractableItemCharacter> pendingCharacter;
-    std::unique_ptr<DeliverySchedule> deliveries;
+    std::vector<PendingDeliveryOrderData> scheduledDeliveryOrders;
     bool fieldMissionOfferedThisTurn = false;
     float remainingWait = 0;
     bool isDoorReady = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "game/night/talk/ImageMap.h"
 #include "game/night/talk/RoomDialogueRoot.h"
+#include "game/progress/SaveParticipants.h"
 
 namespace afterhours {
 
@@ -21,7 +22,7 @@ protected:
 
 // Anything that the player can click in a room. It is present or not, may have a talk, and is saved under its GUID.
 // An override of OnCreated, OnDisabled or Describe calls the base.
-class InteractableItem : public Component, public IHasVisual, public IDoorEventContext {
+class InteractableItem : public Component, public IHasVisual, public IDoorEventContext, public ISavedObject {
 public:
     // The base's state text. A subclass's own record may derive from it, so as to begin with the same two fields.
     struct BaseItemSaveState {
@@ -35,7 +36,7 @@ public:
     void OnCreated() override;
     void OnDisabled() override;
 
-    const std::string& ItemGuid() const { return itemGuid; }
+    const std::string& ItemGuid() const override { return itemGuid; }
     // Present; for a student, in the room.
     bool IsActive() const { return isActive; }
     bool IsInteractable() const { return isInteractable; }
@@ -63,9 +64,9 @@ public:
     // None while no talk of this object runs.
     NightGameDialogueCanvas* ActiveDialogueCanvas() const override { return activeDialogueCanvas; }
 
-    virtual std::string CaptureSaveState() const;
+    std::string CaptureSaveState() const override;
     // Throws DataError for a text that cannot be read.
-    virtual void RestoreSaveState(const std::string& text);
+    void RestoreSaveState(const std::string& text) override;
 
     std::string itemName;
 

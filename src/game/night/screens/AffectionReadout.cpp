@@ -1,7 +1,6 @@
 // The room canvas's number for how much the student who is talking likes the player.
 
 #include "engine/core/Log.h"
-#include "game/items/CharacterStats.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/students/AffectionTextEffect.h"
 #include "game/night/students/InteractableStudent.h"
@@ -34,7 +33,7 @@ void NightGameDialogueCanvas::RefreshAffectionUI() {
 
 std::optional<float> NightGameDialogueCanvas::AffectionToShow() const {
     if (!isShown || !currentDialogueStudent || !currentDialogueStudent->Stats()) return std::nullopt;
-    return Clamp(currentDialogueStudent->Stats()->affection, 0.f, FullAffection);
+    return Clamp(currentDialogueStudent->Affection(), 0.f, FullAffection);
 }
 
 void NightGameDialogueCanvas::SpawnAffectionReadout() {
