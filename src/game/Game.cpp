@@ -11,6 +11,7 @@ void RegisterClasses(Classes& classes) {
     RegisterStoryClasses(classes);
     RegisterItemClasses(classes);
     RegisterRunClasses(classes);
+    RegisterNightClasses(classes);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // is a free function that touches nothing of it.
 
 #include "engine/core/Log.h"
-#include "game/cast/Drellan.h"
 #include "game/items/InventoryUIManager.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/screens/NightGameUIManager.h"
@@ -11,7 +10,7 @@
 #include "game/run/GameFlowManager.h"
 #include "game/run/MainUIManager.h"
 #include "game/shell/GlobalSceneManager.h"
-#include "game/story/graph/NodeGraphComponent.h"
+#include "game/story/NodeGraphComponent.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"
 
 namespace afterhours {
@@ -117,12 +116,11 @@ void NightGameManager::PlayTrueEndingDialogueAndEnterGameEnd(NodeGraphComponent*
     PlayThenEndRun(graph, "[NightGameManager] 真结局对话结束，进入 GameEndScene");
 }
 
-void NightGameManager::PlayDrellanEndingSequence(Drellan* drellan) {
+void NightGameManager::PlayDrellanEndingSequence(NodeGraphComponent* graph) {
     if (!BeginEnding(GameSessionEndingType::DrellanEnding)) return;
     HideRoom();
     Log::Info("[NightGameManager] 进入岚舟支线结局流程");
     ClearScreen();
-    const Ref<NodeGraphComponent> graph = drellan ? drellan->drellanEndingDialogueGraph : nullptr;
     if (!graph) {
         return EndRunAfter(LogLevel::Warning, "[NightGameManager] Drellan 结局 DialogueGraph 为空，直接进入 GameEndScene");
     }
@@ -130,7 +128,7 @@ void NightGameManager::PlayDrellanEndingSequence(Drellan* drellan) {
         return EndRunAfter(LogLevel::Error,
                            "[NightGameManager] GameFlowManager 不存在，无法播放岚舟结局对话，直接进入 GameEndScene");
     }
-    const auto playStory = [graph] { PlayThenEndRun(graph, "[NightGameManager] 岚舟结局对话结束，进入 GameEndScene"); };
+    const auto playStory = [graph = Ref(graph)] { PlayThenEndRun(graph, "[NightGameManager] 岚舟结局对话结束，进入 GameEndScene"); };
     if (!sweeperBreakInCinematic) {
         Log::Warning("[NightGameManager] 未配置 SweeperBreakInCinematic，跳过演出直接播放岚舟结局 Graph");
         return playStory();

@@ -13,7 +13,7 @@
 #include "game/progress/NightGameSaveData.h"
 #include "game/run/GameFlowManager.h"
 #include "game/settings/GameDifficultyRules.h"
-#include "game/story/graph/NodeGraphComponent.h"
+#include "game/story/NodeGraphComponent.h"
 #include "game/threats/instructor/InteractableInstructor.h"
 #include "game/threats/sweeper/InteractableSkarrow.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"

@@ -11,7 +11,6 @@
 
 namespace afterhours {
 
-class Drellan;
 class InteractableInstructor;
 class InteractableSkarrow;
 class InteractableStudent;
@@ -88,7 +87,7 @@ public:
     void GameOverBySweeperBreakIn(const std::string& reason);
     void TriggerFailedEndingBySweeperCinematic(const std::string& reason);
     void PlayTrueEndingDialogueAndEnterGameEnd(NodeGraphComponent* graph);
-    void PlayDrellanEndingSequence(Drellan* drellan);
+    void PlayDrellanEndingSequence(NodeGraphComponent* graph);
     void StopDeferredAutoSave() { deferredAutoSave.Stop(); }
 
 private:

@@ -1,7 +1,7 @@
 #include "game/night/door/InteractableDoor.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/Log.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/room/InteractableItemVisual.h"
 #include "game/settings/AudioManager.h"
@@ -10,15 +10,14 @@ namespace afterhours {
 
 void InteractableDoor::Describe(Fields& fields) {
     InteractableItem::Describe(fields);
-    fields("blinkTarget", blinkTarget)("brightnessBlinkMaterial", brightnessBlinkMaterial)("blinkSpeed", blinkSpeed);
-    fields("blinkMinBrightness", blinkMinBrightness)("blinkMaxBrightness", blinkMaxBrightness);
+    blink.Describe(fields);
     fields("answerSound", answerSound);
 }
 
 void InteractableDoor::OnCreated() {
     InteractableItem::OnCreated();
     isInteractable = false;
-    PrepareBlink();
+    blink.Prepare(visual ? visual->Owner() : Owner());
 }
 
 void InteractableDoor::OnClick() {
@@ -27,11 +26,11 @@ void InteractableDoor::OnClick() {
 }
 
 void InteractableDoor::OnHoverEnter() {
-    StopBlink(false);
+    blink.Stop(false);
 }
 
 void InteractableDoor::OnHoverExit() {
-    if (highlightOn) StartBlink();
+    if (highlightOn) blink.Start();
 }
 
 void InteractableDoor::SetInteractable(bool interactable) {
@@ -42,40 +41,13 @@ void InteractableDoor::SetInteractable(bool interactable) {
 void InteractableDoor::StartHighlight() {
     highlightOn = true;
     if (visual) visual->SetHighlight(false);
-    StartBlink();
+    blink.Start();
 }
 
 void InteractableDoor::StopHighlight() {
     highlightOn = false;
-    StopBlink(true);
+    blink.Stop(true);
     if (visual) visual->SetHighlight(false);
-}
-
-void InteractableDoor::PrepareBlink() {
-    if (!blinkTarget && visual) blinkTarget = visual->Owner().GetInChildren<Graphic>(Inactive::Include);
-    if (!blinkTarget) blinkTarget = Owner().GetInChildren<Graphic>(Inactive::Include);
-    if (!blinkTarget || !brightnessBlinkMaterial) return;
-    defaultBlinkMaterial = blinkTarget->material;
-    runtimeBrightnessBlinkMaterial = brightnessBlinkMaterial->Copy();
-    runtimeBrightnessBlinkMaterial->SetName(brightnessBlinkMaterial->Name() + " (Runtime)");
-    StopBlink(false);
-}
-
-void InteractableDoor::StartBlink() {
-    Material* blink = runtimeBrightnessBlinkMaterial.get();
-    if (!blink || !blinkTarget) return;
-    blink->SetFloat("_MinBrightness", blinkMinBrightness);
-    blink->SetFloat("_MaxBrightness", blinkMaxBrightness);
-    blink->SetFloat("_BlinkSpeed", blinkSpeed);
-    blink->SetFloat("_BlinkEnabled", 1);
-    blinkTarget->material = blink;
-}
-
-void InteractableDoor::StopBlink(bool restoreMaterial) {
-    Material* blink = runtimeBrightnessBlinkMaterial.get();
-    if (!blink || !blinkTarget) return;
-    blink->SetFloat("_BlinkEnabled", 0);
-    if (restoreMaterial && blinkTarget->material == blink) blinkTarget->material = defaultBlinkMaterial;
 }
 
 }  // namespace afterhours

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"

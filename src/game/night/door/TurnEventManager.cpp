@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "game/missions/FieldMissionCharacter.h"
 #include "game/missions/FieldMissionManager.h"
 #include "game/night/NightGameManager.h"

@@ -13,7 +13,7 @@
 #include "game/night/students/InteractableStudent.h"
 #include "game/progress/NewAchievementItem.h"
 #include "game/progress/NewAchievementManager.h"
-#include "game/story/graph/NodeGraphComponent.h"
+#include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"

@@ -1,12 +1,12 @@
 #include "game/night/screens/NightGameDialogueCanvas.h"
 
-#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/students/AffectionTextEffect.h"
 #include "game/run/MainUIManager.h"
+#include "game/story/Typewriter.h"
 
 namespace afterhours {
 namespace {
@@ -122,12 +122,7 @@ void NightGameDialogueCanvas::ShowDialogue(const std::string& text, float speed,
 }
 
 Routine NightGameDialogueCanvas::Type(std::string text, float speed) {
-    const int length = Utf16Length(text);
-    const float interval = speed > 0 ? 1 / speed : 0;
-    for (int typed = 1; typed <= length; ++typed) {
-        SetLine(Utf16Prefix(text, typed));
-        co_await Seconds(interval);
-    }
+    co_await Typewrite(dialogueText, text, speed);
     SetLineState(LineState::WaitingForClick);
     Log::Info("[DialogueCanvas] 打字机播放完毕，等待点击");
 }

@@ -20,7 +20,7 @@ void NightGameUIManager::Describe(Fields& fields) {
     fields("sweeperIntrusionTargetRoomName", sweeperIntrusionTargetRoomName);
     fields("transitionSnapshot", transitionSnapshot)("transitionDuration", transitionDuration);
     fields("transitionCurve", transitionCurve)("fadeDarkness", fadeDarkness);
-    fields("permanentTimeText", permanentTimeText)("permanentTimePanel", permanentTimePanel);
+    fields("permanentTimeText", permanentTimeText)("permanentTimePanel", permanentTimePanel)("roomControls", roomControls);
     fields("blackOverlay", blackOverlay)("transitionTimeText", transitionTimeText)("turnDetailText", turnDetailText);
     fields("blackFadeDuration", blackFadeDuration)("timeAnimDuration", timeAnimDuration);
     fields("postTimeHoldDuration", postTimeHoldDuration);
@@ -96,6 +96,7 @@ void NightGameUIManager::ShowSweeperCinematicCanvas() {
 void NightGameUIManager::SetCinematicExtraUIVisible(bool visible) {
     if (MainUIManager::Instance) MainUIManager::Instance->SetHUDVisible(visible);
     if (roomPanelController) roomPanelController->SetNavigationButtonsVisible(visible);
+    SetActive(roomControls, visible);
     SetPermanentTimeTextVisible(visible);
 }
 

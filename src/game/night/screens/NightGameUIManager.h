@@ -74,6 +74,7 @@ private:
     Ref<CanvasGroup> blackOverlay;
     Ref<Label> permanentTimeText;
     Ref<SceneObject> permanentTimePanel;  // What hides with the clock; unset, its label alone.
+    Ref<SceneObject> roomControls;        // The buttons over the room, but for its arrows.
     Ref<Label> transitionTimeText;
     Ref<Label> turnDetailText;
     float blackFadeDuration = 0.5f;
