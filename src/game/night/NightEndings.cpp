@@ -108,7 +108,8 @@ void NightGameManager::PlayTrueEndingDialogueAndEnterGameEnd(NodeGraphComponent*
     if (!BeginEnding(GameSessionEndingType::TrueEnding)) return;
     Log::Info("[NightGameManager] 进入灰锚真结局流程");
     ClearScreen();
-    if (!graph) return EndRunAfter(LogLevel::Warning, "[NightGameManager] 真结局 DialogueGraph 为空，直接进入 GameEndScene");
+    if (!graph)
+        return EndRunAfter(LogLevel::Warning, "[NightGameManager] 真结局 DialogueGraph 为空，直接进入 GameEndScene");
     if (!GameFlowManager::Instance) {
         return EndRunAfter(LogLevel::Error,
                            "[NightGameManager] GameFlowManager 不存在，无法播放真结局对话，直接进入 GameEndScene");
@@ -122,13 +123,16 @@ void NightGameManager::PlayDrellanEndingSequence(NodeGraphComponent* graph) {
     Log::Info("[NightGameManager] 进入岚舟支线结局流程");
     ClearScreen();
     if (!graph) {
-        return EndRunAfter(LogLevel::Warning, "[NightGameManager] Drellan 结局 DialogueGraph 为空，直接进入 GameEndScene");
+        return EndRunAfter(LogLevel::Warning,
+                           "[NightGameManager] Drellan 结局 DialogueGraph 为空，直接进入 GameEndScene");
     }
     if (!GameFlowManager::Instance) {
         return EndRunAfter(LogLevel::Error,
                            "[NightGameManager] GameFlowManager 不存在，无法播放岚舟结局对话，直接进入 GameEndScene");
     }
-    const auto playStory = [graph = Ref(graph)] { PlayThenEndRun(graph, "[NightGameManager] 岚舟结局对话结束，进入 GameEndScene"); };
+    const auto playStory = [graph = Ref(graph)] {
+        PlayThenEndRun(graph, "[NightGameManager] 岚舟结局对话结束，进入 GameEndScene");
+    };
     if (!sweeperBreakInCinematic) {
         Log::Warning("[NightGameManager] 未配置 SweeperBreakInCinematic，跳过演出直接播放岚舟结局 Graph");
         return playStory();

@@ -67,7 +67,8 @@ std::vector<InteractableStudent*> NightGameManager::GetAllRegisteredStudents() c
 InteractableStudent* NightGameManager::FindRegisteredStudentByName(std::string_view name) const {
     if (IsBlank(name)) return nullptr;
     for (InteractableStudent* student : GetAllRegisteredStudents()) {
-        if (EqualsIgnoringCase(student->ObjectName(), name) || EqualsIgnoringCase(student->itemName, name)) return student;
+        if (EqualsIgnoringCase(student->ObjectName(), name) || EqualsIgnoringCase(student->itemName, name))
+            return student;
     }
     return nullptr;
 }

@@ -15,7 +15,8 @@ constexpr Vec2 SwingRates{1.37f, 1.91f};
 class RestingLook {
 public:
     explicit RestingLook(SceneObject& picture) : box(&picture.GetTransform()), position(box->anchoredPosition) {
-        for (Graphic* each : picture.GetAllInChildren<Graphic>(Inactive::Include)) colors.emplace_back(each, each->color);
+        for (Graphic* each : picture.GetAllInChildren<Graphic>(Inactive::Include))
+            colors.emplace_back(each, each->color);
     }
     RestingLook(const RestingLook&) = delete;
     RestingLook& operator=(const RestingLook&) = delete;

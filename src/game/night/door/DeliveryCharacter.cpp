@@ -48,7 +48,8 @@ std::string DeliveryCharacter::HandOver() {
     const auto& inventory = InventoryManager::Instance;
     if (!inventory) return ComeBackLater(inventoryUnavailableText);
     const int amount = std::max(1, currentOrder->amount);
-    if (!HasRoomForAll(*inventory, *kind, amount) || !inventory->Give(kind, amount)) return ComeBackLater(inventoryFullText);
+    if (!HasRoomForAll(*inventory, *kind, amount) || !inventory->Give(kind, amount))
+        return ComeBackLater(inventoryFullText);
     return deliverySuccessPrefix + currentOrder->DisplayLabel();
 }
 

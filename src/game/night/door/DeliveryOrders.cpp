@@ -49,11 +49,13 @@ bool TurnEventManager::IsDeliveryDue() const {
 }
 
 void TurnEventManager::PresentDelivery() {
-    const auto earliest = std::ranges::min_element(scheduledDeliveryOrders, {}, &PendingDeliveryOrderData::scheduledTurn);
+    const auto earliest =
+        std::ranges::min_element(scheduledDeliveryOrders, {}, &PendingDeliveryOrderData::scheduledTurn);
     const PendingDeliveryOrderData order = *earliest;
     scheduledDeliveryOrders.erase(earliest);
     SetActive(deliveryCharacterInstance, true);
-    deliveryCharacterInstance->TriggerDelivery(order, WaitAgainAfter("[TurnEvent] 外卖事件结束：" + order.DisplayLabel()));
+    deliveryCharacterInstance->TriggerDelivery(order,
+                                               WaitAgainAfter("[TurnEvent] 外卖事件结束：" + order.DisplayLabel()));
 }
 
 }  // namespace afterhours

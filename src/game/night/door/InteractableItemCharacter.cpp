@@ -41,7 +41,8 @@ float InteractableItemCharacter::GetDrawProbability(int studentsAlreadyDrawn) co
 
 float InteractableItemCharacter::EvaluateConfiguredDrawProbability(const CharacterDrawContext& context) const {
     if (drawProfile.mode == DrawProbabilityMode::Custom) {
-        Log::Warning("[{0}] DrawProfile 模式为 Custom，但未 override EvaluateConfiguredDrawProbability，返回 0。", ObjectName());
+        Log::Warning("[{0}] DrawProfile 模式为 Custom，但未 override EvaluateConfiguredDrawProbability，返回 0。",
+                     ObjectName());
     }
     return drawProfile.Evaluate(context);
 }

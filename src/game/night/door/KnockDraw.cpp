@@ -58,8 +58,8 @@ KnockDraw::Queue KnockDraw::BuildKnockQueue(NightGameManager& night) {
 void KnockDraw::LogActualKnockDrawResult(const NightGameManager& night, const Queue& queue) {
     std::vector<std::string> names;
     for (const auto* character : queue) names.push_back(character->itemName);
-    Log::Info("[NightGame][实际抽取] 回合={0} 时间={1} 队列人数={2} | 结果：{3}", night.CurrentTurn(), night.CurrentTimeText(),
-              queue.size(), queue.empty() ? "无人敲门" : Join(names, "、"));
+    Log::Info("[NightGame][实际抽取] 回合={0} 时间={1} 队列人数={2} | 结果：{3}", night.CurrentTurn(),
+              night.CurrentTimeText(), queue.size(), queue.empty() ? "无人敲门" : Join(names, "、"));
 }
 
 void KnockDraw::DrawRoster() {
@@ -106,7 +106,8 @@ void KnockDraw::ApplyHulmetForcedStudentKnock() {
     const auto called = Random::PickWeighted(candidates, [&](auto* each) { return each->GetDrawProbability(context); });
     if (!called) return Log::Info("[NightGame] 铁罐叫人效果已触发，但当前没有 GetDrawProbability 大于 0 的学生");
     queue.insert(queue.begin(), *called);
-    Log::Info("[NightGame] 铁罐叫人效果触发：强制 {0} 在第 {1} 回合第一个敲门", (*called)->itemName, night.CurrentTurn());
+    Log::Info("[NightGame] 铁罐叫人效果触发：强制 {0} 在第 {1} 回合第一个敲门", (*called)->itemName,
+              night.CurrentTurn());
 }
 
 bool KnockDraw::Roll(InteractableItemCharacter& character) {
@@ -126,8 +127,8 @@ bool KnockDraw::IsQueued(const InteractableItemCharacter* character) const {
 }
 
 void KnockDraw::LogDraw(const InteractableItemCharacter& character, const std::string& chance, bool drawn) const {
-    Log::Info("[NightGame][抽取] 回合={0} 时间={1} 角色={2} 概率={3} 结果={4}", night.CurrentTurn(), night.CurrentTimeText(),
-              character.itemName, chance, drawn ? "抽中" : "未中");
+    Log::Info("[NightGame][抽取] 回合={0} 时间={1} 角色={2} 概率={3} 结果={4}", night.CurrentTurn(),
+              night.CurrentTimeText(), character.itemName, chance, drawn ? "抽中" : "未中");
 }
 
 }  // namespace afterhours

@@ -126,8 +126,8 @@ void TurnEventManager::OpenDoorForPendingCharacter() {
 bool TurnEventManager::ShouldOfferFieldMission() const {
     const auto& night = NightGameManager::Instance;
     const auto& missions = FieldMissionManager::Instance;
-    return !fieldMissionOfferedThisTurn && fieldMissionInstance && night && night->CurrentTurn() >= minFieldMissionTurn &&
-           missions && missions->ActiveMissionCount() <= 0;
+    return !fieldMissionOfferedThisTurn && fieldMissionInstance && night &&
+           night->CurrentTurn() >= minFieldMissionTurn && missions && missions->ActiveMissionCount() <= 0;
 }
 
 void TurnEventManager::PresentFieldMission() {
@@ -138,7 +138,8 @@ void TurnEventManager::PresentFieldMission() {
         StartWait(waitBetweenEvents);
     };
     SetActive(fieldMissionInstance, true);
-    fieldMissionInstance->TriggerFieldMissionEvent(WhileAlive(putOff), WaitAgainAfter("[TurnEvent] 打野事件结束，门重新就绪"));
+    fieldMissionInstance->TriggerFieldMissionEvent(WhileAlive(putOff),
+                                                   WaitAgainAfter("[TurnEvent] 打野事件结束，门重新就绪"));
 }
 
 void TurnEventManager::PresentNothingHappened() {
@@ -146,7 +147,8 @@ void TurnEventManager::PresentNothingHappened() {
         Log::Info("[TurnEvent] 玩家选择结束这一刻，进入下一回合");
         NightGameManager::Instance->NextTurn();
     };
-    Instantiate(nothingHappenedPrefab, this)->TriggerNothingEvent(WaitAgainAfter("[TurnEvent] 玩家选择再等等看"), endTurn);
+    Instantiate(nothingHappenedPrefab, this)
+        ->TriggerNothingEvent(WaitAgainAfter("[TurnEvent] 玩家选择再等等看"), endTurn);
 }
 
 TurnEventSaveData TurnEventManager::CaptureTurnEventState() const {
@@ -175,7 +177,8 @@ void TurnEventManager::RestoreFromSave(const TurnEventSaveData& state) {
     if (state.isDoorReady) {
         ReadyDoor();
     } else {
-        StartWait(state.isWaitingBetweenEvents ? std::max(ShortestRestoredWait, state.remainingWait) : waitBetweenEvents);
+        StartWait(state.isWaitingBetweenEvents ? std::max(ShortestRestoredWait, state.remainingWait)
+                                               : waitBetweenEvents);
     }
     Log::Info("[TurnEvent] 从存档恢复：队列 {0}，待送外卖 {1}，pending={2}，门就绪={3}", knockQueue.size(),
               scheduledDeliveryOrders.size(), pendingCharacter ? pendingCharacter->ObjectName() : "无", isDoorReady);

@@ -76,8 +76,9 @@ void InteractableItemVisual::BindOwner(InteractableItem* item) {
 void InteractableItemVisual::SetVisible(bool visible) {
     SetUp();
     canvasGroup->SetShown(visible);
-    Log::Info("[InteractableItemVisual] {0} SetVisible({1}) → alpha={2}, interactable={1}, blocksRaycasts={1}, owner={3}",
-              ObjectName(), visible, canvasGroup->alpha, owner ? owner->ObjectName() : "null");
+    Log::Info(
+        "[InteractableItemVisual] {0} SetVisible({1}) → alpha={2}, interactable={1}, blocksRaycasts={1}, owner={3}",
+        ObjectName(), visible, canvasGroup->alpha, owner ? owner->ObjectName() : "null");
 }
 
 void InteractableItemVisual::SetBandageVisible(bool visible) {

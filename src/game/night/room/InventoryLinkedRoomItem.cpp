@@ -29,7 +29,8 @@ void InventoryLinkedRoomItem::OnFirstFrame() {
 void InventoryLinkedRoomItem::OnDisabled() {
     PortrayedItem::OnDisabled();
     binding.Stop();
-    if (boundInventory) boundInventory->OnInventoryChanged.Unsubscribe(this, &InventoryLinkedRoomItem::RefreshVisibility);
+    if (boundInventory)
+        boundInventory->OnInventoryChanged.Unsubscribe(this, &InventoryLinkedRoomItem::RefreshVisibility);
     boundInventory = nullptr;
 }
 

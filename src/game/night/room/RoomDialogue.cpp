@@ -12,7 +12,8 @@ Talk MenuOf(RoomDialogueRoot& root, Callback onLeave) {
     std::vector<talk::Option> menu;
     for (RoomDialogueOption& topic : root.Options) {
         if (!topic.Available()) continue;
-        menu.emplace_back(topic.Label, topic.BuildBranch ? topic.BuildBranch() : Talk(), [&topic] { ++topic.UsedCount; });
+        menu.emplace_back(topic.Label, topic.BuildBranch ? topic.BuildBranch() : Talk(),
+                          [&topic] { ++topic.UsedCount; });
     }
     menu.emplace_back(root.LeaveLabel, Talk(), std::move(onLeave));
     return talk::Choice(std::move(menu));

@@ -9,7 +9,8 @@ namespace afterhours {
 class CanvasGroup;
 class Label;
 
-// Says, in whichever view the player is, that the door wants opening and what for. It fades out while the door does not.
+// Says, in whichever view the player is, that the door wants opening and what for. It fades out while the door does
+// not.
 class DoorHint final : public Component {
 public:
     void Describe(Fields& fields) override;

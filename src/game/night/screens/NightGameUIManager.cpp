@@ -20,7 +20,8 @@ void NightGameUIManager::Describe(Fields& fields) {
     fields("sweeperIntrusionTargetRoomName", sweeperIntrusionTargetRoomName);
     fields("transitionSnapshot", transitionSnapshot)("transitionDuration", transitionDuration);
     fields("transitionCurve", transitionCurve)("fadeDarkness", fadeDarkness);
-    fields("permanentTimeText", permanentTimeText)("permanentTimePanel", permanentTimePanel)("roomControls", roomControls);
+    fields("permanentTimeText", permanentTimeText)("permanentTimePanel", permanentTimePanel)("roomControls",
+                                                                                             roomControls);
     fields("blackOverlay", blackOverlay)("transitionTimeText", transitionTimeText)("turnDetailText", turnDetailText);
     fields("blackFadeDuration", blackFadeDuration)("timeAnimDuration", timeAnimDuration);
     fields("postTimeHoldDuration", postTimeHoldDuration);
@@ -34,7 +35,8 @@ void NightGameUIManager::OnCreated() {
 
 void NightGameUIManager::Initialize() {
     if (roomPanelController && roomPanelCanvasGroup) {
-        roomPanelController->SetRoomPanelVisible(roomPanelCanvasGroup->alpha > 0 && roomPanelCanvasGroup->Owner().IsActive());
+        roomPanelController->SetRoomPanelVisible(roomPanelCanvasGroup->alpha > 0 &&
+                                                 roomPanelCanvasGroup->Owner().IsActive());
     }
     SetActive(sweeperCinematicCanvasGroup, false);
     RefreshPermanentTimeText();

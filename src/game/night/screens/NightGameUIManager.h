@@ -57,7 +57,8 @@ private:
     Routine CrossFade(Ref<CanvasGroup> target, Callback onCovered);
     Routine FadeBlack(float from, float to);
     Routine CountClock(int fromMinutes, int toMinutes);
-    Routine TurnTransition(int fromMinutes, int toMinutes, std::string details, Callback onCovered, Callback onComplete);
+    Routine TurnTransition(int fromMinutes, int toMinutes, std::string details, Callback onCovered,
+                           Callback onComplete);
     Routine SweeperTransition(Callback onCovered, Callback onComplete);
 
     Ref<CanvasGroup> roomPanelCanvasGroup;

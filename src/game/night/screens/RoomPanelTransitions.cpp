@@ -59,7 +59,8 @@ Routine RoomPanelController::CrossFadeTo(int index) {
     SnapshotFade snapshot(*snapshotImage, ViewportWindow());
     currentIndex = index;
     ShowCurrentRoom(false);
-    co_await Animate(crossFadeDuration, [&](float progress) { snapshot.SetProgress(progress, fadeCurve, fadeDarkness); });
+    co_await Animate(crossFadeDuration,
+                     [&](float progress) { snapshot.SetProgress(progress, fadeCurve, fadeDarkness); });
 }
 
 Rect RoomPanelController::ViewportWindow() const {
