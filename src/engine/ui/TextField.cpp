@@ -47,6 +47,7 @@ std::size_t After(const std::string& text, std::size_t offset) {
 void TextField::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("text", text)("characterLimit", characterLimit)("label", label)("placeholder", placeholder)("caret", caret);
+    fields("selection", selection);
 }
 
 void TextField::OnCreated() {
@@ -77,6 +78,7 @@ void TextField::OnDisabled() {
 void TextField::OnPointerClick(const PointerEvent& event) {
     if (!AcceptClick()) return;
     TakeFocus();
+    allSelected = false;
     if (!label || !composition.empty()) return;
     const Transform& box = label->GetTransform();
     caretOffset =
@@ -93,6 +95,7 @@ void TextField::SetTextWithoutNotify(std::string_view value) {
     text = OneLine(value);
     if (characterLimit > 0) text = Utf16Prefix(text, characterLimit);
     caretOffset = text.size();
+    allSelected = false;
     composition.clear();
     Show();
 }
@@ -130,6 +133,7 @@ void TextField::ReadInput() {
         if (!HasFocus()) return;
         if (input.kind == InputEvent::Kind::Composition) {
             composition = OneLine(input.text);
+            if (allSelected && !composition.empty()) Replace(0, text.size(), "");
             keysAreComposing |= !composition.empty();
         } else if (input.kind == InputEvent::Kind::Text) {
             composition.clear();
@@ -143,10 +147,10 @@ void TextField::ReadInput() {
 void TextField::PressKey(const InputEvent& input) {
     lastInputTime = Time::Now(Clock::Real);
     switch (input.key) {
-        case Key::LeftArrow: caretOffset = Before(text, caretOffset); break;
-        case Key::RightArrow: caretOffset = After(text, caretOffset); break;
-        case Key::Home: caretOffset = 0; break;
-        case Key::End: caretOffset = text.size(); break;
+        case Key::LeftArrow: MoveCaret(Before(text, caretOffset)); break;
+        case Key::RightArrow: MoveCaret(After(text, caretOffset)); break;
+        case Key::Home: MoveCaret(0); break;
+        case Key::End: MoveCaret(text.size()); break;
         case Key::Backspace: Replace(Before(text, caretOffset), caretOffset, ""); break;
         case Key::Delete: Replace(caretOffset, After(text, caretOffset), ""); break;
         case Key::Escape: Unfocus(); break;
@@ -161,9 +165,19 @@ void TextField::PressKey(const InputEvent& input) {
     }
 }
 
+void TextField::MoveCaret(std::size_t offset) {
+    caretOffset = offset;
+    allSelected = false;
+}
+
 void TextField::Replace(std::size_t begin, std::size_t end, std::string_view typed) {
+    if (std::exchange(allSelected, false)) {
+        begin = 0;
+        end = text.size();
+    }
     std::string inserted = OneLine(typed);
-    if (characterLimit > 0) inserted = Utf16Prefix(inserted, std::max(characterLimit - Utf16Length(text), 0));
+    const int kept = Utf16Length(text) - Utf16Length(text.substr(begin, end - begin));
+    if (characterLimit > 0) inserted = Utf16Prefix(inserted, std::max(characterLimit - kept, 0));
     if (begin == end && inserted.empty()) return;
     text.replace(begin, end - begin, inserted);
     caretOffset = begin + inserted.size();
@@ -173,6 +187,7 @@ void TextField::Replace(std::size_t begin, std::size_t end, std::string_view typ
 void TextField::Show() {
     if (placeholder) placeholder->SetEnabled(text.empty() && composition.empty());
     SetActive(caret, HasFocus() && Repeat(Time::Now(Clock::Real) - lastInputTime, BlinkPeriod) < BlinkPeriod / 2);
+    SetActive(selection, HasFocus() && allSelected);
     if (!label) return;
     label->text = std::string(text).insert(caretOffset, composition);
     if (HasFocus()) {
@@ -190,6 +205,7 @@ void TextField::ShowCaret() {
     box.anchoredPosition.x = Clamp(shift, std::min(width - label->PreferredWidth(), 0.f), 0.f);
     const Rect local{box.LocalRect().min + place.min, place.size};
     if (caret) caret->SetLocalPosition(local.Center());
+    if (selection) selection->sizeDelta.x = label->PreferredWidth();
     const Canvas* canvas = RootCanvasOf(this);
     Input::StartTextInput(((canvas ? canvas->View() : Affine{}) * box.LocalToWorld()).Bounds(local));
 }

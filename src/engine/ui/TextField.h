@@ -27,6 +27,8 @@ public:
 
     // May be asked before the field is shown.
     void Focus();
+    // What is typed next replaces the whole text; moving the caret keeps it.
+    void SelectAll() { allSelected = !text.empty(); }
     void Unfocus();
     bool HasFocus() const;
 
@@ -39,15 +41,18 @@ private:
     void TakeFocus();
     void ReadInput();
     void PressKey(const InputEvent& input);
+    void MoveCaret(std::size_t offset);
     void Replace(std::size_t begin, std::size_t end, std::string_view typed);
     void Show();
     void ShowCaret();
 
     std::string text;
-    Ref<Label> label;      // It fills a clipping parent, and is shifted there to keep the caret in view.
-    Ref<Transform> caret;  // A child of the label.
+    Ref<Label> label;          // It fills a clipping parent, and is shifted there to keep the caret in view.
+    Ref<Transform> caret;      // A child of the label.
+    Ref<Transform> selection;  // Another, laid over the selected text.
     std::string composition;
     std::size_t caretOffset = 0;
+    bool allSelected = false;
     bool wantsFocus = false;
     float lastInputTime = 0;
 };

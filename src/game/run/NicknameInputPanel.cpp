@@ -23,6 +23,7 @@ void NicknameInputPanel::Show(std::string_view defaultNickname, ConfirmCallback 
     onConfirm = std::move(confirmed);
     onCancel = std::move(cancelled);
     nicknameInput->SetText(defaultNickname);
+    nicknameInput->SelectAll();
     nicknameInput->Focus();
     SetActive(panelRoot, true);
 }

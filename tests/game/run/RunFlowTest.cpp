@@ -1,0 +1,187 @@
+#include "engine/platform/Files.h"
+#include "game/items/InventoryManager.h"
+#include "game/progress/GameStatsTracker.h"
+#include "game/progress/NewSaveSystem.h"
+#include "game/run/GameFlowManager.h"
+#include "game/settings/AudioManager.h"
+#include "game/shell/GlobalSceneManager.h"
+#include "game/story/NodeGraphComponent.h"
+#include "support/GameTest.h"
+#include "support/StandInScenes.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* ShortRun = R"(
+name: Flow
+components:
+  GameFlowManager:
+    steps:
+      - {dialogueGraph: stories/hotel-arrival}
+      - {type: GameScene, gameSceneName: SnackShopScene, musicBehavior: Play, musicClips: [music/shop]}
+      - {dialogueGraph: stories/hotel-arrival}
+      - {type: GameScene, gameSceneName: SearchGameScene, musicBehavior: Stop}
+      - {type: GameScene, gameSceneName: NightGameScene}
+    ultraFastStartingItems: [{assetId: 1, quantity: 3}, {assetId: 2, quantity: 0}]
+)";
+
+// The real managers and dialogue scene around empty game scenes, whose part the test plays.
+class RunFlowTest : public GameTest {
+protected:
+    RunFlowTest() {
+        UseEmptyScenes({"SnackShopScene", "SearchGameScene", "NightGameScene"});
+        Service<AssetLibrary>().Override("templates/short-run.yaml", ShortRun);
+        DestroyNow(GameFlowManager::Instance);
+        flow = Instantiate(Assets::FindTemplate("short-run"))->Get<GameFlowManager>();
+        Play("include common/menu.play");
+    }
+
+    void Settle() {
+        player.Step(2);
+        player.Await("the transition to end", [] { return !GlobalSceneManager::Instance->IsTransitioning(); });
+    }
+
+    void Start(GameMode mode, GameDifficulty difficulty = GameDifficulty::Normal) {
+        GameFlowManager::SaveModeAndDifficultyToPrefs(mode, difficulty);
+        flow->StartGameWithNickname("小明");
+        Settle();
+    }
+
+    void FinishStep() {
+        if (flow->Steps()[flow->CurrentIndex()].type == StepType::GameScene) flow->NotifyGameSceneReady();
+        flow->ReportStepComplete();
+        Settle();
+    }
+
+    void LeaveToMenu() {
+        flow->ReturnToMainMenu();
+        Settle();
+    }
+
+    Ref<GameFlowManager> flow;
+    InventoryManager& bag = *InventoryManager::Instance;
+    NewSaveSystem& saves = *NewSaveSystem::Instance;
+};
+
+TEST_F(RunFlowTest, EachModePlaysItsStepsAndIsSuppliedOnce) {
+    const struct {
+        GameMode mode;
+        GameDifficulty difficulty;
+        std::vector<int> steps;
+        float money;
+        int water;
+    } cases[] = {{GameMode::Normal, GameDifficulty::Normal, {0, 1, 2, 3, 4}, 100, 0},
+                 {GameMode::Fast, GameDifficulty::Hard, {1, 3, 4}, 70, 0},
+                 {GameMode::UltraFast, GameDifficulty::RationalSlave, {4}, 70, 3}};
+    for (const auto& each : cases) {
+        Start(each.mode, each.difficulty);
+        GameStatsTracker::Instance->SetEndingType(GameSessionEndingType::FakeEnding);
+        std::vector<int> played;
+        for (; flow->IsRunning(); FinishStep()) played.push_back(flow->CurrentIndex());
+        EXPECT_EQ(played, each.steps);
+        EXPECT_EQ(bag.Money(), each.money);
+        EXPECT_EQ(bag.CountByAssetId(1), each.water);
+        EXPECT_EQ(bag.CountByAssetId(2), 0);
+        EXPECT_EQ(LoadedScenes(), "GameEndScene");
+    }
+}
+
+TEST_F(RunFlowTest, RequestsThatDoNotFitTheStateAreRefused) {
+    player.Allow("[GameFlow]");
+    flow->ReportStepComplete();
+    flow->FinalizeCurrentGame();
+    EXPECT_EQ(player.CountInLog("当前状态为 MainMenu，拒绝执行最终结算"), 1);
+    Start(GameMode::Fast);
+    flow->StartGameWithNickname("别人");
+    flow->FinishGame(GameSessionEndingType::None, "");
+    EXPECT_TRUE(flow->IsRunning());
+    EXPECT_EQ(flow->PlayerNickname(), "小明");
+}
+
+TEST_F(RunFlowTest, LoadingADialogueStepKeepsTheBagInItsAutoSaveAndBorrowsTheMusic) {
+    Start(GameMode::Normal);
+    FinishStep();
+    FinishStep();
+    LeaveToMenu();
+    flow->LoadGame(0);
+    Settle();
+    EXPECT_EQ(player.CountInLog("自动存档 → 槽位 0"), 3);
+    EXPECT_EQ(AudioManager::Instance->MusicSource().clip->Name(), "music/shop");
+    EXPECT_TRUE(AudioManager::Instance->IsManagedMusicActive());
+
+    LeaveToMenu();
+    flow->LoadGame(0);
+    Settle();
+    FinishStep();
+    flow->NotifyGameSceneReady();
+    EXPECT_EQ(bag.Money(), 100);
+    EXPECT_EQ(player.CountInLog("发放初始金钱"), 1);
+}
+
+TEST_F(RunFlowTest, TheSceneAfterTheSearchMakesNoSearchSave) {
+    Start(GameMode::Fast);
+    FinishStep();
+    flow->NotifyGameSceneReady();
+    flow->ReportStepComplete();
+    flow->NotifyGameSceneReady();
+    EXPECT_EQ(saves.GetSaveData(0).value().flowStepIndex, 3);
+}
+
+TEST_F(RunFlowTest, ASaveThatWasNotWrittenIsNotReported) {
+    player.Allow("SaveSystem");
+    Files::SetWriteFault([](std::string_view name, WriteStep) { return name.starts_with("Saves"); });
+    Start(GameMode::Normal);
+    flow->SaveGame(1);
+    EXPECT_EQ(player.CountInLog("存档 → 槽位"), 0);
+    Files::SetWriteFault({});
+    flow->SaveGame(1);
+    EXPECT_EQ(player.CountInLog("手动存档 → 槽位 1"), 1);
+}
+
+TEST_F(RunFlowTest, ARefusedFileChangesNothing) {
+    player.Allow("SaveSystem");
+    ASSERT_TRUE(Files::Write("Saves/save_4.json", R"({"playerNickname": "别人", "gameMode": 2, "isAutoSave": true})"));
+    flow->LoadGame(4);
+    EXPECT_EQ(flow->PlayerNickname(), "我");
+    EXPECT_EQ(flow->CurrentAutoSaveSlot(), -1);
+    EXPECT_EQ(GameFlowManager::LoadSavedGameModeFromPrefs(), GameMode::Normal);
+}
+
+TEST_F(RunFlowTest, AnOverlayDialogueCallsBackInsteadOfAdvancing) {
+    Start(GameMode::Fast);
+    auto* graph = Assets::FindTemplate("stories/hotel-arrival")->Get<NodeGraphComponent>();
+    std::vector<std::string> calls;
+    flow->PlayOverlayDialogue(nullptr, [&] { calls.emplace_back("no graph"); });
+    flow->PlayOverlayDialogue(graph, [&] { calls.push_back(LoadedScenes()); });
+    flow->PlayOverlayDialogue(graph, [&] { calls.emplace_back("second"); });
+    Play("see scene DialogueScene\n wait 5\n read\n see not scene DialogueScene");
+    EXPECT_THAT(calls, ElementsAre("no graph", "SnackShopScene MainUIScene"));
+    EXPECT_EQ(flow->CurrentIndex(), 1);
+}
+
+TEST_F(RunFlowTest, APlannedVisitIsForcedWithinItsTurnsUntilItHappens) {
+    flow->ScheduleNightVisit("疯蝶", -3);
+    EXPECT_TRUE(flow->ShouldForceNightVisitThisTurn("疯蝶", 1));
+    flow->RestoreNightVisitPlan(NightVisitPlanSaveData{.studentName = "楚侯", .scheduledTurn = 5, .deadlineTurn = 3});
+    EXPECT_FALSE(flow->HasPendingNightVisit("疯蝶"));
+    for (const int turn : {4, 5, 6}) EXPECT_EQ(flow->ShouldForceNightVisitThisTurn("楚侯", turn), turn == 5);
+    flow->ConsumeNightVisit("楚侯");
+    EXPECT_FALSE(flow->ShouldForceNightVisitThisTurn("楚侯", 5));
+}
+
+TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
+    const std::pair<const char*, const char*> cases[] = {{"　 ", "我"},
+                                                         {"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"}};
+    for (const auto& [typed, nickname] : cases) {
+        Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));
+        EXPECT_EQ(flow->PlayerNickname(), nickname);
+        Settle();
+        LeaveToMenu();
+    }
+}
+
+}  // namespace
+
+}  // namespace afterhours
