@@ -131,7 +131,7 @@ TEST_F(RunFlowTest, TheSceneAfterTheSearchMakesNoSearchSave) {
 
 TEST_F(RunFlowTest, ASaveThatWasNotWrittenIsNotReported) {
     player.Allow("SaveSystem");
-    Files::SetWriteFault([](std::string_view name, WriteStep) { return name.starts_with("Saves"); });
+    Files::SetWriteFault([](std::string_view name, Files::WriteStep) { return name.starts_with("Saves"); });
     Start(GameMode::Normal);
     flow->SaveGame(1);
     EXPECT_EQ(player.CountInLog("存档 → 槽位"), 0);
