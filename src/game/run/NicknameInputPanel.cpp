@@ -22,10 +22,10 @@ void NicknameInputPanel::OnCreated() {
 void NicknameInputPanel::Show(std::string_view defaultNickname, ConfirmCallback confirmed, Callback cancelled) {
     onConfirm = std::move(confirmed);
     onCancel = std::move(cancelled);
+    SetActive(panelRoot, true);
     nicknameInput->SetText(defaultNickname);
     nicknameInput->SelectAll();
     nicknameInput->Focus();
-    SetActive(panelRoot, true);
 }
 
 void NicknameInputPanel::OnConfirmClicked() {
