@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Strings.h"
+#include "engine/core/TryFormat.h"
 
 namespace afterhours {
 namespace {
@@ -60,6 +61,8 @@ Text FillHole(std::string_view hole, std::initializer_list<FormatArgument> argum
     return std::visit(Printer{colon == hole.npos ? "" : hole.substr(colon + 1)}, arguments.begin()[index].value);
 }
 
+}  // namespace
+
 Text TryFormat(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     std::string text;
     for (size_t brace; (brace = pattern.find_first_of("{}")) != pattern.npos;) {
@@ -79,8 +82,6 @@ Text TryFormat(std::string_view pattern, std::initializer_list<FormatArgument> a
     }
     return text.append(pattern);
 }
-
-}  // namespace
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     if (Text text = TryFormat(pattern, arguments)) return std::move(*text);

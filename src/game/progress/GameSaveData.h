@@ -49,6 +49,7 @@ struct GameSaveData {
     GameDifficulty GetResolvedGameDifficulty() const;
     // Both display names, as in "普通 / 困难".
     std::string ModeAndDifficultyName() const;
+    std::string ShownNickname() const;
 
     std::string saveTime = TimeOfNow();
     int saveVersion = CurrentVersion;

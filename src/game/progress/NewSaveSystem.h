@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "game/progress/GameSaveData.h"
 
@@ -38,6 +39,8 @@ public:
     bool SaveGame(int slot, bool isAutoSave);
     void AutoSaveNightGame();
 
+    // Whether it names a scene and a step that a run can go on from.
+    static bool CanResume(const GameSaveData& save);
     // False if the file was refused, which changes nothing.
     bool LoadGame(int slot);
     bool HasPendingNightRestore() const { return IsPendingFor(SaveContext::NightGame); }
@@ -51,22 +54,33 @@ public:
     BoolVariableManager* Flags() const { return boolVariableManager; }
 
 private:
+    void Debug(std::string_view message, const auto&... arguments) const {
+        if (enableDebugLogs) Log::Info(message, arguments...);
+    }
+
     static std::string FileName(int slot);
+    static std::optional<GameSaveData> ReadSlot(int slot, std::string& error);
     void EnsureSaveDirectory() const;
     std::optional<int> OldestAutoSaveSlot() const;
     bool MigrateSlot(int slot);
 
     GameSaveData Capture(SaveContext context, bool isAutoSave) const;
     std::vector<BoolVarEntry> SaveBoolVariables() const;
+    InventorySaveData SaveInventory() const;
+    std::vector<ItemStateEntry> SaveItemStates() const;
 
     std::optional<GameSaveData> ReadForLoading(int slot) const;
     void RestoreRunMemory(const GameSaveData& save) const;
     void RestoreBoolVariables(const std::vector<BoolVarEntry>& entries);
     bool IsPendingFor(SaveContext context) const { return pendingScene && pendingScene->context == context; }
     GameSaveData TakePendingScene();
+    void RestoreItemStates(const std::vector<ItemStateEntry>& entries) const;
+
     void QueueDeferredInventoryRestore(const GameSaveData& save);
     Routine DeferredInventoryRestoreRoutine(SaveContext target);
     bool RestorePendingInventory();
+    void RestoreInventory(const InventorySaveData& saved, const ItemDatabase& database) const;
+    bool RestoreStack(const InventoryItemEntry& entry, const ItemDatabase& database) const;
     ItemDatabase* ResolveItemDatabase() const;
 
     Ref<BoolVariableManager> boolVariableManager;

@@ -7,6 +7,8 @@
 
 namespace afterhours {
 
+class AudioClip;
+
 // Slides notices onto the screen one at a time, holds them and slides them away. It is a member of the component that
 // runs it, and adds its own fields to that component's.
 class NoticeQueue {
@@ -25,6 +27,7 @@ public:
 
 private:
     Routine ShowAll();
+    Routine Show(Ref<SceneObject> notice);
     Routine Slide(Ref<SceneObject> notice, Vec2 from, Vec2 to);
 
     Ref<SceneObject> notificationParent;
@@ -32,6 +35,7 @@ private:
     Vec2 hidePosition{0, 100};
     float animationDuration = 0.5f;
     float displayDuration = 3;
+    Ref<AudioClip> notificationSound;
 
     Component& host;
     Clock clock;

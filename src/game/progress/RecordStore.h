@@ -38,6 +38,7 @@ struct RecordStore {
     std::string preferenceStoreKey{};
 
 private:
+    static FileResult FlushPreferences();
     // Tells, as the end of a log line, what became of the text.
     std::string SetAside() const;
 };

@@ -47,19 +47,20 @@ private:
     Color RowColor(const SaveSlotInfo& info) const;
     void UpdateAllButtonColors();
 
-    void HideSaveDetail();
+    void ShowHint(std::string hint);
     void ShowSaveDetail(int slot);
     void FillDetailLines(const GameSaveData& save);
     void UpdateSaveDetailImage(int stepIndex);
-    void UpdateLoadButton(int slot);
-    void ShowDeleteButton(int slot);
+    void UpdateLoadButton();
+    void ShowDeleteButton();
 
     void OnSaveItemClicked(int slot);
     void OnSaveGameClicked();
     void OnLoadSelectedSave();
     void OnDeleteSelectedSave();
     void OnConfirmDialogConfirmed();
-    void AskToConfirm(ConfirmDialogAction action, std::string question);
+    bool CanChangeSelectedSlot() const;
+    void AskToConfirm(ConfirmDialogAction action, std::string_view questionFormat);
     void ResetConfirmDialogState();
     void ExecuteSave(int slot);
     void ExecuteLoad(int slot);

@@ -16,6 +16,9 @@ public:
     virtual std::string CaptureSaveState() const = 0;
     virtual void RestoreSaveState(const std::string& text) = 0;
 
+    // The name of the scene object whose component this is.
+    const std::string& SavedObjectName() const;
+
 protected:
     ~ISavedObject() = default;
 };
