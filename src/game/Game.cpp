@@ -10,6 +10,7 @@ void RegisterClasses(Classes& classes) {
     RegisterShellClasses(classes);
     RegisterStoryClasses(classes);
     RegisterItemClasses(classes);
+    RegisterProgressClasses(classes);
     RegisterRunClasses(classes);
     RegisterNightClasses(classes);
 }

@@ -85,7 +85,8 @@ private:
     std::uint64_t seed;
     int boots = 0;
     std::vector<std::string> log;
-    std::vector<std::string> allowed;
+    // The game ships without a Steam client, and says so at start-up and at every unlock.
+    std::vector<std::string> allowed{"Steam 未初始化", "等待 Steam 初始化超时"};
     std::string problems;
     LogListener listener;
     std::optional<Application> application;

@@ -55,8 +55,9 @@ bool NewSaveSystem::LoadGame(int slot) {
     CancelPendingRestores();
     GameModeSettings::SetCurrent(save->GetResolvedGameMode());
     GameModeSettings::SetCurrentDifficulty(save->GetResolvedGameDifficulty());
-    RestoreRunMemory(*save);
+    // The statistics come first, because the run flow passes on to them what it is given.
     RestoreStatistics(*save);
+    RestoreRunMemory(*save);
     if (InventoryManager::Instance) InventoryManager::Instance->ClearAll();
     RestoreBoolVariables(save->boolVariables);
     QueueDeferredInventoryRestore(*save);

@@ -90,7 +90,7 @@ void SaveLoadPanel::ShowHint(std::string hint) {
 }
 
 void SaveLoadPanel::ShowSaveDetail(int slot) {
-    if (const std::optional<GameSaveData> save = NewSaveSystem::Instance->GetSaveData(slot)) {
+    if (const std::optional<GameSaveData> save = SaveSlotInfo::Of(slot).save) {
         SetActive(hintText, false);
         SetActive(saveDetailPanel, true);
         FillDetailLines(*save);

@@ -14,20 +14,22 @@ namespace {
 constexpr std::array Weekdays{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
 constexpr int SecondsInAWeek = 7 * 24 * 60 * 60;
 
-SaveSlotInfo Inspect(const NewSaveSystem& saves, int slot) {
+}  // namespace
+
+SaveSlotInfo SaveSlotInfo::Of(int slot) {
+    const NewSaveSystem& saves = *NewSaveSystem::Instance;
     SaveSlotInfo info{slot, saves.HasSave(slot), saves.GetSaveData(slot)};
+    if (info.save && !NewSaveSystem::CanResume(*info.save)) info.save.reset();
     if (info.save) info.saveTime = Calendar::Parse(info.save->saveTime).value_or(DateTime{});
     return info;
 }
-
-}  // namespace
 
 std::vector<SaveSlotInfo> SaveSlotInfo::ListFor(SaveLoadMode mode) {
     const NewSaveSystem& saves = *NewSaveSystem::Instance;
     std::vector<SaveSlotInfo> slots;
     for (int slot = 0; slot < saves.MaxSaveSlots(); ++slot) {
         const bool canSaveInto = mode == SaveLoadMode::Save && slot != RunAutoSaveSlot();
-        if (saves.HasSave(slot) || canSaveInto) slots.push_back(Inspect(saves, slot));
+        if (saves.HasSave(slot) || canSaveInto) slots.push_back(Of(slot));
     }
     std::ranges::stable_sort(slots, std::greater(), [](auto& info) { return std::tuple(info.hasSave, info.saveTime); });
     return slots;

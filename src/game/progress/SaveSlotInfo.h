@@ -12,6 +12,7 @@ namespace afterhours {
 
 // One slot as the save/load panel lists it.
 struct SaveSlotInfo {
+    static SaveSlotInfo Of(int slot);
     // The newest save first, the empty slots last.
     static std::vector<SaveSlotInfo> ListFor(SaveLoadMode mode);
     // The slot that the run auto-saves into, or -1.
@@ -22,7 +23,7 @@ struct SaveSlotInfo {
 
     int slotIndex = 0;
     bool hasSave = false;
-    std::optional<GameSaveData> save{};  // None for a damaged file too.
+    std::optional<GameSaveData> save{};  // None also for a file that cannot be loaded.
     DateTime saveTime{};                 // The earliest there is, if it is unknown.
 };
 
