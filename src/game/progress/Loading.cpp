@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/scene/Scene.h"
 #include "game/items/InventoryManager.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"

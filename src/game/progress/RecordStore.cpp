@@ -1,5 +1,6 @@
 #include "game/progress/RecordStore.h"
 
+#include "engine/core/Format.h"
 #include "engine/platform/Preferences.h"
 
 namespace afterhours {

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/progress/SaveParticipants.h"

@@ -2,6 +2,9 @@
 
 #include "game/Game.h"
 #include "game/run/CreditsPanel.h"
+#include "game/run/GameEndStatSlot.h"
+#include "game/run/GameEndStatsPanelController.h"
+#include "game/run/GameEndUIManager.h"
 #include "game/run/GameFlowManager.h"
 #include "game/run/GameModeTogglePanel.h"
 #include "game/run/MainMenuUIManager.h"
@@ -14,6 +17,7 @@ namespace afterhours {
 void RegisterRunClasses(Classes& classes) {
     classes.Add<GameFlowManager, MainUIManager, SettingsUIManager>();
     classes.Add<MainMenuUIManager, CreditsPanel, GameModeTogglePanel, NicknameInputPanel>();
+    classes.Add<GameEndUIManager, GameEndStatsPanelController, GameEndStatSlot>();
 }
 
 }  // namespace afterhours

@@ -65,7 +65,8 @@ public:
     void ReturnToMainMenu();
     void PrepareForExternalSceneLeave();
 
-    void SaveGame(int slotIndex);
+    // True if the file was written.
+    bool SaveGame(int slotIndex);
     void PerformAutoSave();
     void LoadGame(int slotIndex);
     // For the save system, which ends a load with ResumeFromStep.

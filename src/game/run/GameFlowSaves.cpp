@@ -5,10 +5,11 @@
 
 namespace afterhours {
 
-void GameFlowManager::SaveGame(int slotIndex) {
+bool GameFlowManager::SaveGame(int slotIndex) {
     NewSaveSystem* saves = NewSaveSystem::Instance;
-    if (!saves || !saves->SaveGame(slotIndex, false)) return;
+    if (!saves || !saves->SaveGame(slotIndex, false)) return false;
     Log::Info("<color=green>[GameFlow]</color> 手动存档 → 槽位 {0}", slotIndex);
+    return true;
 }
 
 void GameFlowManager::PerformAutoSave() {
