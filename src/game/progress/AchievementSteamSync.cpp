@@ -21,10 +21,12 @@ struct Resubmission {
             Log::Warning("[新成就系统] 成就未填写 SteamApiName：{0} / ID={1}", achievement->AchievementName(), id);
         } else if (Steam::UserStats().SetAchievement(achievement->SteamApiName())) {
             ++submitted;
-            Log::Info("[新成就系统] 重新提交 Steam 成就：{0} / {1}", achievement->AchievementName(), achievement->SteamApiName());
+            Log::Info("[新成就系统] 重新提交 Steam 成就：{0} / {1}", achievement->AchievementName(),
+                      achievement->SteamApiName());
         } else {
             ++failed;
-            Log::Warning("[新成就系统] Steam SetAchievement 失败：{0}。请确认 {1}", achievement->SteamApiName(), PublishAdvice);
+            Log::Warning("[新成就系统] Steam SetAchievement 失败：{0}。请确认 {1}", achievement->SteamApiName(),
+                         PublishAdvice);
         }
     }
 
@@ -33,8 +35,8 @@ struct Resubmission {
         if (!Steam::UserStats().StoreStats()) {
             return Log::Warning("[新成就系统] Steam StoreStats 失败，本次已执行 SetAchievement {0} 次", submitted);
         }
-        Log::Info("[新成就系统] 启动 Steam 成就重同步完成：提交 {0}，提交失败 {1}，缺少定义 {2}，缺少 API Name {3}", submitted,
-                  failed, missingDefinitions, missingNames);
+        Log::Info("[新成就系统] 启动 Steam 成就重同步完成：提交 {0}，提交失败 {1}，缺少定义 {2}，缺少 API Name {3}",
+                  submitted, failed, missingDefinitions, missingNames);
     }
 
     int submitted = 0;
@@ -45,7 +47,8 @@ struct Resubmission {
 
 void Push(SteamUserStats& steam, const std::string& title, const std::string& name) {
     const std::optional<bool> achieved = steam.GetAchievement(name);
-    if (!achieved) return Log::Warning("[新成就系统] Steam GetAchievement 失败：{0}。请确认该 {1}", name, PublishAdvice);
+    if (!achieved)
+        return Log::Warning("[新成就系统] Steam GetAchievement 失败：{0}。请确认该 {1}", name, PublishAdvice);
     if (*achieved) return Log::Info("[新成就系统] Steam 成就已解锁，无需重复提交：{0}", name);
     if (!steam.SetAchievement(name)) return Log::Warning("[新成就系统] Steam SetAchievement 失败：{0}", name);
     if (!steam.StoreStats()) return Log::Warning("[新成就系统] Steam StoreStats 失败：{0} / {1}", title, name);
@@ -60,7 +63,8 @@ bool NewAchievementManager::IsSteamReady() {
 
 void NewAchievementManager::TryUnlockSteamAchievement(const NewAchievementItem& achievement) const {
     if (!enableSteamAchievementSync) return;
-    if (!IsSteamReady()) return Log::Warning("[新成就系统] Steam 未初始化，暂未同步成就：{0}", achievement.AchievementName());
+    if (!IsSteamReady())
+        return Log::Warning("[新成就系统] Steam 未初始化，暂未同步成就：{0}", achievement.AchievementName());
     if (IsBlank(achievement.SteamApiName())) {
         return Log::Warning("[新成就系统] 成就 {0} 未填写 SteamApiName", achievement.ObjectName());
     }

@@ -12,8 +12,8 @@ std::string ExportLine(const NewAchievementItem& achievement) {
     const AchievementTexts texts = AchievementTexts::Of(achievement);
     const int id = achievement.AchievementId();
     const std::string name = AchievementTexts::OnOneLine(achievement.SteamApiName());
-    return Format("{0}\t{1}\t{2}\t{3}\t{4}\n", id, name.empty() ? BuildSteamApiName(id, texts.title) : name, texts.title,
-                  texts.description, texts.sources);
+    return Format("{0}\t{1}\t{2}\t{3}\t{4}\n", id, name.empty() ? BuildSteamApiName(id, texts.title) : name,
+                  texts.title, texts.description, texts.sources);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void GameStatsTracker::ClearSession() {
     Log::Info("[GameStats] 已清空本局统计");
 }
 
-void GameStatsTracker::BeginNewSession(std::string_view nickname, std::string_view roommate, GameMode mode, GameDifficulty difficulty) {
+void GameStatsTracker::BeginNewSession(std::string_view nickname, std::string_view roommate, GameMode mode,
+                                       GameDifficulty difficulty) {
     ClearSession();
     data.sessionId = NewSessionId();
     SetMeta(nickname, roommate, mode, difficulty);
@@ -43,13 +44,15 @@ void GameStatsTracker::BeginNewSession(std::string_view nickname, std::string_vi
               data.playerNickname, roommate, mode, difficulty);
 }
 
-void GameStatsTracker::SyncSessionMeta(std::string_view nickname, std::string_view roommate, GameMode mode, GameDifficulty difficulty) {
+void GameStatsTracker::SyncSessionMeta(std::string_view nickname, std::string_view roommate, GameMode mode,
+                                       GameDifficulty difficulty) {
     EnsureSessionId();
     SetMeta(nickname, roommate, mode, difficulty);
     EvaluateAllAchievementConditions();
 }
 
-void GameStatsTracker::SetMeta(std::string_view nickname, std::string_view roommate, GameMode mode, GameDifficulty difficulty) {
+void GameStatsTracker::SetMeta(std::string_view nickname, std::string_view roommate, GameMode mode,
+                               GameDifficulty difficulty) {
     data.playerNickname = nickname.empty() ? "我" : nickname;
     data.chosenRoommate = roommate;
     data.gameMode = mode;
@@ -116,8 +119,8 @@ bool GameStatsTracker::CommitCurrentSession() {
     }
     lifetimeData.Add(data);
     SaveLifetimeStats();
-    Log::Info("<color=green>[GameStats]</color> 本局累计统计已结算。Session={0}，结局={1}，累计完成={2}", data.sessionId,
-              data.endingType, lifetimeData.completedGameCount);
+    Log::Info("<color=green>[GameStats]</color> 本局累计统计已结算。Session={0}，结局={1}，累计完成={2}",
+              data.sessionId, data.endingType, lifetimeData.completedGameCount);
     return true;
 }
 

@@ -79,12 +79,14 @@ void NewAchievementManager::RefreshAchievementRegistryFromPrefabs() {
 void NewAchievementManager::Register(NewAchievementItem& prefab) {
     const int id = prefab.AchievementId();
     if (id <= 0) return Log::Warning("[新成就系统] 成就 {0} 的 ID 无效：{1}", prefab.ObjectName(), id);
-    if (GetAchievementPrefabById(id)) return Log::Warning("[新成就系统] 成就 ID {0} 重复，已忽略 {1}", id, prefab.ObjectName());
+    if (GetAchievementPrefabById(id))
+        return Log::Warning("[新成就系统] 成就 ID {0} 重复，已忽略 {1}", id, prefab.ObjectName());
     registeredAchievementPrefabs.emplace_back(&prefab);
 }
 
 NewAchievementItem* NewAchievementManager::GetAchievementPrefabById(int achievementId) const {
-    const auto found = std::ranges::find(registeredAchievementPrefabs, achievementId, &NewAchievementItem::AchievementId);
+    const auto found =
+        std::ranges::find(registeredAchievementPrefabs, achievementId, &NewAchievementItem::AchievementId);
     return found == registeredAchievementPrefabs.end() ? nullptr : found->Get();
 }
 
@@ -114,7 +116,8 @@ bool NewAchievementManager::TriggerAchievement(const NewAchievementItem* achieve
 bool NewAchievementManager::TriggerAchievement(int achievementId) {
     NewAchievementItem* achievement = GetAchievementPrefabById(achievementId);
     if (!achievement) {
-        Log::Warning("[新成就系统] 未找到 ID 为 {0} 的成就 Prefab，请检查 Manager 的 achievementPrefabs 列表", achievementId);
+        Log::Warning("[新成就系统] 未找到 ID 为 {0} 的成就 Prefab，请检查 Manager 的 achievementPrefabs 列表",
+                     achievementId);
         return false;
     }
     if (IsAchievementUnlocked(achievementId)) return false;

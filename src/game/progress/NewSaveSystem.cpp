@@ -67,8 +67,8 @@ std::optional<GameSaveData> NewSaveSystem::GetSaveData(int slot) const {
 std::string NewSaveSystem::GetSaveSummary(int slot) const {
     const std::optional<GameSaveData> save = GetSaveData(slot);
     if (!save) return "空";
-    return Format("{0} {1} | {2} | 步骤{3} | {4}", save->isAutoSave ? "[自动]" : "[手动]", save->saveTime, save->context,
-                  save->flowStepIndex, save->ModeAndDifficultyName());
+    return Format("{0} {1} | {2} | 步骤{3} | {4}", save->isAutoSave ? "[自动]" : "[手动]", save->saveTime,
+                  save->context, save->flowStepIndex, save->ModeAndDifficultyName());
 }
 
 int NewSaveSystem::AllocateAutoSaveSlot() const {

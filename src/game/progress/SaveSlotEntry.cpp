@@ -18,7 +18,8 @@ void SaveSlotEntry::Describe(Fields& fields) {
     fields("occupiedSlotColor", occupiedSlotColor)("autoSaveSlotColor", autoSaveSlotColor);
 }
 
-void SaveSlotEntry::Initialize(const SaveSlotDisplayData& data, SaveLoadMode mode, SlotAction onMainAction, SlotAction onDeleteAction) {
+void SaveSlotEntry::Initialize(const SaveSlotDisplayData& data, SaveLoadMode mode, SlotAction onMainAction,
+                               SlotAction onDeleteAction) {
     const bool isAutoSlot = data.slotIndex == 0;
     const Color manualColor = data.hasSave ? occupiedSlotColor : emptySlotColor;
     SetText(slotIndexText, isAutoSlot ? "自动" : Format("#{0}", data.slotIndex));

@@ -31,7 +31,8 @@ public:
     using SlotAction = std::function<void(int)>;
 
     void Describe(Fields& fields) override;
-    void Initialize(const SaveSlotDisplayData& data, SaveLoadMode mode, SlotAction onMainAction, SlotAction onDeleteAction);
+    void Initialize(const SaveSlotDisplayData& data, SaveLoadMode mode, SlotAction onMainAction,
+                    SlotAction onDeleteAction);
 
 private:
     void Rebind(Button* button, SlotAction action, int slot);

@@ -50,7 +50,8 @@ std::optional<int> SaveSlotInfo::NextAvailableManualSlot() {
 std::string SaveSlotInfo::DisplayText() const {
     if (!hasSave) return Format("存档 {0} - 空", slotIndex);
     if (!save) return Format("存档 {0} - 数据损坏", slotIndex);
-    return Format("{0} | {1} | {2}", save->ShownNickname(), FormatSaveTime(save->saveTime), save->ModeAndDifficultyName());
+    return Format("{0} | {1} | {2}", save->ShownNickname(), FormatSaveTime(save->saveTime),
+                  save->ModeAndDifficultyName());
 }
 
 std::string FormatSaveTime(const std::string& stored) {

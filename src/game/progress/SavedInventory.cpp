@@ -33,10 +33,13 @@ InventorySaveData NewSaveSystem::SaveInventory() const {
     }
     saved.moneyInCents = inventory->MoneyInCents();
     for (const ItemBase* item : inventory->Stacks()) {
-        saved.items.push_back({item->assetId, item->quantity, static_cast<int>(item->rarity), item->CaptureSaveState()});
-        Debug("[SaveSystem] 背包存储: {0} ({1}) x{2} (稀有度:{3})", item->assetId, item->itemName, item->quantity, item->rarity);
+        saved.items.push_back(
+            {item->assetId, item->quantity, static_cast<int>(item->rarity), item->CaptureSaveState()});
+        Debug("[SaveSystem] 背包存储: {0} ({1}) x{2} (稀有度:{3})", item->assetId, item->itemName, item->quantity,
+              item->rarity);
     }
-    Debug("<color=green>[SaveSystem]</color> 背包保存完成：{0} 种物品，金币 {1:0.##}", saved.items.size(), inventory->Money());
+    Debug("<color=green>[SaveSystem]</color> 背包保存完成：{0} 种物品，金币 {1:0.##}", saved.items.size(),
+          inventory->Money());
     return saved;
 }
 
@@ -53,8 +56,10 @@ Routine NewSaveSystem::DeferredInventoryRestoreRoutine(SaveContext target) {
         const bool sceneStable = !GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsTransitioning();
         if (contextReady && inventoryReady && sceneStable && RestorePendingInventory()) break;
         if (frames % FramesBetweenWarnings != 0) continue;
-        Log::Warning("[SaveSystem] 等待背包恢复超时，但将继续保留挂起状态。 contextReady={0}, inventoryReady={1}, sceneStable={2}",
-                     contextReady, inventoryReady, sceneStable);
+        Log::Warning(
+            "[SaveSystem] 等待背包恢复超时，但将继续保留挂起状态。 contextReady={0}, inventoryReady={1}, "
+            "sceneStable={2}",
+            contextReady, inventoryReady, sceneStable);
     }
     Debug("<color=cyan>[SaveSystem]</color> 已在场景稳定后恢复背包，上下文: {0}", target);
 }
@@ -75,8 +80,10 @@ bool NewSaveSystem::RestorePendingInventory() {
     const bool hasInventory = InventoryManager::Instance != nullptr;
     const ItemDatabase* database = ResolveItemDatabase();
     if (!hasInventory || !database) {
-        Log::Warning("[SaveSystem] InventoryManager 或 ItemDatabase 不存在，背包恢复暂未执行 (InventoryManager={0}, ItemDatabase={1})",
-                     hasInventory, database != nullptr);
+        Log::Warning(
+            "[SaveSystem] InventoryManager 或 ItemDatabase 不存在，背包恢复暂未执行 (InventoryManager={0}, "
+            "ItemDatabase={1})",
+            hasInventory, database != nullptr);
         return false;
     }
     RestoreInventory(*std::exchange(pendingInventory, std::nullopt), *database);
@@ -88,7 +95,8 @@ void NewSaveSystem::RestoreInventory(const InventorySaveData& saved, const ItemD
     InventoryManager& inventory = *InventoryManager::Instance;
     inventory.ClearAll();
     inventory.SetMoneyByCents(saved.ResolveSavedMoneyInCents());
-    const auto restored = std::ranges::count_if(saved.items, [&](auto& entry) { return RestoreStack(entry, database); });
+    const auto restored =
+        std::ranges::count_if(saved.items, [&](auto& entry) { return RestoreStack(entry, database); });
     Debug("<color=cyan>[SaveSystem]</color> 背包恢复完成：成功 {0}，失败 {1}，金币 {2:0.##}", restored,
           std::ssize(saved.items) - restored, inventory.Money());
 }

@@ -66,9 +66,11 @@ bool NewSaveSystem::SaveGame(int slot, bool isAutoSave) {
         Log::Error("[SaveSystem] 写入文件失败: {0}\n{1}", GetSaveFilePath(slot), written.error);
         return false;
     }
-    Debug("<color=green>[SaveSystem]</color> 已保存到槽位 {0}（{1}）\n  上下文: {2}，大小: {3:F1}KB\n  模式: {4}\n  文件: {5}",
-          slot, isAutoSave ? "自动" : "手动", context, Utf16Length(text) / 1024.0, save.ModeAndDifficultyName(),
-          GetSaveFilePath(slot));
+    Debug(
+        "<color=green>[SaveSystem]</color> 已保存到槽位 {0}（{1}）\n  上下文: {2}，大小: {3:F1}KB\n  模式: {4}\n  "
+        "文件: {5}",
+        slot, isAutoSave ? "自动" : "手动", context, Utf16Length(text) / 1024.0, save.ModeAndDifficultyName(),
+        GetSaveFilePath(slot));
     return true;
 }
 
@@ -114,8 +116,8 @@ std::vector<ItemStateEntry> NewSaveSystem::SaveItemStates() const {
             std::string state = object->CaptureSaveState();
             entries.push_back({object->ItemGuid(), std::move(state)});
         } catch (const std::exception& failure) {
-            Log::Error("[SaveSystem] 保存对象状态失败：{0}，GUID={1}\n{2}", object->SavedObjectName(), object->ItemGuid(),
-                       failure.what());
+            Log::Error("[SaveSystem] 保存对象状态失败：{0}，GUID={1}\n{2}", object->SavedObjectName(),
+                       object->ItemGuid(), failure.what());
         }
     }
     Debug("[SaveSystem] InteractableItem 状态保存完成：{0} 个", entries.size());

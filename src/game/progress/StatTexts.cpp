@@ -46,7 +46,9 @@ std::string GameStatsTracker::GetDefaultFormat(GameEndStatId id) {
 std::string GameStatsTracker::GetDisplayText(GameEndStatId id, std::string_view overrideFormat) const {
     const Stat stat = StatOf(data, id);
     const std::string_view format = IsBlank(overrideFormat) ? stat.format : overrideFormat;
-    const auto fill = [&](const auto& value) { return TryFormat(format, {value}).value_or(Format("{0}: {1}", id, value)); };
+    const auto fill = [&](const auto& value) {
+        return TryFormat(format, {value}).value_or(Format("{0}: {1}", id, value));
+    };
     if (id == GameEndStatId::SessionEndingType) return fill(GetEndingTypeDisplayName(data.endingType));
     return std::visit(fill, stat.value);
 }

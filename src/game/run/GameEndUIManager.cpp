@@ -80,7 +80,8 @@ void GameEndUIManager::RefreshEnding() {
 void GameEndUIManager::OnReturnToMainMenuClicked() {
     if (GameFlowManager::Instance) return GameFlowManager::Instance->ReturnToMainMenu();
     GlobalSceneManager* scenes = GlobalSceneManager::Instance;
-    if (!scenes) return Log::Warning("[GameEndUIManager] 无法返回主菜单：GameFlowManager 与 GlobalSceneManager 都不存在");
+    if (!scenes)
+        return Log::Warning("[GameEndUIManager] 无法返回主菜单：GameFlowManager 与 GlobalSceneManager 都不存在");
     Log::Warning("[GameEndUIManager] GameFlowManager 不存在，直接通过 GlobalSceneManager 返回主菜单");
     scenes->LoadBaseScene(scenes->MainMenuSceneName(), {}, /*useLoadingScreen=*/false, /*unloadAllOthers=*/true);
 }

@@ -12,7 +12,8 @@ namespace afterhours {
 class Button;
 class Label;
 
-// Pages of the run's statistics that the player leafs through. A screen derives from it, and adds its fields to its own.
+// Pages of the run's statistics that the player leafs through. A screen derives from it, and adds its fields to its
+// own.
 class StatPages {
 public:
     struct PageEntry {
