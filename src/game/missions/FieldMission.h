@@ -7,6 +7,7 @@
 
 namespace afterhours {
 
+class FieldMissionFailureGiftEffect;
 struct FieldMissionSaveData;
 struct MapSiteConfig;
 
@@ -19,6 +20,8 @@ struct FieldMission {
 
     const MapSiteConfig* GetTargetSite() const;
     bool HasGuaranteedReturn() const;
+    // None unless the student has something to give.
+    const FieldMissionFailureGiftEffect* GetFailureGiftEffect() const;
 
     Ref<InteractableStudent> student;
     int remainingTurns = 0;

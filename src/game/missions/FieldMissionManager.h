@@ -49,6 +49,7 @@ public:
 
 private:
     void Adopt(FieldMission mission);
+    // An outcome that has been announced stands.
     bool RollMissionSuccess(const FieldMission& mission) const;
     ResourcePool* PickWeightedPool() const;
 
@@ -56,7 +57,7 @@ private:
     void ResolveMission(const FieldMission& mission);
     void ResolveSuccess(const FieldMission& mission);
     void ResolveFailure(const FieldMission& mission);
-    void DeliverFromPool(InteractableStudent& student, int count, ItemNames& names);
+    ItemNames DeliverLoot(const FieldMission& mission) const;
     void SettleCarriedItems(const FieldMission& mission, bool succeeded);
 
     int minDuration = 3;

@@ -1,0 +1,82 @@
+#include "game/missions/FieldMissionSlotUI.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/items/ItemBase.h"
+
+namespace afterhours {
+
+void FieldMissionSlotUI::Describe(Fields& fields) {
+    fields("iconImage", iconImage)("itemNameText", itemNameText);
+    fields("emptySlotOverlay", emptySlotOverlay)("slotButton", slotButton);
+}
+
+void FieldMissionSlotUI::OnCreated() {
+    if (slotButton) slotButton->onClick.Subscribe(this, &FieldMissionSlotUI::OnSlotClicked);
+}
+
+void FieldMissionSlotUI::Setup(int index, std::shared_ptr<FieldMissionLoadout> edited,
+                               const std::vector<ItemBase*>& items) {
+    slotIndex = index;
+    loadout = std::move(edited);
+    sourceItems.assign(items.begin(), items.end());
+    ForceRefresh();
+}
+
+void FieldMissionSlotUI::ForceRefresh() {
+    ValidateCurrentItem();
+    RefreshDisplay();
+}
+
+void FieldMissionSlotUI::OnSlotClicked() {
+    if (!loadout) return;
+    ForceRefresh();
+    ItemBase* next = NextItem();
+    if (!next && !CurrentItem()) return Log::Info("[FieldMissionSlot] 当前没有数量足够的可携带物品。");
+    loadout->TrySetSlot(slotIndex, next);
+    RefreshDisplay();
+    Notify(OnSlotChanged);
+}
+
+void FieldMissionSlotUI::ValidateCurrentItem() {
+    const ItemBase* item = CurrentItem();
+    if (!item || loadout->CanEquipItem(item, slotIndex)) return;
+    Log::Warning("[FieldMissionSlot] {0} 的背包数量不足，已从第 {1} 个栏位移除。", item->itemName, slotIndex + 1);
+    loadout->TrySetSlot(slotIndex, nullptr);
+}
+
+std::vector<ItemBase*> FieldMissionSlotUI::AvailableItems() const {
+    std::vector<ItemBase*> available;
+    for (ItemBase* stack : sourceItems) {
+        if (!stack || !loadout->CanEquipItem(stack, slotIndex)) continue;
+        if (std::ranges::count(available, stack->assetId, &ItemBase::assetId) == 0) available.push_back(stack);
+    }
+    return available;
+}
+
+ItemBase* FieldMissionSlotUI::NextItem() const {
+    const std::vector<ItemBase*> available = AvailableItems();
+    auto next = available.begin();
+    if (const ItemBase* current = CurrentItem()) {
+        next = std::ranges::next(std::ranges::find(available, current->assetId, &ItemBase::assetId), 1, available.end());
+    }
+    return next == available.end() ? nullptr : *next;
+}
+
+void FieldMissionSlotUI::RefreshDisplay() {
+    const ItemBase* item = CurrentItem();
+    if (iconImage) {
+        iconImage->picture = item ? item->icon : nullptr;
+        iconImage->SetEnabled(item != nullptr);
+    }
+    if (itemNameText) itemNameText->text = item ? item->itemName : "空";
+    SetActive(emptySlotOverlay, !item);
+}
+
+}  // namespace afterhours
