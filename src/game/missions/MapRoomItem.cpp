@@ -149,14 +149,14 @@ void MapRoomItem::SyncSitesFromDisplay() {
 }
 
 std::string MapRoomItem::CaptureSaveState() const {
-    return Compact(MapRoomItemSaveState{CaptureBaseState(), selectedSiteId, markerLocalPosition.x,
+    return Json::Compact(MapRoomItemSaveState{CaptureBaseState(), selectedSiteId, markerLocalPosition.x,
                                         markerLocalPosition.y, hasMarker});
 }
 
 void MapRoomItem::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
     std::string error;
-    const auto state = Parse<MapRoomItemSaveState>(text, &error);
+    const auto state = Json::Parse<MapRoomItemSaveState>(text, &error);
     if (!state) throw DataError(error);
     RestoreBaseState(*state);
     selectedSiteId = state->selectedSiteId;

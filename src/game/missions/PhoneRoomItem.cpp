@@ -88,7 +88,7 @@ std::string PhoneRoomItem::WithBalance(const std::string& text) {
 }
 
 std::string PhoneRoomItem::CaptureSaveState() const {
-    return Compact(PhoneRoomItemSaveState{
+    return Json::Compact(PhoneRoomItemSaveState{
         CaptureBaseState(),
         {readGroupMessageIds.begin(), readGroupMessageIds.end()},
         {consumedGroupMessageIds.begin(), consumedGroupMessageIds.end()},
@@ -100,7 +100,7 @@ std::string PhoneRoomItem::CaptureSaveState() const {
 void PhoneRoomItem::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
     std::string error;
-    const auto state = Parse<PhoneRoomItemSaveState>(text, &error);
+    const auto state = Json::Parse<PhoneRoomItemSaveState>(text, &error);
     if (!state) {
         Log::Error("[PhoneRoomItem] 存档恢复失败：{0}", error);
         return InventoryLinkedRoomItem::RestoreSaveState(text);
