@@ -13,6 +13,7 @@ void RegisterClasses(Classes& classes) {
     RegisterProgressClasses(classes);
     RegisterRunClasses(classes);
     RegisterNightClasses(classes);
+    RegisterMissionClasses(classes);
 }
 
 }  // namespace

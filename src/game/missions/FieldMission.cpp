@@ -29,7 +29,8 @@ int NeedsPenalty(const CharacterStats* stats) {
 
 int AbilityOf(const InteractableStudent& student, const FieldMissionLoadout& loadout) {
     const int penalty = NeedsPenalty(student.Stats());
-    const int ability = std::max(0, student.GetEffectiveFieldAbility(loadout) - penalty + loadout.GetTotalAbilityBonus());
+    const int ability =
+        std::max(0, student.GetEffectiveFieldAbility(loadout) - penalty + loadout.GetTotalAbilityBonus());
     if (penalty > 0) {
         Log::Info("[FieldMission] {0} 状态不佳(惩罚 -{1})，最终打野能力为 {2}", student.itemName, penalty, ability);
     }

@@ -51,7 +51,8 @@ void DeliverMapSiteBonusLoots(const MapSiteConfig& site, ItemNames& names) {
         if (!loot.itemPrefab || loot.extraDropChance <= 0 || Random::Value() > loot.extraDropChance) continue;
         const int amount = std::max(1, loot.amount);
         if (!Store(loot.itemPrefab->Clone(amount), names)) continue;
-        Log::Info("[FieldMission] → 地点「{0}」额外带回: {1} x{2}", site.DisplayName(), loot.itemPrefab->itemName, amount);
+        Log::Info("[FieldMission] → 地点「{0}」额外带回: {1} x{2}", site.DisplayName(), loot.itemPrefab->itemName,
+                  amount);
     }
 }
 
@@ -89,7 +90,8 @@ void FieldMissionManager::ResolveMission(const FieldMission& mission) {
     }
     SettleCarriedItems(mission, succeeded);
     if (succeeded) return mission.student->EnterRoom();
-    Log::Info("[FieldMission] {0} 打野失败后不会直接回房，将在后续被抽取时以“打野回返”状态敲门。", mission.student->itemName);
+    Log::Info("[FieldMission] {0} 打野失败后不会直接回房，将在后续被抽取时以“打野回返”状态敲门。",
+              mission.student->itemName);
 }
 
 void FieldMissionManager::ResolveSuccess(const FieldMission& mission) {
@@ -138,7 +140,8 @@ void FieldMissionManager::SettleCarriedItems(const FieldMission& mission, bool s
         }
     }
     losses.Record(mission.student->itemName, lost);
-    Log::Info("[FieldMission] 携带物品结算：保留 {0} 件，丢失 {1} 件（保留率 {2:P0}）", kept, std::ssize(carried) - kept, keepChance);
+    Log::Info("[FieldMission] 携带物品结算：保留 {0} 件，丢失 {1} 件（保留率 {2:P0}）", kept,
+              std::ssize(carried) - kept, keepChance);
 }
 
 }  // namespace afterhours

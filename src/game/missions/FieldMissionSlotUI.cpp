@@ -64,7 +64,8 @@ ItemBase* FieldMissionSlotUI::NextItem() const {
     const std::vector<ItemBase*> available = AvailableItems();
     auto next = available.begin();
     if (const ItemBase* current = CurrentItem()) {
-        next = std::ranges::next(std::ranges::find(available, current->assetId, &ItemBase::assetId), 1, available.end());
+        next =
+            std::ranges::next(std::ranges::find(available, current->assetId, &ItemBase::assetId), 1, available.end());
     }
     return next == available.end() ? nullptr : *next;
 }

@@ -150,7 +150,7 @@ void MapRoomItem::SyncSitesFromDisplay() {
 
 std::string MapRoomItem::CaptureSaveState() const {
     return Json::Compact(MapRoomItemSaveState{CaptureBaseState(), selectedSiteId, markerLocalPosition.x,
-                                        markerLocalPosition.y, hasMarker});
+                                              markerLocalPosition.y, hasMarker});
 }
 
 void MapRoomItem::RestoreSaveState(const std::string& text) {

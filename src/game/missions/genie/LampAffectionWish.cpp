@@ -44,7 +44,8 @@ Talk LampAffectionWish::Grant() {
     const float before = stats->Affection();
     stats->AddAffection(affectionBonus);
     Log::Info("[LampAffectionWish] {0} 好感度 {1:0.##} → {2:0.##}。", name, before, stats->Affection());
-    return Npc("灯神：永远？", "灯神：凡人的感情，我可不敢打包票。", "灯神：我只能让" + name + "更在意你一点。", "灯神：剩下的，自己争气。");
+    return Npc("灯神：永远？", "灯神：凡人的感情，我可不敢打包票。", "灯神：我只能让" + name + "更在意你一点。",
+               "灯神：剩下的，自己争气。");
 }
 
 }  // namespace afterhours

@@ -32,10 +32,12 @@ int CommitArrivalTurn(InteractableInstructor& instructor, int currentTurn) {
 }
 
 Talk Forecast(const NightGameManager& night, int turn) {
-    if (turn <= night.CurrentTurn() || turn > night.MaxTurns()) return Npc("灯神：我看过了，危险今晚不会再来。", Relief);
+    if (turn <= night.CurrentTurn() || turn > night.MaxTurns())
+        return Npc("灯神：我看过了，危险今晚不会再来。", Relief);
     const std::string time = night.GetTurnTimeText(turn);
     Log::Info("[LampDangerArrivalWish] 教官预计在第 {0} 回合，{1} 到达。", turn, time);
-    return Npc("灯神：让我看看今晚的命运。", "灯神：危险不是突然出现，只是你以前不知道它的时间。", "灯神：教官会在 " + time + " 到达，消息不会有错。");
+    return Npc("灯神：让我看看今晚的命运。", "灯神：危险不是突然出现，只是你以前不知道它的时间。",
+               "灯神：教官会在 " + time + " 到达，消息不会有错。");
 }
 
 }  // namespace

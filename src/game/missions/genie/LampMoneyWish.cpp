@@ -16,7 +16,8 @@ Talk Reward(InventoryManager& inventory, float yuan) {
     inventory.AddMoney(yuan);
     if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportMoneyObtained(yuan);
     Log::Info("[LampMoneyWish] 额外获得 {0:0.##} 元。", yuan);
-    return Npc("灯神：花不完是不可能的，凡人的欲望比钱长得快。", Format("灯神：先给你{0:0.##}块，剩下的靠你少花。", yuan));
+    return Npc("灯神：花不完是不可能的，凡人的欲望比钱长得快。",
+               Format("灯神：先给你{0:0.##}块，剩下的靠你少花。", yuan));
 }
 
 Talk TakeEverything(InventoryManager& inventory) {

@@ -63,7 +63,8 @@ Talk LampSnackWish::ApplyLissopResult() const {
     }
     lissop->SetGenieDrawMult(lissopDrawMultiplier);
     Log::Info("[LampSnackWish] 咕噜抽取倍率设为 ×{0:0.##}。", lissopDrawMultiplier);
-    return Npc("灯神：吃不完的零食没有。", "灯神：不过，我闻到了一个比零食更虔诚的胃袋。", "灯神：零食之神的信徒，今晚更容易找到这扇门了。");
+    return Npc("灯神：吃不完的零食没有。", "灯神：不过，我闻到了一个比零食更虔诚的胃袋。",
+               "灯神：零食之神的信徒，今晚更容易找到这扇门了。");
 }
 
 Talk LampSnackWish::ApplyVupResult() const {
