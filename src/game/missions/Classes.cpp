@@ -13,9 +13,7 @@
 #include "game/missions/genie/LampDangerArrivalWish.h"
 #include "game/missions/genie/LampMoneyWish.h"
 #include "game/missions/genie/LampNoInstructorWish.h"
-#include "game/missions/genie/LampSnackWish.h"
 #include "game/missions/genie/LampStrongBodyWish.h"
-#include "game/missions/genie/LampTarvaneMysteryWish.h"
 
 namespace afterhours {
 
@@ -23,7 +21,7 @@ void RegisterMissionClasses(Classes& classes) {
     classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI>();
     classes.Add<PhoneRoomItem, MapRoomItem, MapRoomDisplayBinding, MapRoomDisplayClickReceiver>();
     classes.Add<InteractableLampGenie, LampAffectionWish, LampDangerArrivalWish, LampMoneyWish, LampNoInstructorWish,
-                LampSnackWish, LampStrongBodyWish, LampTarvaneMysteryWish>();
+                LampStrongBodyWish>();
 }
 
 }  // namespace afterhours
