@@ -70,7 +70,7 @@ void GameFlowManager::SetNickname(std::string_view nickname) {
 
 void GameFlowManager::StartGameWithNickname(std::string_view nickname) {
     if (IsRunning()) return Log::Warning("[GameFlow] 游戏已经运行，忽略开始请求");
-    run = {};
+    run = {.chosenRoommate = run.chosenRoommate};
     SetNickname(nickname);
     StartGameInternal();
 }
