@@ -156,7 +156,9 @@ TEST_F(RunFlowTest, AnOverlayDialogueCallsBackInsteadOfAdvancing) {
     flow->PlayOverlayDialogue(nullptr, [&] { calls.emplace_back("no graph"); });
     flow->PlayOverlayDialogue(graph, [&] { calls.push_back(LoadedScenes()); });
     flow->PlayOverlayDialogue(graph, [&] { calls.emplace_back("second"); });
-    Play("see scene DialogueScene\n wait 5\n read\n see not scene DialogueScene");
+    Play("see @Auto");
+    flow->ReportStepComplete();
+    Settle();
     EXPECT_THAT(calls, ElementsAre("no graph", "SnackShopScene MainUIScene"));
     EXPECT_EQ(flow->CurrentIndex(), 1);
 }
