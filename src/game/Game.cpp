@@ -14,6 +14,7 @@ void RegisterClasses(Classes& classes) {
     RegisterRunClasses(classes);
     RegisterNightClasses(classes);
     RegisterMissionClasses(classes);
+    RegisterShopClasses(classes);
 }
 
 }  // namespace

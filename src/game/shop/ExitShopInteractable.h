@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/night/room/InteractableItem.h"
+
+namespace afterhours {
+
+// The shop's door. It ends the step, once: a second click before the loading screen covers it must not end the next.
+class ExitShopInteractable final : public InteractableItem {
+public:
+    void Describe(Fields& fields) override;
+    void OnClick() override;
+
+private:
+    bool closePurchasePanelOnClick = true;
+
+    bool hasLeft = false;
+};
+
+}  // namespace afterhours

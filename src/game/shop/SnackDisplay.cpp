@@ -1,0 +1,45 @@
+#include "game/shop/SnackDisplay.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/items/ItemBase.h"
+#include "game/shell/RichTextSpriteTagUtility.h"
+#include "game/shop/SnackShelfInteractable.h"
+
+namespace afterhours {
+namespace {
+
+constexpr float MoneyIconSize = 160;
+
+}  // namespace
+
+std::string FormatMoney(float yuan) {
+    return Format("{0:0.##}", yuan);
+}
+
+std::string FormatMoneyWithSpriteTag(float yuan) {
+    return TrimEnd(FormatMoney(yuan) + " " + RichTextSpriteTagUtility::MoneyTagSized(MoneyIconSize));
+}
+
+void SnackDisplay::Describe(Fields& fields) {
+    fields("pictures", pictures)("nameText", nameText)("priceText", priceText);
+    fields("descriptionText", descriptionText)("effectText", effectText);
+}
+
+void SnackDisplay::Show(const SnackShelfInteractable& shelf) {
+    for (Image* image : pictures) {
+        image->picture = shelf.SnackIcon();
+        image->SetEnabled(image->picture);
+    }
+    const ItemBase* snack = shelf.SnackItemPrefab();
+    if (nameText) nameText->text = shelf.SnackName();
+    if (priceText) priceText->text = "¥" + FormatMoney(shelf.PricePerUnit());
+    if (descriptionText) descriptionText->text = snack ? snack->description : "";
+    if (effectText) effectText->text = snack ? snack->GetEffectDescriptionOnly(false) : "";
+}
+
+}  // namespace afterhours

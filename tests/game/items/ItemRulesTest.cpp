@@ -1,0 +1,189 @@
+#include <map>
+#include <set>
+
+#include "engine/core/Random.h"
+#include "game/items/CharacterStats.h"
+#include "game/items/InventoryFixture.h"
+#include "game/items/RarityConfig.h"
+#include "game/items/ResourcePool.h"
+#include "game/items/effects/ConsumeOnUseEffect.h"
+#include "game/items/effects/FieldMissionReturnLimitEffect.h"
+#include "game/items/effects/RarityAffectionEffect.h"
+#include "game/settings/GameModeSettings.h"
+
+namespace afterhours {
+namespace {
+
+using Counts = std::vector<int>;
+
+struct Eater final : IItemApplyTarget, IItemApplyTargetListener {
+    Eater() { stats->SetHunger(1); }
+    std::string TargetName() const override { return "食客"; }
+    CharacterStats* Stats() const override { return stats; }
+    void OnItemApplied(ItemBase& item) override { lastMeal = item.GetTotalPositiveHungerRestore(); }
+
+    CharacterStats* stats = &SceneObject::Create("Eater").Add<CharacterStats>();
+    float lastMeal = 0;
+};
+
+class ItemRules : public InventoryFixture {};
+
+TEST_F(ItemRules, EveryKindIsCompleteAndNoMealLastsForEver) {
+    std::set<std::string> names;
+    for (const ItemBase* kind : ItemDatabase::Instance()->ItemPrefabs()) {
+        SCOPED_TRACE(kind->ObjectName());
+        EXPECT_TRUE(names.insert(kind->itemName).second);
+        EXPECT_TRUE(kind->assetId > 0 && kind->icon && !kind->description.empty());
+        const bool feeds = kind->GetTotalPositiveHungerRestore() + kind->GetTotalPositiveThirstRestore() > 0;
+        EXPECT_EQ(feeds || kind->HasEnabledEffect<RarityAffectionEffect>(),
+                  kind->HasEnabledEffect<ConsumeOnUseEffect>());
+        EXPECT_FALSE(kind->stackable && kind->HasEnabledEffect<FieldMissionReturnLimitEffect>());
+    }
+    for (const ResourcePool* pool : Assets::All<ResourcePool>()) {
+        EXPECT_FALSE(pool->GetProbabilities().empty()) << pool->Name();
+        for (const PoolEntry& entry : pool->entries) {
+            EXPECT_TRUE(entry.entryType == PoolEntryType::Money || names.contains(entry.itemPrefab->itemName));
+        }
+    }
+}
+
+TEST_F(ItemRules, RarityColorsRoundToEven) {
+    int rarity = 0;
+    for (const std::string hex : {"999999", "FFFFFF", "33E64C", "4C80FF", "B24CFF", "FFA600"}) {
+        EXPECT_EQ(RarityConfig::Colorize("x", ItemRarity{rarity++}), "<color=#" + hex + ">x</color>");
+    }
+}
+
+TEST_F(ItemRules, MoneyIsKeptInWholeCents) {
+    const std::pair<float, int> cases[] = {{0.005f, 0}, {0.015f, 2}, {0.025f, 2}, {0.125f, 12}, {0.135f, 14}};
+    for (const auto& [yuan, cents] : cases) EXPECT_EQ(InventoryManager::YuanToCents(yuan), cents) << yuan;
+
+    std::string heard;
+    Bag().OnMoneyChanged.Subscribe(&Bag(), [&](float yuan) { heard += Format("{0} ", yuan); });
+    Bag().AddMoney(0.004f);
+    Bag().AddMoney(9.99f);
+    EXPECT_FALSE(Bag().SpendMoney(10));
+    EXPECT_FALSE(Bag().SpendMoney(-1));
+    EXPECT_TRUE(Bag().SpendMoney(9.99f));
+    Bag().SetMoney(-5);
+    EXPECT_EQ(heard, "9.99 0 0 ");
+}
+
+TEST_F(ItemRules, StoringTopsUpOneStackAndAFullBagLosesTheRest) {
+    player.Allow("背包已满");
+    AddStack(Water, 97);
+    AddStack(Water, 97);
+    EXPECT_TRUE(Bag().Give(&Kind(Water), 10));
+    EXPECT_EQ(Quantities(Water), (Counts{99, 97, 8}));
+    FillUpTo(30);
+    EXPECT_TRUE(Bag().Give(&Kind(Water), 5));
+    EXPECT_EQ(Quantities(Water), (Counts{99, 99, 8}));
+    EXPECT_FALSE(Bag().Give(&Kind(SnowCake), 5));
+    EXPECT_EQ(Bag().ItemCount(), 30);
+}
+
+TEST_F(ItemRules, TakingFromAnOversizeStackDoesNotCutItDown) {
+    Bag().Give(&Kind(Water), 150);
+    Bag().FindByAssetId(Water)->AddQuantity(-1);
+    EXPECT_EQ(Quantities(Water), Counts{149});
+}
+
+TEST_F(ItemRules, AMissedBusTakesOnlyWhatWasFoundAndLeftUnused) {
+    Bag().Give(&Kind(Water), 5);
+    Bag().BeginSearchGameLootTracking();
+    for (const int found : {Water, SnowCake, Noodles}) {
+        PoolEntry entry;
+        entry.itemPrefab = &Kind(found);
+        entry.giveCount = 3;
+        Bag().ApplyRollResult(entry.GenerateResult());
+    }
+    EXPECT_FALSE(Bag().ConsumeByAssetId(Water, 9));
+    EXPECT_TRUE(Bag().ConsumeByItemName("矿泉水", 2));
+    EXPECT_EQ(Quantities(Water), (Counts{5, 1}));
+    EXPECT_TRUE(Bag().MarkSearchGameLootAsUsed(Bag().FindByAssetId(SnowCake)));
+
+    Bag().DiscardSearchGameLoot();
+    EXPECT_EQ(Quantities(Water), Counts{5});
+    EXPECT_EQ(Quantities(SnowCake), Counts{3});
+    EXPECT_EQ(Bag().ItemCount(), 2);
+}
+
+TEST_F(ItemRules, TheLastUnitStillFeedsAndCondimentsCountByTheStack) {
+    AddStack(Condiment, 5);
+    AddStack(Condiment);
+    const Ref<ItemBase> cake = &AddStack(SnowCake);
+    cake->Get<ConsumeOnUseEffect>()->executionPriority = 0;
+    cake->RefreshEffects();
+    Eater eater;
+
+    EXPECT_TRUE(cake->Apply(&eater));
+    EXPECT_EQ(eater.stats->Hunger(), 4);
+    EXPECT_EQ(eater.stats->Affection(), 1);
+    EXPECT_EQ(eater.lastMeal, 2);
+    EXPECT_EQ(Bag().ItemCount(), 2);
+    EXPECT_EQ(cake->CanApply(&eater).reason, "物品数量不足");
+    player.Step();
+    EXPECT_FALSE(cake);
+}
+
+TEST_F(ItemRules, ARefusedUseChangesNothingAndTellsEveryReason) {
+    player.Allow("无法使用 咖啡");
+    Eater eater;
+    EXPECT_EQ(AddStack(Laptop).CanApply(&eater).reason, "只能对学生使用\n只能对学生使用");
+    EXPECT_FALSE(AddStack(Coffee).Apply(&eater));
+    EXPECT_EQ(Quantities(Coffee), Counts{1});
+    EXPECT_EQ(eater.stats->Affection(), 0);
+}
+
+TEST_F(ItemRules, WearSurvivesASaveAndOnlySuccessesWear) {
+    ItemBase& used = AddStack(Flashlight);
+    EXPECT_FALSE(used.HandleFieldMissionReturn(true));
+    EXPECT_FALSE(used.HandleFieldMissionReturn(false));
+    EXPECT_FALSE(used.HandleFieldMissionReturn(true));
+    EXPECT_EQ(used.CaptureSaveState(),
+              R"({"version":1,"customState":"","effectStates":[{"key":"FieldMissionReturnLimitEffect|)"
+              R"(FieldMissionReturnLimitEffect|0","json":"{\"successfulReturnCount\":2}"}]})");
+
+    player.Allow("解析物品状态失败");
+    ItemBase& restored = AddStack(Flashlight);
+    restored.RestoreSaveState("{broken");
+    EXPECT_EQ(restored.GetEffectDescriptionOnly(false), "携带打野时，成功率 +15%\n携带打野 3 次后损坏");
+    restored.RestoreSaveState(used.CaptureSaveState());
+    EXPECT_TRUE(restored.HandleFieldMissionReturn(true));
+}
+
+TEST_F(ItemRules, RollsFollowTheWeightsAndTheDifficulty) {
+    ResourcePool pool;
+    // On Normal these weigh 40, 0 and 40.
+    for (const auto& [assetId, weight] : {std::pair{Water, 1.f}, {Noodles, 0.f}, {GiftBox, 80.f}}) {
+        PoolEntry& entry = pool.entries.emplace_back();
+        entry.itemPrefab = &Kind(assetId);
+        entry.itemWeight = weight;
+    }
+    constexpr int Rolls = 20000;
+    for (const auto& [difficulty, share] : {std::pair{GameDifficulty::Normal, 0.5}, {GameDifficulty::Hard, 32. / 72}}) {
+        GameModeSettings::SetCurrentDifficulty(difficulty);
+        std::map<int, double> found;
+        for (int roll = 0; roll < Rolls; ++roll) ++found[pool.Roll()->itemPrefab->assetId];
+        EXPECT_NEAR(found[GiftBox] / Rolls, share, 0.015);
+        EXPECT_EQ(found[Noodles], 0);
+    }
+
+    player.Allow("总权重为0");
+    pool.entries = {pool.entries[1]};
+    EXPECT_FALSE(pool.Roll());
+}
+
+TEST_F(ItemRules, FoundMoneyHasOneDecimal) {
+    PoolEntry entry;
+    entry.entryType = PoolEntryType::Money;
+    entry.moneyMin = entry.moneyMax = 7.25f;
+    const PoolRollResult result = entry.GenerateResult();
+    EXPECT_EQ(result.GetColoredDisplayName(), "<color=#FFFFFF>[普通] 7.2 块</color>");
+    EXPECT_TRUE(Bag().ApplyRollResult(result));
+    EXPECT_EQ(Bag().MoneyInCents(), 720);
+}
+
+}  // namespace
+
+}  // namespace afterhours
