@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "game/items/HotbarController.h"
 #include "game/items/InventoryManager.h"
@@ -33,9 +34,9 @@ void InventoryUIManager::RebuildGrid() {
         slots[index]->Bind(stack);
         SetActive(slots[index], stack != nullptr);
     }
-    if (pageText) pageText->text = Format("{0} / {1}", currentPage + 1, GetMaxPage());
-    if (prevPageButton) prevPageButton->interactable = currentPage > 0;
-    if (nextPageButton) nextPageButton->interactable = currentPage < GetMaxPage() - 1;
+    SetText(pageText, Format("{0} / {1}", currentPage + 1, GetMaxPage()));
+    SetInteractable(prevPageButton, currentPage > 0);
+    SetInteractable(nextPageButton, currentPage < GetMaxPage() - 1);
     // The chosen slot may hold another stack by now, or none.
     Select(selectedSlot && selectedSlot->BoundItem() ? selectedSlot.Get() : nullptr);
 }

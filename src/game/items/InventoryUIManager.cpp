@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "game/items/HotbarController.h"
 #include "game/items/InventoryManager.h"
@@ -101,7 +102,7 @@ void InventoryUIManager::HandleInventoryChanged() {
 }
 
 void InventoryUIManager::ShowMoney(float yuan) {
-    if (moneyText) moneyText->text = Format("{0:F1}", yuan);
+    SetText(moneyText, Format("{0:F1}", yuan));
 }
 
 void InventoryUIManager::RefreshHotbar() {

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/items/ItemBase.h"
@@ -16,10 +17,6 @@ namespace afterhours {
 namespace {
 
 constexpr auto DefaultEmptyHint = "点击物品\n查看详情";
-
-void SetText(Label* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
 
 // "手电筒 ×2、行李箱", in order of first appearance.
 std::string Summarize(const std::vector<std::string>& names) {

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/items/HotbarController.h"
@@ -37,7 +38,7 @@ void ItemSlotUI::Describe(Fields& fields) {
 
 void ItemSlotUI::OnCreated() {
     FindMissingParts();
-    if (slotButton) slotButton->onClick.Subscribe(this, &ItemSlotUI::HandleClick);
+    WhenClicked(slotButton, this, [this] { HandleClick(); });
 }
 
 void ItemSlotUI::FindMissingParts() {
@@ -55,14 +56,14 @@ void ItemSlotUI::Bind(ItemBase* stack) {
 void ItemSlotUI::Refresh() {
     if (!item) return Clear();
     ShowIcon(item->icon, item->customMaterial, Color::White, item->icon);
-    if (quantityText) quantityText->text = std::to_string(std::max(0, item->quantity));
+    SetText(quantityText, std::to_string(std::max(0, item->quantity)));
 }
 
 void ItemSlotUI::Clear() {
     CancelOwnDrag();
     item = nullptr;
     ShowIcon(nullptr, nullptr, Color::White, false);
-    if (quantityText) quantityText->text.clear();
+    SetText(quantityText, "");
 }
 
 void ItemSlotUI::ShowVacant() {

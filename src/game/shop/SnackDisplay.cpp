@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/items/ItemBase.h"
@@ -36,10 +37,10 @@ void SnackDisplay::Show(const SnackShelfInteractable& shelf) {
         image->SetEnabled(image->picture);
     }
     const ItemBase* snack = shelf.SnackItemPrefab();
-    if (nameText) nameText->text = shelf.SnackName();
-    if (priceText) priceText->text = "¥" + FormatMoney(shelf.PricePerUnit());
-    if (descriptionText) descriptionText->text = snack ? snack->description : "";
-    if (effectText) effectText->text = snack ? snack->GetEffectDescriptionOnly(false) : "";
+    SetText(nameText, shelf.SnackName());
+    SetText(priceText, "¥" + FormatMoney(shelf.PricePerUnit()));
+    SetText(descriptionText, snack ? snack->description : "");
+    SetText(effectText, snack ? snack->GetEffectDescriptionOnly(false) : "");
 }
 
 }  // namespace afterhours

@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/items/InventoryManager.h"
@@ -36,10 +37,10 @@ void SnackPurchasePanel::Describe(Fields& fields) {
 void SnackPurchasePanel::OnCreated() {
     if (!panelRoot) panelRoot = &Owner();
     if (quantitySlider) quantitySlider->onChanged.Subscribe(this, &SnackPurchasePanel::SetQuantity);
-    decrementButton->onClick.Subscribe(this, [this] { StepQuantity(-1); });
-    incrementButton->onClick.Subscribe(this, [this] { StepQuantity(+1); });
-    confirmButton->onClick.Subscribe(this, &SnackPurchasePanel::Confirm);
-    cancelButton->onClick.Subscribe(this, &SnackPurchasePanel::Cancel);
+    WhenClicked(decrementButton, this, [this] { StepQuantity(-1); });
+    WhenClicked(incrementButton, this, [this] { StepQuantity(+1); });
+    WhenClicked(confirmButton, this, [this] { Confirm(); });
+    WhenClicked(cancelButton, this, [this] { Cancel(); });
     Hide();
 }
 
@@ -71,11 +72,11 @@ void SnackPurchasePanel::UpdateDisplay() {
     if (!currentShelf) return;
     const bool possible = CanStorePurchase(currentShelf->SnackItemPrefab(), currentQuantity) &&
                           CostInCents() <= InventoryManager::Instance->MoneyInCents();
-    quantityText->text = Format(quantityFormat, currentQuantity);
-    costText->text = Format(costFormat, FormatMoneyWithSpriteTag(InventoryManager::CentsToYuan(CostInCents())));
-    decrementButton->interactable = currentQuantity > 1;
-    incrementButton->interactable = currentQuantity < maxQuantity;
-    confirmButton->interactable = possible;
+    SetText(quantityText, Format(quantityFormat, currentQuantity));
+    SetText(costText, Format(costFormat, FormatMoneyWithSpriteTag(InventoryManager::CentsToYuan(CostInCents()))));
+    SetInteractable(decrementButton, currentQuantity > 1);
+    SetInteractable(incrementButton, currentQuantity < maxQuantity);
+    SetInteractable(confirmButton, possible);
     SetActive(cannotPurchaseHint, !possible);
 }
 

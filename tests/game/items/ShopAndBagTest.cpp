@@ -69,8 +69,10 @@ TEST_F(ShopAndBag, NoCentOrUnitGoesAstrayInALongSpree) {
         const int amount = random.Range(1, 80);
         const int action = random.Range(0, 10);
         if (action < 2) {
-            Bag().AddMoney(static_cast<float>(amount * 911) / 100);
-            cents += amount * 911;
+            // Poor at first, and then rich enough to fill the bag.
+            const int income = amount * (step < 1000 ? 7 : 911);
+            Bag().AddMoney(static_cast<float>(income) / 100);
+            cents += income;
         } else if (action < 5) {
             if (Bag().ConsumeByAssetId(kind, amount)) units[kind] -= amount;
         } else {
