@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -61,24 +60,23 @@ public:
 private:
     enum class Phase { Idle, Placing, Searching };
 
+    void EnterPhase(Phase next);
     void CollectFixedSpots();
     // The fixed spots and then the dynamic ones, without the hall.
     std::vector<HidingSpot*> ShownSpots() const;
     void BuildPortraits();
     void AddPortrait(InteractableStudent& student);
     HidingSpot* FirstPlaceFor(const DraggableStudent& portrait) const;
-    void DestroyPortraits();
 
     Routine RunInstructorSequence();
-    Routine SearchWithAvatar(SearchPlan plan);
     void SearchAtOnce(const SearchPlan& plan);
-    void StopAllTrembling();
     void FinishSequence();
 
-    bool HasMyBehindSpot(const char* warning) const;
+    bool HasMyBehindSpot(const char* change) const;
     void SyncMyBehindSpotState();
     void EvacuateMyBehindSpot();
-    bool PrepareHelicopterDeparture(const char* warningWithoutAnimator);
+    bool IsHelicopterShown() const;
+    bool BoardHelicopter(const char* manoeuvre);
     bool IsHelicopterBusy() const;
     void ResetHelicopter();
     void HideHelicopterSpot();
@@ -101,7 +99,7 @@ private:
     CaughtStudents caughtStudents;
     std::vector<Ref<HidingSpot>> dynamicSpots;
     OnSearched onSearched;
-    std::optional<int> lastMyBehindCapacity;
+    int lastMyBehindCapacity = 0;
 };
 
 }  // namespace afterhours

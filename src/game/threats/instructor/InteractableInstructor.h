@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/threats/ThreatVisitor.h"
@@ -10,7 +11,7 @@ namespace afterhours {
 class InteractableStudent;
 
 // The instructor, who raids the room: he announces the search, hands the room to the hide system, and shows whom he
-// takes away.
+// takes away. His talk is in InstructorRaid.cpp.
 class InteractableInstructor final : public ThreatVisitor {
 public:
     static constexpr int NoSchedule = -1;
@@ -45,7 +46,8 @@ private:
 
     Routine PlayInterception(Callback onComplete);
     Routine PlayFollowUp(Students caught, Callback onComplete);
-    Routine SayAndLeave(std::string line, Callback onComplete);
+    NightGameDialogueCanvas* ReopenDialogue(std::string_view purpose);
+    Routine SayLastLine(std::string line);
     void SpawnCaughtPortraits(const Students& caught, SceneObject* parent) const;
 
     bool goneForeverByGenie = false;

@@ -51,13 +51,12 @@ protected:
 private:
     bool IsLeftoverVisit() const;
     Talk SkipLeftoverVisit();
-    Talk BuildKnock(int knockCount);
-    Talk BuildBreakInJudgment(std::string questionText);
     Talk MakeJudgment(bool saidSomeoneIsIn);
-    Talk BuildBreakIn(bool callsOutLie);
     Talk BuildDrellanEndingTrigger();
     Talk BuildTrueEndingDialogue();
     void BreakIn();
+    // Halts the door loop, and gives the night whose ending is to be started.
+    NightGameManager* EndTheNight();
 
     int baseBreakInThreshold = 1;
     Ref<Drellan> drellan;

@@ -5,6 +5,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/threats/sweeper/IntrusionPicker.h"
 #include "game/threats/sweeper/SweeperIntrusionContext.h"
 
 namespace afterhours {
@@ -39,11 +40,8 @@ private:
 
     void HideLayers();
     void PrepareVisualState();
-    void PrepareIntrusions();
     void PrepareDrellanEndingVisualState();
     void HideGameplayUI();
-    std::vector<SweeperIntrusionBase*> SelectableIntrusions() const;
-    SweeperIntrusionBase* PickRandomIntrusion();
 
     Ref<CanvasGroup> cinematicCanvasGroup;
     Ref<Transform> cinematicCanvasRect;
@@ -68,7 +66,7 @@ private:
 
     bool isPlaying = false;
     SweeperIntrusionContext context{*this};
-    Ref<SweeperIntrusionBase> lastSelectedIntrusion;
+    IntrusionPicker picker;
 };
 
 }  // namespace afterhours

@@ -1,0 +1,36 @@
+#include "game/threats/sweeper/SweeperSlideIntrusion.h"
+
+#include "engine/core/Fields.h"
+#include "game/settings/AudioManager.h"
+#include "game/threats/Pause.h"
+
+namespace afterhours {
+
+void SweeperSlideIntrusion::Describe(Fields& fields) {
+    SweeperIntrusionBase::Describe(fields);
+    fields("from", from)("customStartAnchoredPosition", customStartAnchoredPosition);
+    fields("targetAnchoredPosition", targetAnchoredPosition)("offscreenPadding", offscreenPadding);
+    fields("initialScale", initialScale)("enterDuration", enterDuration)("enterCurve", enterCurve);
+    fields("enablePunch", enablePunch)("punchSfx", punchSfx)("punchOffset", punchOffset);
+    fields("punchScaleMultiplier", punchScaleMultiplier)("punchDuration", punchDuration)("punchCurve", punchCurve);
+    fields("holdAfterPunch", holdAfterPunch);
+}
+
+Routine SweeperSlideIntrusion::PlayRoutine(Context* context) {
+    PlaceAt({GetStartPosition(*context), initialScale});
+    co_await MoveAnchoredPosition(targetAnchoredPosition, enterDuration, &enterCurve);
+    if (enablePunch) {
+        AudioManager::PlaySFX(punchSfx);
+        const Placement lunge{targetAnchoredPosition + punchOffset, initialScale * punchScaleMultiplier};
+        co_await MoveAndScale(lunge, punchDuration, &punchCurve);
+    }
+    co_await Pause(holdAfterPunch, Clock::Real);
+}
+
+Vec2 SweeperSlideIntrusion::GetStartPosition(const Context& context) const {
+    if (from == EntryFrom::Custom) return customStartAnchoredPosition;
+    const Vec2 side = Sides.at(static_cast<std::size_t>(from));
+    return GetOffscreenStartPosition(context, side, targetAnchoredPosition, offscreenPadding);
+}
+
+}  // namespace afterhours
