@@ -105,11 +105,9 @@ HidingSpot* HideSystemManager::FirstPlaceFor(const DraggableStudent& portrait) c
 void HideSystemManager::ConfirmHide() {
     if (phase != Phase::Placing) return;
     EnterPhase(Phase::Searching);
+    // Locking also puts back a portrait that another finger still holds, which would be in no spot to be searched.
     for (DraggableStudent* portrait : activeDraggables) {
-        if (!portrait) continue;
-        // One that another finger still holds is in no spot, and would escape the search.
-        portrait->CancelDrag();
-        portrait->SetDraggableState(false);
+        if (portrait) portrait->SetDraggableState(false);
     }
     GameEventBus::Publish(HideSequenceConfirmEvent{});
     StartRoutine(RunInstructorSequence());
