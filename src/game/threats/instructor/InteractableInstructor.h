@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/threats/ThreatVisitor.h"
 
 namespace afterhours {

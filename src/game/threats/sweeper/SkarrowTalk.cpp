@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/cast/Drellan.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/NightGameManager.h"
 #include "game/threats/instructor/Fenwiz.h"
@@ -135,7 +136,7 @@ Talk InteractableSkarrow::BuildDrellanEndingTrigger() {
     return {
         Npc("（灰锚已经来到门前。）", "（门外突然传来一阵极具压迫感的脚步声。）"),
         Do([this] {
-            if (NightGameManager* night = EndTheNight()) night->PlayDrellanEndingSequence(drellan);
+            if (NightGameManager* night = EndTheNight()) night->PlayDrellanEndingSequence(drellan->DrellanEndingDialogueGraph());
         }),
     };
 }

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"
 

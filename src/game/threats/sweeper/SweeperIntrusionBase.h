@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Curve.h"
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+
+#include "engine/scene/Transform.h"
 #include "game/threats/sweeper/SweeperIntrusionContext.h"
 
 namespace afterhours {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/settings/AudioManager.h"
 #include "game/threats/Pause.h"
