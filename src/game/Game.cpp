@@ -13,6 +13,7 @@ void RegisterClasses(Classes& classes) {
     RegisterProgressClasses(classes);
     RegisterRunClasses(classes);
     RegisterNightClasses(classes);
+    RegisterThreatClasses(classes);
     RegisterMissionClasses(classes);
     RegisterShopClasses(classes);
 }
