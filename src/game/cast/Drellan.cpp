@@ -25,7 +25,8 @@ void DrellanSaveWrapper::Describe(Fields& fields) {
 void Drellan::Describe(Fields& fields) {
     SavedCastMember::Describe(fields);
     fields("icedTeaItemReference", icedTeaItemReference)("largeIcedTeaItemReference", largeIcedTeaItemReference);
-    fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount)("drellanEndingDialogueGraph", drellanEndingDialogueGraph);
+    fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount)("drellanEndingDialogueGraph",
+                                                                 drellanEndingDialogueGraph);
 }
 
 void Drellan::AfterRestore() {
@@ -34,14 +35,16 @@ void Drellan::AfterRestore() {
 
 void Drellan::OnItemAppliedByItem(ItemBase& item) {
     SavedCastMember::OnItemAppliedByItem(item);
-    if (!largeIcedTeaItemReference) return Log::Warning("[Drellan] 未配置大冰红茶 Item 引用，无法记录大冰红茶喂食次数。");
+    if (!largeIcedTeaItemReference)
+        return Log::Warning("[Drellan] 未配置大冰红茶 Item 引用，无法记录大冰红茶喂食次数。");
     if (item.assetId != largeIcedTeaItemReference->assetId) return;
     ++state.icedTeaFeedCount;
     Log::Info("[Drellan] 收到大冰红茶，当前结局进度：{0}/{1}", state.icedTeaFeedCount, requiredIcedTeaFeedCount);
 }
 
 bool Drellan::CanTriggerDrellanEnding() const {
-    return drellanEndingDialogueGraph && largeIcedTeaItemReference && state.icedTeaFeedCount >= requiredIcedTeaFeedCount;
+    return drellanEndingDialogueGraph && largeIcedTeaItemReference &&
+           state.icedTeaFeedCount >= requiredIcedTeaFeedCount;
 }
 
 Talk Drellan::VortleAngryThen() {
@@ -61,9 +64,11 @@ Talk Drellan::BuildFirstKnock() {
 
 Talk Drellan::BuildSecondKnock() {
     return {
-        Says("Ever seen this dorm when even the kettle is asleep? I have.", "Champions don't nap. I need a floor to grind on."),
+        Says("Ever seen this dorm when even the kettle is asleep? I have.",
+             "Champions don't nap. I need a floor to grind on."),
         Choice({
-            LetIn("I respect the grind. Come in. (Let him in)", Says("That's my teammate! Fadeaways, now. The laundry basket is the hoop.")),
+            LetIn("I respect the grind. Come in. (Let him in)",
+                  Says("That's my teammate! Fadeaways, now. The laundry basket is the hoop.")),
             TurnAway("I'm sleeping, leave me alone. (Reject)",
                      {VortleAngryThen(), Says("Fine! I'll go elbow the next door. Rotors up, see ya!")}),
         }),
@@ -73,7 +78,8 @@ Talk Drellan::BuildSecondKnock() {
 Talk Drellan::BuildFieldFailKnock() {
     return {
         Looks(Face::Upset),
-        Says("No excuses, coach. Okay, two excuses.", "I missed the winning shot, and then my helicopter ran out of fuel."),
+        Says("No excuses, coach. Okay, two excuses.",
+             "I missed the winning shot, and then my helicopter ran out of fuel."),
         Choice({
             LetIn("It's okay, even legends miss. (Let him in)", Says("Next one goes in. I swear on my goggles.")),
             TurnAway("You are washed. (Reject)",
@@ -102,15 +108,16 @@ std::optional<RoomDialogueRoot> Drellan::BuildRoomDialogue() {
             "Drellan: Elbows are totally legal in basketball. I wrote it in the rulebook myself.",
             "Drellan: Ball! Ball! Over here! ...A rolled-up sock will do.",
         }),
-        .Options = {
-            {"Have you ever seen the school gym at dawn?",
-             Says("Seen it? I know every star above that roof. I gave them all jersey numbers.",
-                  "But tonight I'm looking at this dorm. Low ceiling. Great crowd.")},
-            {"Are you ready for the resurrection match?",
-             Says("Buddy, I was born in warm-up pants.", "Just hand me a bottle of iced tea. A BIG one. Or three.",
-                  "Then whoever comes through that door gets my signature move: the Rotor Elbow!")},
-            TeaOrTravelTopic(),
-        },
+        .Options =
+            {
+                {"Have you ever seen the school gym at dawn?",
+                 Says("Seen it? I know every star above that roof. I gave them all jersey numbers.",
+                      "But tonight I'm looking at this dorm. Low ceiling. Great crowd.")},
+                {"Are you ready for the resurrection match?",
+                 Says("Buddy, I was born in warm-up pants.", "Just hand me a bottle of iced tea. A BIG one. Or three.",
+                      "Then whoever comes through that door gets my signature move: the Rotor Elbow!")},
+                TeaOrTravelTopic(),
+            },
         .LeaveLabel = "(Don't disturb his game face)",
     };
 }
@@ -119,8 +126,8 @@ RoomDialogueOption Drellan::TeaOrTravelTopic() {
     if (icedTeaItemReference && largeIcedTeaItemReference && CountInBag(icedTeaItemReference) > 0) {
         return {"用小冰红茶交换大冰红茶", Later([this] { return ExchangeSmallIcedTeaForLarge(); })};
     }
-    return {"How did you get here?",
-            Says("Private helicopter, of course. It's parked on the laundry line.", "Bumpy ride. I dribbled the whole way.")};
+    return {"How did you get here?", Says("Private helicopter, of course. It's parked on the laundry line.",
+                                          "Bumpy ride. I dribbled the whole way.")};
 }
 
 // Gives his answer.

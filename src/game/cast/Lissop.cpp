@@ -93,10 +93,12 @@ Talk Lissop::BuildFirstKnock() {
             {"你TM在说什么",
              {
                  Looks(Face::Upset),
-                 Npc("嘘！神明面前，不得无礼。", "我侍奉的，是掌管一日三餐外加夜宵的干饭之神。", "凡人，你想聆听祂的真名吗？"),
+                 Npc("嘘！神明面前，不得无礼。", "我侍奉的，是掌管一日三餐外加夜宵的干饭之神。",
+                     "凡人，你想聆听祂的真名吗？"),
                  Choice({{"想", trueName}, {"不想", {trueName, PlayerSay("我不是说我不想听吗？")}}}),
              }},
-            {"愿主怜悯你", Npc("哦……我闻到了，你对零食的一片虔诚。是烧烤味的。", "愿主赐你泡面，有汤，有蛋，还有叉子。")},
+            {"愿主怜悯你",
+             Npc("哦……我闻到了，你对零食的一片虔诚。是烧烤味的。", "愿主赐你泡面，有汤，有蛋，还有叉子。")},
         }),
         Looks(Face::Happy),
         Npc("今日缘分未到。等你备足了供品，我再来感化这一屋子的人。", "Yummy yummy, happy tummy~"),
@@ -117,7 +119,8 @@ Talk Lissop::BuildSecondKnock() {
                  Npc("胡说，我用的是法杖。胃乃圣殿，只用来供奉零食。"),
                  Choice({
                      welcome,
-                     TurnAway("可恶的邪教徒，离我的零食远点儿。", Npc("污蔑！这是污蔑！我咒你从此茶饭不思，一天比一天瘦！")),
+                     TurnAway("可恶的邪教徒，离我的零食远点儿。",
+                              Npc("污蔑！这是污蔑！我咒你从此茶饭不思，一天比一天瘦！")),
                  }),
              }},
         }),
@@ -127,8 +130,8 @@ Talk Lissop::BuildSecondKnock() {
 Talk Lissop::BuildFieldFailKnock() {
     return {
         NpcKnock("咚……咚……嗝。"),
-        Npc("我有罪。回来的路上一个没忍住，把找到的零食全献给了五脏庙。", "但我相信，你的虔诚不会因为区区几包零食就动摇。",
-            "所以……我还能进去吗？"),
+        Npc("我有罪。回来的路上一个没忍住，把找到的零食全献给了五脏庙。",
+            "但我相信，你的虔诚不会因为区区几包零食就动摇。", "所以……我还能进去吗？"),
         SimpleChoice(Npc("宽恕是最好的下饭菜。愿你的饼干永不受潮。"), Npc(Curse)),
     };
 }
@@ -149,12 +152,15 @@ std::string Lissop::PickIdleLine() const {
 std::optional<RoomDialogueRoot> Lissop::BuildRoomDialogue() {
     return RoomDialogueRoot{
         .PickIdleLine = [this] { return PickIdleLine(); },
-        .Options = {
-            {"你的肚子练得怎么样了？", AppetiteTraining(), true, 1},
-            {"零食之神是如何眷顾你的？",
-             Npc("每逢紧要关头，祂会让我长出六条胳膊：两只撕袋，两只往嘴里送，两只护食。", "感谢主。也感谢易撕口。")},
-            {"岩猞看起来很喜欢你。", Npc("那只雪豹成天围着我转，不就是惦记我的圣零食吗？一粒渣都别想。"), IsYorrelInRoom()},
-        },
+        .Options =
+            {
+                {"你的肚子练得怎么样了？", AppetiteTraining(), true, 1},
+                {"零食之神是如何眷顾你的？",
+                 Npc("每逢紧要关头，祂会让我长出六条胳膊：两只撕袋，两只往嘴里送，两只护食。",
+                     "感谢主。也感谢易撕口。")},
+                {"岩猞看起来很喜欢你。", Npc("那只雪豹成天围着我转，不就是惦记我的圣零食吗？一粒渣都别想。"),
+                 IsYorrelInRoom()},
+            },
         .LeaveLabel = "（让咕噜静静进食）",
     };
 }

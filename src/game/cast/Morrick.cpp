@@ -79,7 +79,8 @@ std::string Morrick::GetNextInstructorInfo(bool precise) {
         if (IsAtTheDoor(instructor)) return "嘘……别说话，他就在门外……";
         instructor->CommitNextTurn();
     }
-    if (!instructor->HasScheduledTurn() || instructor->scheduledTurn > night->MaxTurns()) return "今晚教官应该不会再来了。";
+    if (!instructor->HasScheduledTurn() || instructor->scheduledTurn > night->MaxTurns())
+        return "今晚教官应该不会再来了。";
 
     const std::string time = night->GetTurnTimeText(instructor->scheduledTurn);
     return Format(precise ? "教官大概 {0} 会来，消息无误。" : "教官可能在 {0} 前后出现，你自己留神。", time);
@@ -111,11 +112,13 @@ Talk Morrick::BuildFirstKnock() {
 
 Talk Morrick::BuildSecondKnock() {
     return {
-        Npc("领桨:又是我。这回我可跟教官打过招呼了，说502里头有动静。", "领桨:放我进去，万事好商量。不放？那就等着教官的大搜查吧。"),
+        Npc("领桨:又是我。这回我可跟教官打过招呼了，说502里头有动静。",
+            "领桨:放我进去，万事好商量。不放？那就等着教官的大搜查吧。"),
         SimpleChoice(Npc(WiseMan),
                      {
                          PowerAngryThen(),
-                         Npc("领桨:看来你是真不知道，“大搜查”这三个字有多重！", "领桨:（小旗一甩，噔噔噔地走了）报——告——教——官——！"),
+                         Npc("领桨:看来你是真不知道，“大搜查”这三个字有多重！",
+                             "领桨:（小旗一甩，噔噔噔地走了）报——告——教——官——！"),
                          Do(ScheduleInstructorNext),
                      }),
     };
@@ -133,8 +136,8 @@ Talk Morrick::BuildFieldFailKnock() {
 
 Talk Morrick::BuildCaughtKnock() {
     return {
-        Npc("领桨:被抓？那叫应邀谈话。教官还请我吃了碗泡面，加肠的。", "领桨:别人罚站，我喝汤。啧，权力的滋味，是红烧味的。",
-            "领桨:开门吧。只要有我在，区区教官，不足挂齿。"),
+        Npc("领桨:被抓？那叫应邀谈话。教官还请我吃了碗泡面，加肠的。",
+            "领桨:别人罚站，我喝汤。啧，权力的滋味，是红烧味的。", "领桨:开门吧。只要有我在，区区教官，不足挂齿。"),
         SimpleChoice(Npc("领桨:这就对了。回头我在小本本上给你加两分。"), {PowerAngryThen(), Npc(Threat)}),
     };
 }
@@ -146,17 +149,17 @@ std::optional<RoomDialogueRoot> Morrick::BuildRoomDialogue() {
             "领桨:别看我戴眼镜，我一拳就能把你放倒。……猜拳的拳。",
             "领桨:讲了一晚上话，嗓子都冒烟了。领导得多喝水，你懂吧？",
         }),
-        .Options = {
-            {"教官什么时候来?", Npc("领桨:" + GetNextInstructorInfo(Affection() > preciseInfoFavor))},
-            {"你是怎么当上领桨的?",
-             Npc("领桨:选班干部那天，全班就数我举手最快。其实我当时是想去厕所。",
-                 "领桨:（小声）说真的，这差事哪有什么特权，净是搬作业和得罪人。")},
-            {"你还有其他特权吗?",
-             Npc("领桨:只要有我在场，教官搜一回，就只带走一个人。", "领桨:至于为什么——机密。你的级别还不够。"),
-             Affection() > privilegeFavor},
-            {"贿赂", [this] { return Bribe(); }, !state.hasBribed && Affection() >= BribeFavor},
-            {"继续选择室友...", [this] { return SelectRoommate(); }, state.hasBribed && !state.roommateSelected},
-        },
+        .Options =
+            {
+                {"教官什么时候来?", Npc("领桨:" + GetNextInstructorInfo(Affection() > preciseInfoFavor))},
+                {"你是怎么当上领桨的?", Npc("领桨:选班干部那天，全班就数我举手最快。其实我当时是想去厕所。",
+                                            "领桨:（小声）说真的，这差事哪有什么特权，净是搬作业和得罪人。")},
+                {"你还有其他特权吗?",
+                 Npc("领桨:只要有我在场，教官搜一回，就只带走一个人。", "领桨:至于为什么——机密。你的级别还不够。"),
+                 Affection() > privilegeFavor},
+                {"贿赂", [this] { return Bribe(); }, !state.hasBribed && Affection() >= BribeFavor},
+                {"继续选择室友...", [this] { return SelectRoommate(); }, state.hasBribed && !state.roommateSelected},
+            },
         .LeaveLabel = "(不打扰领桨行使权力)",
     };
 }
@@ -173,18 +176,20 @@ Talk Morrick::Bribe() {
     }
     if (offers.empty()) offers.emplace_back("没有符合条件的物品");
     offers.emplace_back("再等等看");
-    return {Npc("领桨: 想要特权？那得看看你有什么好东西孝敬我了。（需要恢复≥4的食物或饮料）"), Choice(std::move(offers))};
+    return {Npc("领桨: 想要特权？那得看看你有什么好东西孝敬我了。（需要恢复≥4的食物或饮料）"),
+            Choice(std::move(offers))};
 }
 
 Talk Morrick::SelectRoommate() {
     if (!NightGameManager::Instance) return {};
     std::vector<Option> candidates;
     for (const InteractableStudent* student : NightGameManager::Instance->ActiveStudents()) {
-        if (student != this && !student->isDead) candidates.emplace_back("选择 " + student->itemName, Protect(*student));
+        if (student != this && !student->isDead)
+            candidates.emplace_back("选择 " + student->itemName, Protect(*student));
     }
     if (candidates.empty()) return Npc("领桨: 房间里好像没有其他人可以选了。");
-    return PagedChoice(Npc("领桨: 选择一个你要保下的人吧，今晚教官不会查他。"), std::move(candidates), CandidatesPerPage, "换一批",
-                       {"再等等看"});
+    return PagedChoice(Npc("领桨: 选择一个你要保下的人吧，今晚教官不会查他。"), std::move(candidates),
+                       CandidatesPerPage, "换一批", {"再等等看"});
 }
 
 Talk Morrick::Protect(const InteractableStudent& student) {

@@ -17,9 +17,11 @@ constexpr float ShortestFlight = 0.05f;
 void DrellanCrashDrop::Describe(Fields& fields) {
     fields("drellanCrashRewardItemReference", drellanCrashRewardItemReference);
     fields("drellanCrashRewardQuantity", drellanCrashRewardQuantity);
-    fields("drellanCrashDropVisualPrefab", drellanCrashDropVisualPrefab)("drellanCrashDropLayer", drellanCrashDropLayer);
+    fields("drellanCrashDropVisualPrefab", drellanCrashDropVisualPrefab)("drellanCrashDropLayer",
+                                                                         drellanCrashDropLayer);
     fields("drellanCrashDropSpawnPoint", drellanCrashDropSpawnPoint)("drellanCrashDropTarget", drellanCrashDropTarget);
-    fields("drellanCrashDropDuration", drellanCrashDropDuration)("drellanCrashDropArcHeight", drellanCrashDropArcHeight);
+    fields("drellanCrashDropDuration", drellanCrashDropDuration)("drellanCrashDropArcHeight",
+                                                                 drellanCrashDropArcHeight);
 }
 
 void DrellanCrashDrop::ThrowFrom(const Transform& wreck) {
@@ -44,7 +46,8 @@ Routine DrellanCrashDrop::Fly(Vec2 start, Vec2 end) {
 void DrellanCrashDrop::GiveReward() const {
     if (!thrown) return;
     if (!drellanCrashRewardItemReference) return Log::Warning("[HideSystem] 未配置岚舟坠机奖励物品。");
-    if (!InventoryManager::Instance) return Log::Warning("[HideSystem] InventoryManager 不存在，无法发放岚舟坠机奖励。");
+    if (!InventoryManager::Instance)
+        return Log::Warning("[HideSystem] InventoryManager 不存在，无法发放岚舟坠机奖励。");
 
     const std::string& name = drellanCrashRewardItemReference->itemName;
     const int quantity = std::max(1, drellanCrashRewardQuantity);

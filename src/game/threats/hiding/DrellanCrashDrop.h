@@ -7,8 +7,8 @@ namespace afterhours {
 
 class ItemBase;
 
-// The consolation for a crash with 岚舟 aboard: a piece of the helicopter is thrown into the room, and goes into the bag
-// when the raid is over.
+// The consolation for a crash with 岚舟 aboard: a piece of the helicopter is thrown into the room, and goes into the
+// bag when the raid is over.
 class DrellanCrashDrop final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -23,7 +23,8 @@ std::vector<HidingSpot*> HideSystemManager::ShownSpots() const {
     std::vector<HidingSpot*> shown;
     for (const auto* list : {&hidingSpots, &dynamicSpots}) {
         for (HidingSpot* spot : *list) {
-            if (spot && spot != hallSpot && spot->IsShown() && std::ranges::count(shown, spot) == 0) shown.push_back(spot);
+            if (spot && spot != hallSpot && spot->IsShown() && std::ranges::count(shown, spot) == 0)
+                shown.push_back(spot);
         }
     }
     return shown;

@@ -21,7 +21,8 @@ constexpr float ShortestWalk = 0.01f;
 }  // namespace
 
 void InstructorAvatarController::Sound::Describe(Fields& fields) {
-    fields("clips", clips)("volume", volume)("useRandomPitch", useRandomPitch)("minPitch", minPitch)("maxPitch", maxPitch);
+    fields("clips", clips)("volume", volume)("useRandomPitch", useRandomPitch)("minPitch", minPitch)("maxPitch",
+                                                                                                     maxPitch);
 }
 
 void InstructorAvatarController::Sound::Play() const {
@@ -45,7 +46,8 @@ void InstructorAvatarController::Describe(Fields& fields) {
     fields("betweenVictimsDelay", betweenVictimsDelay)("emptySpotPause", emptySpotPause);
     fields("windupBackDistance", windupBackDistance)("windupDuration", windupDuration)("windupCurve", windupCurve);
     fields("windupHoldDuration", windupHoldDuration)("recoverDuration", recoverDuration)("recoverCurve", recoverCurve);
-    fields("strikeForwardDistance", strikeForwardDistance)("strikeDuration", strikeDuration)("strikeCurve", strikeCurve);
+    fields("strikeForwardDistance", strikeForwardDistance)("strikeDuration", strikeDuration)("strikeCurve",
+                                                                                             strikeCurve);
     fields("studentFlyDuration", studentFlyDuration)("studentFlyArcHeight", studentFlyArcHeight);
     fields("studentFlyVerticalOffset", studentFlyVerticalOffset)("studentFlySpinDegrees", studentFlySpinDegrees);
     fields("studentFlyCurve", studentFlyCurve)("offscreenMargin", offscreenMargin);
@@ -121,7 +123,8 @@ Routine InstructorAvatarController::Strike(Ref<DraggableStudent> victim) {
 }
 
 Vec2 InstructorAvatarController::LandingPoint(Vec2 victimPosition, float direction) const {
-    return {direction > 0 ? ScreenSize.x + offscreenMargin : -offscreenMargin, victimPosition.y + studentFlyVerticalOffset};
+    return {direction > 0 ? ScreenSize.x + offscreenMargin : -offscreenMargin,
+            victimPosition.y + studentFlyVerticalOffset};
 }
 
 Routine InstructorAvatarController::WalkTo(Vec2 target, float duration) {

@@ -4,8 +4,8 @@
 
 namespace afterhours {
 
-// 疯蝶 from next door, who never comes in. She phones the instructor or perfumes the door, which makes him or the sweeper
-// likelier to knock on the following turn.
+// 疯蝶 from next door, who never comes in. She phones the instructor or perfumes the door, which makes him or the
+// sweeper likelier to knock on the following turn.
 class Fenwiz final : public InteractableItemCharacter {
 public:
     static constexpr float BuffFactor = 1.5f;

@@ -96,7 +96,8 @@ void InteractableInstructor::SpawnCaughtPortraits(const Students& caught, SceneO
 
         portrait->SetAsFirstSibling();
         Transform& transform = portrait->GetTransform();
-        transform.anchoredPosition += caughtDisplayOffset + Vec2{(static_cast<float>(i) - middle) * caughtDisplaySpacing, 0};
+        transform.anchoredPosition +=
+            caughtDisplayOffset + Vec2{(static_cast<float>(i) - middle) * caughtDisplaySpacing, 0};
         transform.scale *= caughtDisplayScale;
         Dim(*portrait, caughtBrightness);
     }

@@ -30,7 +30,8 @@ std::vector<SweeperIntrusionBase*> Candidates(const std::vector<Ref<SweeperIntru
 void LogCandidates(const std::vector<SweeperIntrusionBase*>& candidates) {
     Log::Info("[SweeperBreakInCinematic] 当前有效突入数量：{0}", candidates.size());
     for (int index = 0; const SweeperIntrusionBase* each : candidates) {
-        Log::Info("[SweeperBreakInCinematic] 候选[{0}]：{1} / ID={2}", index++, each->ObjectName(), each->IntrusionId());
+        Log::Info("[SweeperBreakInCinematic] 候选[{0}]：{1} / ID={2}", index++, each->ObjectName(),
+                  each->IntrusionId());
     }
 }
 

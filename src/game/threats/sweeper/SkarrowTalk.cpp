@@ -32,8 +32,8 @@ Talk BuildKnock1() {
 Talk BuildKnock2() {
     return {
         Npc("（叮呤呤咚）（按铃声）。"), PlayerSay("你怎么又来了？"),  //
-        Npc("（叮呤呤咚）（按铃声）"), PlayerSay("你是锚叔吗？"),  //
-        Npc("（叮呤呤咚）（按铃声）"), PlayerSay("你到底是谁？"),  //
+        Npc("（叮呤呤咚）（按铃声）"),   PlayerSay("你是锚叔吗？"),    //
+        Npc("（叮呤呤咚）（按铃声）"),   PlayerSay("你到底是谁？"),    //
         Npc("你的房间里，有人吗？"),
     };
 }
@@ -84,7 +84,8 @@ Talk BuildKnock(int knockCount) {
 Talk InteractableSkarrow::BuildDoorDialogue(int knockCount) {
     if (IsLeftoverVisit()) return SkipLeftoverVisit();
     ++angerValue;
-    Log::Info("[Skarrow] 第 {0} 次敲门，怒气 {1}，破门所需值 {2}", knockCount, angerValue, GetBreakInThreshold(knockCount));
+    Log::Info("[Skarrow] 第 {0} 次敲门，怒气 {1}，破门所需值 {2}", knockCount, angerValue,
+              GetBreakInThreshold(knockCount));
 
     if (CanTriggerDrellanEnding()) return BuildDrellanEndingTrigger();
     if (CanTriggerTrueEnding()) return BuildTrueEndingDialogue();
@@ -128,7 +129,8 @@ Talk InteractableSkarrow::MakeJudgment(bool saidSomeoneIsIn) {
 
 void InteractableSkarrow::BreakIn() {
     if (GameEventBus::Publish(SweeperBreakInEvent{}).Canceled) return Log::Info("[Skarrow] 破门被拦截！灰锚悻悻离去");
-    if (NightGameManager* night = EndTheNight()) night->GameOverBySweeperBreakIn("灰锚破门而入，发现了违规聚集！游戏结束！");
+    if (NightGameManager* night = EndTheNight())
+        night->GameOverBySweeperBreakIn("灰锚破门而入，发现了违规聚集！游戏结束！");
 }
 
 Talk InteractableSkarrow::BuildDrellanEndingTrigger() {
@@ -136,7 +138,8 @@ Talk InteractableSkarrow::BuildDrellanEndingTrigger() {
     return {
         Npc("（灰锚已经来到门前。）", "（门外突然传来一阵极具压迫感的脚步声。）"),
         Do([this] {
-            if (NightGameManager* night = EndTheNight()) night->PlayDrellanEndingSequence(drellan->DrellanEndingDialogueGraph());
+            if (NightGameManager* night = EndTheNight())
+                night->PlayDrellanEndingSequence(drellan->DrellanEndingDialogueGraph());
         }),
     };
 }
@@ -151,7 +154,8 @@ Talk InteractableSkarrow::BuildTrueEndingDialogue() {
         PlayerSay("想进来吗"),
         Npc("（吸溜）", "盛情相邀，不得不进啊~", "来吧~"),
         Do([this] {
-            if (NightGameManager* night = EndTheNight()) night->PlayTrueEndingDialogueAndEnterGameEnd(trueEndingDialogueGraph);
+            if (NightGameManager* night = EndTheNight())
+                night->PlayTrueEndingDialogueAndEnterGameEnd(trueEndingDialogueGraph);
         }),
     };
 }

@@ -22,7 +22,8 @@ constexpr float ShortestMove = 0.01f;
 constexpr auto SetOpacity = &SweeperIntrusionBase::SetOpacity;
 
 void PutAwayOtherScreens() {
-    if (InventoryUIManager* bag = InventoryUIManager::Instance; bag && bag->IsInventoryPanelOpen()) bag->CloseInventoryPanel();
+    if (InventoryUIManager* bag = InventoryUIManager::Instance; bag && bag->IsInventoryPanelOpen())
+        bag->CloseInventoryPanel();
     if (GlobalSceneManager* scenes = GlobalSceneManager::Instance; scenes && scenes->IsSettingsLoaded()) {
         scenes->UnloadSettings();
     }

@@ -63,7 +63,8 @@ Routine SweeperIntrusionBase::MoveAnchoredPosition(Vec2 to, float duration, cons
     return MoveAndScale({to, visual->scale}, duration, curve);
 }
 
-Vec2 SweeperIntrusionBase::GetOffscreenStartPosition(const Context& context, Vec2 side, Vec2 target, float padding) const {
+Vec2 SweeperIntrusionBase::GetOffscreenStartPosition(const Context& context, Vec2 side, Vec2 target,
+                                                     float padding) const {
     const Transform* layer = context.Cinematic.CanvasRect();
     const Vec2 reach = ((layer ? layer->Size() : ScreenSize) + visual->Size()) / 2 + Vec2{padding, padding};
     return side.x != 0 ? Vec2{side.x * reach.x, target.y} : Vec2{target.x, side.y * reach.y};

@@ -59,7 +59,8 @@ Routine SweeperRandomSideIntrusion::PlayIntrusionSfxByTiming() {
 }
 
 Routine SweeperRandomSideIntrusion::Recoil() {
-    co_await MoveAnchoredPosition(targetAnchoredPosition + side * overshootDistance, overshootDuration, &overshootCurve);
+    co_await MoveAnchoredPosition(targetAnchoredPosition + side * overshootDistance, overshootDuration,
+                                  &overshootCurve);
     co_await MoveAnchoredPosition(targetAnchoredPosition, settleDuration, &settleCurve);
 }
 

@@ -30,7 +30,8 @@ void SweeperShadowRevealIntrusion::Describe(Fields& fields) {
     fields("revealStartScale", revealStartScale)("revealEndScale", revealEndScale);
     fields("revealStartColor", revealStartColor)("revealEndColor", revealEndColor);
     fields("revealCenterUV", revealCenterUV)("revealRadius", revealRadius)("edgeSoftness", edgeSoftness);
-    fields("xStretch", xStretch)("yStretch", yStretch)("lowerBodyDelay", lowerBodyDelay)("noiseStrength", noiseStrength);
+    fields("xStretch", xStretch)("yStretch", yStretch)("lowerBodyDelay", lowerBodyDelay)("noiseStrength",
+                                                                                         noiseStrength);
     fields("revealLoopSfx", revealLoopSfx)("loopRevealSfx", loopRevealSfx)("revealSfxVolume", revealSfxVolume);
     fields("randomPunchTimeRange", randomPunchTimeRange)("punchSfx", punchSfx)("punchSfxVolume", punchSfxVolume);
     fields("punchTargetOffset", punchTargetOffset)("punchTargetScale", punchTargetScale);
@@ -133,7 +134,8 @@ void SweeperShadowRevealIntrusion::ApplyRevealState(float progress) {
 
     // Without the material he simply fades in.
     characterImage->SetEnabled(true);
-    characterImage->color = Lerp(revealStartColor, revealEndColor, progress).WithAlpha(runtimeRevealMaterial ? 1 : progress);
+    characterImage->color =
+        Lerp(revealStartColor, revealEndColor, progress).WithAlpha(runtimeRevealMaterial ? 1 : progress);
     if (runtimeRevealMaterial) runtimeRevealMaterial->SetFloat("_RevealProgress", progress);
 }
 
