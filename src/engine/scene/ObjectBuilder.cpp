@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view StructureKeys[] = {"template", "components", "children", "set"};
 constexpr std::string_view EnabledKey = "enabled";
+constexpr std::string_view ReplacesKey = "replaces";
 
 void CheckKeys(const Value& source) {
     for (const Value& entry : source.AsMap()) {
@@ -64,8 +65,25 @@ void ObjectBuilder::BuildTemplate(SceneObject& root, const Value& source) {
     builder.ReadFields({});
 }
 
+void ObjectBuilder::NoteReplacements(const SceneObject& object, const Value& source) {
+    const Value* components = source.Find("components");
+    if (!components) return;
+    for (const Value& component : components->AsMap()) {
+        const Value* replaced = component.Find(ReplacesKey);
+        if (replaced) replacements.push_back({&object, replaced->AsText(), ReplacedClass(object, component.key)});
+    }
+}
+
+std::string_view ObjectBuilder::ReplacedClass(const SceneObject& object, std::string_view key) const {
+    for (const Replacement& each : replacements) {
+        if (each.object == &object && each.replaced == key) return each.by;
+    }
+    return key;
+}
+
 void ObjectBuilder::Apply(SceneObject& object, const Value& source, SceneObject* top) {
     CheckKeys(source);
+    NoteReplacements(object, source);
     if (const Value* name = source.Find("template")) ApplyTemplate(object, *name);
     ObjectProperties::SetAll(object, source);
     if (const Value* components = source.Find("components")) {
@@ -94,13 +112,16 @@ void ObjectBuilder::ApplyTemplate(SceneObject& object, const Value& name) {
 }
 
 void ObjectBuilder::ApplyComponent(SceneObject& object, const Value& source, SceneObject* top) {
-    Component* component = FindComponent(object, source.key);
+    const std::string_view key = ReplacedClass(object, source.key);
+    Component* component = FindComponent(object, key);
     if (!component) {
-        const ComponentClass* componentClass = Service<Classes>().FindComponent(ClassAndNumber(source.key).first);
+        const ComponentClass* componentClass = Service<Classes>().FindComponent(ClassAndNumber(key).first);
         if (!componentClass) source.Fail("no such component class is registered");
         component = &object.Add(*componentClass);
     }
-    for (const Value& field : source.AsMap()) assignments.push_back({component, field.key, &field, top});
+    for (const Value& field : source.AsMap()) {
+        if (field.key != ReplacesKey) assignments.push_back({component, field.key, &field, top});
+    }
 }
 
 // The key is "Child", "Class.field", "Child/Class.field" or "Child.key".

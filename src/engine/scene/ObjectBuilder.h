@@ -27,6 +27,15 @@ private:
         SceneObject* top;
     };
 
+    // On this object, what its template says of one class is said of another.
+    struct Replacement {
+        const SceneObject* object;
+        std::string_view replaced;
+        std::string_view by;
+    };
+
+    void NoteReplacements(const SceneObject& object, const Value& source);
+    std::string_view ReplacedClass(const SceneObject& object, std::string_view key) const;
     void Apply(SceneObject& object, const Value& source, SceneObject* top);
     void ApplyTemplate(SceneObject& object, const Value& name);
     void ApplyComponent(SceneObject& object, const Value& source, SceneObject* top);
@@ -34,6 +43,7 @@ private:
     void ReadFields(const std::vector<SceneObject*>& sceneRoots) const;
 
     std::vector<Assignment> assignments;
+    std::vector<Replacement> replacements;
     std::vector<const Value*> openTemplates;
 };
 

@@ -18,7 +18,7 @@ public:
     Picture* Drawing() const { return drawing; }
 
 protected:
-    virtual Talk BuildFirstKnock() = 0;
+    virtual Talk BuildFirstKnock() { return InteractableStudent::BuildDoorDialogue(KnockCount()); }
     virtual Talk BuildSecondKnock() { return BuildFirstKnock(); }
     // Left empty, these give way to the first or second knock.
     virtual Talk BuildFieldFailKnock() { return {}; }

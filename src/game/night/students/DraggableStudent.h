@@ -35,6 +35,7 @@ public:
 
     // Locking ends a running drag as a drop on nothing.
     void SetDraggableState(bool state);
+    void CancelDrag();
     bool CanBeDragged() const;
     bool IsDragging() const { return drag.has_value(); }
     Vec2 DragStartLocalScale() const { return drag ? drag->pose.scale : GetTransform().scale; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/cast/CastMember.h"
+
+namespace afterhours {
+
+// 墨枝, who is half a cat. He knocks more often while the player carries something he likes.
+class Quenby final : public CastMember {
+public:
+    void Describe(Fields& fields) override;
+    float GetDrawProbability(int studentsAlreadyDrawn) const override;
+    std::optional<RoomDialogueRoot> BuildRoomDialogue() override;
+
+    bool HasDrawBoostItem() const { return CountInBag(drawBoostItemPrefab) > 0; }
+
+private:
+    Talk BuildFirstKnock() override;
+    Talk BuildSecondKnock() override;
+    Talk BuildFieldFailKnock() override;
+    Talk BuildCaughtKnock() override;
+    void OnTurnEnd() override { GrantElderBonus(elderFavorPerTurn); }
+
+    Talk AboutCartoons();
+    Talk AboutHisName();
+    Talk AboutFriendship();
+
+    TemplateOf<ItemBase> drawBoostItemPrefab;
+    float drawBoostMultiplier = 1.5f;
+    int elderFavorPerTurn = 1;
+    float nameDialogueFavorThreshold = 60;
+    float loveDialogueFavorThreshold = 100;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,30 @@
+#include "game/night/students/AppliedItemHistory.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+
+namespace afterhours {
+
+void AppliedItemRecord::Describe(Fields& fields) {
+    fields("assetId", assetId)("applyCount", applyCount);
+}
+
+int AppliedItemHistory::CountOf(int assetId) const {
+    const auto record = std::ranges::find(records, assetId, &AppliedItemRecord::assetId);
+    return record == records.end() ? 0 : record->applyCount;
+}
+
+void AppliedItemHistory::Restore(const std::vector<AppliedItemRecord>& saved) {
+    records.clear();
+    for (const AppliedItemRecord& record : saved) RaiseTo(record.assetId, record.applyCount);
+}
+
+void AppliedItemHistory::RaiseTo(int assetId, int count) {
+    if (assetId < 0) return;
+    auto record = std::ranges::find(records, assetId, &AppliedItemRecord::assetId);
+    if (record == records.end()) record = records.insert(record, {assetId, 0});
+    record->applyCount = std::max(record->applyCount, count);
+}
+
+}  // namespace afterhours
