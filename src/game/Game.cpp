@@ -13,8 +13,10 @@ void RegisterClasses(Classes& classes) {
     RegisterProgressClasses(classes);
     RegisterRunClasses(classes);
     RegisterNightClasses(classes);
+    RegisterStudentClasses(classes);
     RegisterThreatClasses(classes);
     RegisterMissionClasses(classes);
+    RegisterCastClasses(classes);
     RegisterShopClasses(classes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cast/SavedCastMember.h"
+#include "game/night/door/IKnockCaller.h"
 
 namespace afterhours {
 
@@ -13,7 +14,7 @@ struct HulmetSaveData : CastSaveData {
 };
 
 // 铁罐, a gamer who is never without his phone. For a friend he calls a classmate over for the next turn.
-class Hulmet final : public SavedCastMember<HulmetSaveData> {
+class Hulmet final : public SavedCastMember<HulmetSaveData>, public IKnockCaller {
 public:
     void Describe(Fields& fields) override;
     std::optional<RoomDialogueRoot> BuildRoomDialogue() override;
@@ -21,7 +22,7 @@ public:
     bool CanCallStudent() const;
     void GuaranteeNextTurnKnock();
     // True once for each call, as soon as its turn has come.
-    bool TryConsumeForcedStudentKnock(int turn);
+    bool TryConsumeForcedStudentKnock(int turn) override;
 
 private:
     Talk BuildFirstKnock() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/cast/CastMember.h"
 #include "game/items/CharacterStats.h"
 
@@ -31,10 +32,11 @@ Face Plainer(Face face) {
 }  // namespace
 
 void StudentFigure::Describe(Fields& fields) {
-    fields("student", student)("style", style);
+    fields("student", student)("style", style)("nameLabel", nameLabel);
 }
 
 void StudentFigure::OnCreated() {
+    if (nameLabel && student) nameLabel->text = student->itemName;
     if (style == Style::Head && ShowVariant("@head")) return;
     SetFace(Face::Neutral);
     if (style != Style::Moody || !student) return;

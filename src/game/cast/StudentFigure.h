@@ -7,6 +7,7 @@
 namespace afterhours {
 
 class CastMember;
+class Label;
 
 enum class Face { Neutral, Happy, Upset, Surprised, Angry, Sad, Smug };
 
@@ -32,6 +33,7 @@ private:
 
     Ref<CastMember> student;
     Style style = Style::Full;
+    Ref<Label> nameLabel;
 };
 
 }  // namespace afterhours
