@@ -67,7 +67,8 @@ void CastMember::AddAffection(float amount) {
 void CastMember::GrantElderBonus(int amount) {
     const NightGameManager* night = NightGameManager::Instance;
     if (!night) return;
-    const auto elders = std::ranges::count_if(night->ActiveStudents(), [](auto* each) { return each->HasTag(ElderTag); });
+    const auto elders =
+        std::ranges::count_if(night->ActiveStudents(), [](auto* each) { return each->HasTag(ElderTag); });
     if (elders < EldersForABonus) return;
     AddAffection(static_cast<float>(amount));
     Log::Info("[{0}] 四大元老 {1} 人在场，好感 +{2}，当前好感：{3}", ClassName(), elders, amount, Affection());

@@ -33,15 +33,15 @@ Talk Hulmet::BuildFirstKnock() {
         Npc("是我，铁罐。你这屋信号满格，借我坐会儿，打两把《撤离前线》。"),
         Choice({
             LetIn("好，进来吧",
-                {
-                    Npc("漂亮！", "不白坐你的。待会儿你要是无聊了，我一个电话就能摇人来玩。"),
-                    Do([this] { ShowPhonePrefab(); }),
-                    Looks(Face::Smug),
-                    Npc("（展示手机）"),
-                    PlayerSay("校长也能叫来吗"),
-                    Looks(Face::Upset),
-                    Npc("…", "不能。"),
-                }),
+                  {
+                      Npc("漂亮！", "不白坐你的。待会儿你要是无聊了，我一个电话就能摇人来玩。"),
+                      Do([this] { ShowPhonePrefab(); }),
+                      Looks(Face::Smug),
+                      Npc("（展示手机）"),
+                      PlayerSay("校长也能叫来吗"),
+                      Looks(Face::Upset),
+                      Npc("…", "不能。"),
+                  }),
             TurnAway("抱歉，还不行", Npc("行吧，那我回自己屋，举着手机贴窗户上打。")),
         }),
     };
@@ -54,7 +54,8 @@ Talk Hulmet::BuildSecondKnock() {
         PlayerSay("这就是沉迷游戏的下场。"),
         Npc("别念了别念了，快让我进去坐会儿，我腿都输软了。"),
         Choice({
-            LetIn("进", Npc("不过你说得对，这游戏玩着比跑一千米还累。", "研学回去我就退游。这回是真的，跟上回不一样。")),
+            LetIn("进",
+                  Npc("不过你说得对，这游戏玩着比跑一千米还累。", "研学回去我就退游。这回是真的，跟上回不一样。")),
             TurnAway("不进", Npc("得，那我找学妹们聊天去，人家还等着问我数学题呢。")),
         }),
     };
@@ -64,8 +65,10 @@ Talk Hulmet::BuildFieldFailKnock() {
     return {
         Looks(Face::Sad),
         Npc(Format("打野的时候偶遇{0}，拼尽全力无法战胜", Random::Pick(std::array{"疯蝶", "护航", "教官"}))),
-        SimpleChoice({PlayerSay("没事，快进来吧。"), Npc("输了不压力队友，这种真兄弟可不多了。", "下回给我配一身满装，我保证给你肥肥地撤出来。")},
-            {PlayerSay("你这个FVV，打野失败不准进门。"), Npc("嚯，还踢人出队。那我找学妹们聊天去了，她们可不看战绩。")}),
+        SimpleChoice({PlayerSay("没事，快进来吧。"),
+                      Npc("输了不压力队友，这种真兄弟可不多了。", "下回给我配一身满装，我保证给你肥肥地撤出来。")},
+                     {PlayerSay("你这个FVV，打野失败不准进门。"),
+                      Npc("嚯，还踢人出队。那我找学妹们聊天去了，她们可不看战绩。")}),
     };
 }
 
@@ -84,11 +87,12 @@ std::optional<RoomDialogueRoot> Hulmet::BuildRoomDialogue() {
             "《撤离前线》太吃操作了，手都搓冒烟了。研学回去我就退游。",
             "累了一天，能这么瘫着可真舒坦。（甩了甩头发）",
         }),
-        .Options = {
-            {"咱们班都有谁玩《撤离前线》？", AboutTheGame()},
-            {"运动会那次，你怎么穿军装？", AboutTheUniform(), Affection() >= branchBFavorUnlockThreshold},
-            {"能帮我叫几个人来玩吗？", AskForACall(), CanCallStudent()},
-        },
+        .Options =
+            {
+                {"咱们班都有谁玩《撤离前线》？", AboutTheGame()},
+                {"运动会那次，你怎么穿军装？", AboutTheUniform(), Affection() >= branchBFavorUnlockThreshold},
+                {"能帮我叫几个人来玩吗？", AskForACall(), CanCallStudent()},
+            },
         .LeaveLabel = "（先不聊了）",
     };
 }
@@ -120,7 +124,8 @@ Talk Hulmet::AskForACall() {
         Choice({
             {"随便叫几个兄弟就行", Npc("小意思，看我操作。", "“502，有吃的，速来。”发送。等着吧，一会儿准有人敲门。")},
             {"帮我叫几个大明星",
-             {Looks(Face::Surprised), Npc("不不不，你等会儿。", "我这是手机，不是神灯，只能叫来咱班同学。", "还是给你喊几个兄弟吧，他们也挺能演的。")}},
+             {Looks(Face::Surprised), Npc("不不不，你等会儿。", "我这是手机，不是神灯，只能叫来咱班同学。",
+                                          "还是给你喊几个兄弟吧，他们也挺能演的。")}},
         }),
         Do([this] { GuaranteeNextTurnKnock(); }),
     };
@@ -148,7 +153,8 @@ void Hulmet::GuaranteeNextTurnKnock() {
     ++state.callStudentUseCount;
     state.pendingForcedStudentTurn = CurrentTurn() + 1;
     state.nextCallStudentTurn = CurrentTurn() + std::max(1, callStudentCooldownTurns);
-    Log::Info("[Hulmet] 叫人技能已使用：第 {0} 回合强制一名同学敲门，已使用 {1}/{2} 次，第 {3} 回合可再次使用", state.pendingForcedStudentTurn, state.callStudentUseCount, MaxCalls(), state.nextCallStudentTurn);
+    Log::Info("[Hulmet] 叫人技能已使用：第 {0} 回合强制一名同学敲门，已使用 {1}/{2} 次，第 {3} 回合可再次使用",
+              state.pendingForcedStudentTurn, state.callStudentUseCount, MaxCalls(), state.nextCallStudentTurn);
 }
 
 bool Hulmet::TryConsumeForcedStudentKnock(int turn) {

@@ -38,7 +38,8 @@ Talk Ombrel::BuildFirstKnock() {
         Npc("你再看看呢？嘿——！", "正是在下，楚侯！游戏打腻了，特来与兄弟们共商大计——比如夜宵吃什么！"),
         Choice({
             LetIn("原来是你,快进来吧", Npc("好！不枉我在门口蹲到腿麻，你是真兄弟！")),
-            TurnAway("抱歉,还不行", {AngryThen(BrotherUpset), Npc("好哇，原来你就是这么对兄弟的。", "没爱了，彻底没爱了。告辞！")}),
+            TurnAway("抱歉,还不行",
+                     {AngryThen(BrotherUpset), Npc("好哇，原来你就是这么对兄弟的。", "没爱了，彻底没爱了。告辞！")}),
         }),
     };
 }
@@ -48,7 +49,8 @@ Talk Ombrel::BuildSecondKnock() {
         Npc("独乐乐不如众乐乐。一个人玩太没劲了，还得是跟兄弟们在一块儿。"),
         Choice({
             LetIn("行,快进来", Npc("千金易得，兄弟难求啊！")),
-            TurnAway("不太行,人太多了", {AngryThen(BrotherUpset), Npc("偌大一个502，竟容不下我一人？淡了，兄弟情终究是淡了。")}),
+            TurnAway("不太行,人太多了",
+                     {AngryThen(BrotherUpset), Npc("偌大一个502，竟容不下我一人？淡了，兄弟情终究是淡了。")}),
         }),
     };
 }
@@ -59,7 +61,8 @@ Talk Ombrel::BuildFieldFailKnock() {
         Npc("不——！想我堂堂搜刮大师，竟也有马失前蹄的一天！"),
         Choice({
             LetIn("没事,人回来就好", Npc("患难见真情……这样的兄弟，打着灯笼都难找啊！")),
-            TurnAway("犯此大错,军法处置!", {AngryThen(BrotherUpset), Npc("对兄弟竟如此绝情！不劳主公动手，末将自己流放自己！")}),
+            TurnAway("犯此大错,军法处置!",
+                     {AngryThen(BrotherUpset), Npc("对兄弟竟如此绝情！不劳主公动手，末将自己流放自己！")}),
         }),
     };
 }
@@ -71,14 +74,15 @@ Talk Ombrel::BuildCaughtKnock() {
         Looks(Face::Sad),
         Npc("教官从校规第一条训到第四十八条，兄弟我差点就回不来了……"),
         Choice({
-            LetIn("是我没保护好兄弟", Npc("这怎么能怪你！要怪就怪我这披风太红。", "一日是兄弟，一辈子是兄弟，咱们永不分离！")),
+            LetIn("是我没保护好兄弟",
+                  Npc("这怎么能怪你！要怪就怪我这披风太红。", "一日是兄弟，一辈子是兄弟，咱们永不分离！")),
             TurnAway("你在这目标太大,教官容易来抓",
-                {
-                    PlayerSay("你在这目标太大,教官容易来抓。"),
-                    Looks(Face::Sad),
-                    AngryThen(BrotherBreak),
-                    Npc("你……", "呜呜，借口，都是借口！我走，我走还不行吗……我可真走了啊！"),
-                }),
+                     {
+                         PlayerSay("你在这目标太大,教官容易来抓。"),
+                         Looks(Face::Sad),
+                         AngryThen(BrotherBreak),
+                         Npc("你……", "呜呜，借口，都是借口！我走，我走还不行吗……我可真走了啊！"),
+                     }),
         }),
     };
 }
@@ -90,10 +94,11 @@ std::optional<RoomDialogueRoot> Ombrel::BuildRoomDialogue() {
             "一日是兄弟，一辈子是兄弟，永不分离！",
             "天苍苍，野茫茫，泡面没有火腿肠。",
         }),
-        .Options = {
-            {"你打野能力强吗?", AboutScavenging()},
-            {"什么样的人,才能算的好兄弟?", AboutBrotherhood(), Favor() > brotherFavorThreshold},
-        },
+        .Options =
+            {
+                {"你打野能力强吗?", AboutScavenging()},
+                {"什么样的人,才能算的好兄弟?", AboutBrotherhood(), Favor() > brotherFavorThreshold},
+            },
         .LeaveLabel = "(让兄弟歇会儿)",
     };
 }

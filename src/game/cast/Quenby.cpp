@@ -50,12 +50,12 @@ Talk Quenby::BuildSecondKnock() {
         Looks(Face::Sad),
         Npc("走廊好冷，尾巴都冻直了……就让我进去嘛，喵？"),
         SimpleChoice({PlayerSay("这一声喵，把我心都喵化了。"), PlayerSay("快进来，暖和的地方给你留着。")},
-            {
-                PlayerSay("我承认，你是挺可爱。"),
-                PlayerSay("但卖萌对我没用。"),
-                PlayerSay("我可是全年级最硬的硬汉！"),
-                Npc("切，上回打疫苗嚎得最响的硬汉是吧？走了喵。"),
-            }),
+                     {
+                         PlayerSay("我承认，你是挺可爱。"),
+                         PlayerSay("但卖萌对我没用。"),
+                         PlayerSay("我可是全年级最硬的硬汉！"),
+                         Npc("切，上回打疫苗嚎得最响的硬汉是吧？走了喵。"),
+                     }),
     };
 }
 
@@ -84,11 +84,12 @@ Talk Quenby::BuildCaughtKnock() {
 std::optional<RoomDialogueRoot> Quenby::BuildRoomDialogue() {
     return RoomDialogueRoot{
         .PickIdleLine = AnyOf({"这么快又来找我？离了本喵一刻钟都撑不住，好逊哦~", "《星尾旅团》——全员，出发喵！"}),
-        .Options = {
-            {"你喜欢二次元吗？", AboutCartoons()},
-            {"你为什么叫墨枝？", AboutHisName(), Affection() >= nameDialogueFavorThreshold},
-            {"你喜欢我吗？", AboutFriendship(), Affection() >= loveDialogueFavorThreshold},
-        },
+        .Options =
+            {
+                {"你喜欢二次元吗？", AboutCartoons()},
+                {"你为什么叫墨枝？", AboutHisName(), Affection() >= nameDialogueFavorThreshold},
+                {"你喜欢我吗？", AboutFriendship(), Affection() >= loveDialogueFavorThreshold},
+            },
         .LeaveLabel = "（先不聊了）",
     };
 }

@@ -32,7 +32,8 @@ void Tarvane::AfterRestore() {
 
 Talk Tarvane::BuildFirstKnock() {
     const Talk welcome = Npc("真是我的好兄弟！", "放心，跟着锚叔练一晚上，明早你就是肌肉猛男！");
-    const Talk farewell = Npc("什么？这么好的机会你都不要？", "你拒绝的不是我，是深蹲的快乐啊！", "算了算了，我回去打手游了，好歹练练手指头。");
+    const Talk farewell = Npc("什么？这么好的机会你都不要？", "你拒绝的不是我，是深蹲的快乐啊！",
+                              "算了算了，我回去打手游了，好歹练练手指头。");
     const Talk doubts = {
         Looks(Face::Smug),
         Npc("当然是练出一副强健的体魄！", "真的，你别往后退啊，我很正经的。"),
@@ -40,7 +41,8 @@ Talk Tarvane::BuildFirstKnock() {
         Looks(Face::Sad),
         Npc("咱俩十秒钟前才结下的兄弟情，你怎么说忘就忘了？"),
         Looks(Face::Happy),
-        Npc(Format("好像还有{0}的声音，真热闹啊~", SomeoneInTheRoom()), "人多正好做操！快让我进去，热身我都在走廊做完了。"),
+        Npc(Format("好像还有{0}的声音，真热闹啊~", SomeoneInTheRoom()),
+            "人多正好做操！快让我进去，热身我都在走廊做完了。"),
         SimpleChoice(welcome, farewell),
     };
     return {
@@ -56,7 +58,7 @@ Talk Tarvane::BuildSecondKnock() {
         Looks(Face::Sad),
         Npc("屋里就剩我和哑铃，它又不会聊天……兄弟，让我进去呗？"),
         SimpleChoice(Npc("哎，这就对了嘛！", "让我看看你屋里有什么器材……嗯，这床头柜的分量就不错。"),
-            Npc("行吧。锚叔不在，同学们的体能可就托付给你了。", "盯着他们练，不练成肌肉猛男，谁也不许睡！")),
+                     Npc("行吧。锚叔不在，同学们的体能可就托付给你了。", "盯着他们练，不练成肌肉猛男，谁也不许睡！")),
     };
 }
 
@@ -68,12 +70,15 @@ std::optional<RoomDialogueRoot> Tarvane::BuildRoomDialogue() {
             "嘿——哈！嘿——哈！再来最后一个！",
             "俯卧撑，九十七，九十八……哎你一过来，我数到几了？一，二……",
         }),
-        .Options = {
-            {"你有什么爱好？", AboutHobbies(), !hasWorkedOut},
-            {"研学完我们一起打羽毛球吧", AboutBadminton(), !state.badmintonUsed},
-            {"我要锻炼！！！", {Looks(Face::Happy), Npc("有劲！！"), Workout()}, hasWorkedOut},
-            {"你要和其他同学一起锻炼嘛~", {Npc("那必须的！", "全班的体测成绩，可都指望着我呢。"), ChooseTrainee()}, hasWorkedOut},
-        },
+        .Options =
+            {
+                {"你有什么爱好？", AboutHobbies(), !hasWorkedOut},
+                {"研学完我们一起打羽毛球吧", AboutBadminton(), !state.badmintonUsed},
+                {"我要锻炼！！！", {Looks(Face::Happy), Npc("有劲！！"), Workout()}, hasWorkedOut},
+                {"你要和其他同学一起锻炼嘛~",
+                 {Npc("那必须的！", "全班的体测成绩，可都指望着我呢。"), ChooseTrainee()},
+                 hasWorkedOut},
+            },
         .LeaveLabel = "离开",
     };
 }

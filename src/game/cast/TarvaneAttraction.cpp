@@ -47,7 +47,8 @@ float Tarvane::GetDrawProbability(int studentsAlreadyDrawn) const {
 void Tarvane::OnTurnEnd() {
     if (state.permanentlyGone || !IsAttractionDue()) return;
     NightGameManager& night = *NightGameManager::Instance;
-    Log::Info("[Tarvane] 第 {0} 回合，时间 {1}，锚叔受到神秘力量吸引，正常离场并转为灰锚", CurrentTurn(), night.CurrentTimeText());
+    Log::Info("[Tarvane] 第 {0} 回合，时间 {1}，锚叔受到神秘力量吸引，正常离场并转为灰锚", CurrentTurn(),
+              night.CurrentTimeText());
     state.permanentlyGone = true;
     if (!IsActive()) return;
     night.AddTurnEndMessage("锚叔被神秘力量吸引，他离开了~");
@@ -94,7 +95,8 @@ bool Tarvane::DelayMysteryAttractionUntil(int hour, int minute) {
         Log::Warning("[Tarvane] 目标回合 {0} 没有晚于当前吸引回合 {1}，不会应用灯神延迟效果。", *turn, planned);
     } else {
         state.genieAttractionTurn = *turn;
-        Log::Info("[Tarvane] 灯神愿望生效：锚叔受到神秘力量吸引的时间延迟至第 {0} 回合，{1}。", *turn, night->GetTurnTimeText(*turn));
+        Log::Info("[Tarvane] 灯神愿望生效：锚叔受到神秘力量吸引的时间延迟至第 {0} 回合，{1}。", *turn,
+                  night->GetTurnTimeText(*turn));
         return true;
     }
     return false;

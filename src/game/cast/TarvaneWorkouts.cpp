@@ -47,7 +47,8 @@ bool ConsumeSnack(int assetId, const std::string& name) {
 
 }  // namespace
 
-Talk Tarvane::SnackChoice(int strength, const std::function<void(const std::string&)>& onEaten, const Talk& afterwards) {
+Talk Tarvane::SnackChoice(int strength, const std::function<void(const std::string&)>& onEaten,
+                          const Talk& afterwards) {
     std::vector<Option> options;
     for (const ItemBase* snack : FindSnacks(strength)) {
         const auto feed = [onEaten, assetId = snack->assetId, name = snack->itemName] {
@@ -55,7 +56,8 @@ Talk Tarvane::SnackChoice(int strength, const std::function<void(const std::stri
         };
         options.emplace_back("给他 " + snack->itemName, Talk{Do(feed), Looks(Face::Happy), afterwards});
     }
-    if (options.empty()) options.emplace_back(Format("没有合适的零食（需要一份至少恢复 {0} 点饥饿或口渴的零食）", strength));
+    if (options.empty())
+        options.emplace_back(Format("没有合适的零食（需要一份至少恢复 {0} 点饥饿或口渴的零食）", strength));
     options.emplace_back("算了吧");
     return Choice(std::move(options));
 }
@@ -72,7 +74,8 @@ Talk Tarvane::Workout() {
 void Tarvane::CompleteWorkout(const std::string& snackName) {
     ++state.workoutCount;
     Log::Info("[Tarvane] 完成第 {0} 次锻炼，消耗 {1} x1，恢复门槛 {0}。", state.workoutCount, snackName);
-    if (!HideSystemManager::Instance) return Log::Warning("[Tarvane] HideSystemManager 不存在，无法增加【我的身后】容量！");
+    if (!HideSystemManager::Instance)
+        return Log::Warning("[Tarvane] HideSystemManager 不存在，无法增加【我的身后】容量！");
     HideSystemManager::Instance->IncreaseMyBehindCapacity(1);
 }
 
@@ -92,15 +95,18 @@ Talk Tarvane::ChooseTrainee() {
 Talk Tarvane::Training(InteractableStudent& trainee) {
     const auto train = [this, student = Ref(&trainee)](const std::string& /*snackName*/) { TrainStudent(*student); };
     return {
-        Npc(Format("帮 {0} 加练也要能量！给我一份至少恢复 {1} 点饥饿或口渴的零食吧~", trainee.itemName, GroupWorkoutRecoveryRequirement)),
-        SnackChoice(GroupWorkoutRecoveryRequirement, train, {Npc(trainee.itemName + " 的肌肉也开始茁壮生长了~"), PlayerSay("大家都变强了")}),
+        Npc(Format("帮 {0} 加练也要能量！给我一份至少恢复 {1} 点饥饿或口渴的零食吧~", trainee.itemName,
+                   GroupWorkoutRecoveryRequirement)),
+        SnackChoice(GroupWorkoutRecoveryRequirement, train,
+                    {Npc(trainee.itemName + " 的肌肉也开始茁壮生长了~"), PlayerSay("大家都变强了")}),
     };
 }
 
 void Tarvane::TrainStudent(InteractableStudent& trainee) {
     trainee.AddFieldAbility(TrainingGain);
     state.trainedStudentGuids.push_back(trainee.ItemGuid());
-    Log::Info("[Tarvane] {0} 完成加练，打野能力 +{1}，当前打野能力 {2}。", trainee.itemName, TrainingGain, trainee.fieldAbility);
+    Log::Info("[Tarvane] {0} 完成加练，打野能力 +{1}，当前打野能力 {2}。", trainee.itemName, TrainingGain,
+              trainee.fieldAbility);
 }
 
 }  // namespace afterhours

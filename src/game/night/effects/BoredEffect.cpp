@@ -32,7 +32,8 @@ void BoredEffect::TryBecomeBored() {
     const float rate = GetEffectiveBoredRateMult();
     const float chance = Clamp01(boredChance * rate);
     const bool getsBored = Random::Chance(chance);
-    Log::Info("[BoredEffect][无聊抽取] 角色={0} 基础概率={1:P2} 倍率={2:F2} 最终概率={3:P2} 结果={4}", OwnerName(), boredChance, rate, chance, getsBored ? "进入无聊" : "未进入无聊");
+    Log::Info("[BoredEffect][无聊抽取] 角色={0} 基础概率={1:P2} 倍率={2:F2} 最终概率={3:P2} 结果={4}", OwnerName(),
+              boredChance, rate, chance, getsBored ? "进入无聊" : "未进入无聊");
     if (!getsBored) return;
 
     state = {.isBored = true};
@@ -47,7 +48,8 @@ void BoredEffect::ProcessBoredTurn() {
     const float chance = GetCurrentLeaveProbability();
     const bool leaves = (chance > 0 && Random::Chance(chance)) || IsForcedToLeave();
     const std::string odds = IsForcedToLeave() ? "强制离开" : Format("{0:P2}", chance);
-    Log::Info("[BoredEffect][离开抽取] 角色={0} 无聊回合={1} 最早离开回合={2} 概率={3} 结果={4}", OwnerName(), BoredTurns(), EffectiveMinBoredTurns(), odds, leaves ? "离开" : "留下");
+    Log::Info("[BoredEffect][离开抽取] 角色={0} 无聊回合={1} 最早离开回合={2} 概率={3} 结果={4}", OwnerName(),
+              BoredTurns(), EffectiveMinBoredTurns(), odds, leaves ? "离开" : "留下");
     if (leaves) WalkOut("因无聊离开了房间");
 }
 
@@ -91,14 +93,16 @@ void BoredEffect::RestoreEffectSaveState(const std::string& json) {
 
     state = {saved->isBored, saved->isBored ? std::max(0, saved->boredTurns) : 0};
     NotifyEffectChanged();
-    Log::Info("[BoredEffect][读档] 角色={0} 是否无聊={1} 无聊回合={2} 当前离开概率={3:P2}", OwnerName(), IsBored(), BoredTurns(), GetCurrentLeaveProbability());
+    Log::Info("[BoredEffect][读档] 角色={0} 是否无聊={1} 无聊回合={2} 当前离开概率={3:P2}", OwnerName(), IsBored(),
+              BoredTurns(), GetCurrentLeaveProbability());
 }
 
 std::string BoredEffect::GetEffectDescription() const {
     if (!IsBored()) return Format("每回合 {0:G}% 概率变无聊", boredChance * 100);
     if (IsForcedToLeave()) return Format("无聊中（已持续 {0} 回合，即将离开）", BoredTurns());
     const int turnsToGo = EffectiveMinBoredTurns() - BoredTurns();
-    if (turnsToGo > 0) return Format("无聊中（已持续 {0} 回合，至少再等待 {1} 回合才可能离开）", BoredTurns(), turnsToGo);
+    if (turnsToGo > 0)
+        return Format("无聊中（已持续 {0} 回合，至少再等待 {1} 回合才可能离开）", BoredTurns(), turnsToGo);
     return Format("无聊中（已持续 {0} 回合，当前离开概率 {1:P0}）", BoredTurns(), GetCurrentLeaveProbability());
 }
 

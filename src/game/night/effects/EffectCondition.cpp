@@ -27,9 +27,11 @@ bool EffectCondition::IsMet() const {
     const InventoryManager* inventory = InventoryManager::Instance;
     const auto isTagged = [this](const InteractableStudent* student) { return student->HasTag(target); };
     switch (type) {
-        case EffectConditionType::TaggedStudentInRoom: return night && std::ranges::any_of(night->ActiveStudents(), isTagged);
+        case EffectConditionType::TaggedStudentInRoom:
+            return night && std::ranges::any_of(night->ActiveStudents(), isTagged);
         case EffectConditionType::NamedStudentInRoom: return night && night->IsStudentInRoom(target);
-        case EffectConditionType::InventoryItemCountBelow: return inventory && CountAll(*inventory, targetAssetIds) < threshold;
+        case EffectConditionType::InventoryItemCountBelow:
+            return inventory && CountAll(*inventory, targetAssetIds) < threshold;
         case EffectConditionType::InventoryHasItem: return inventory && CountAll(*inventory, targetAssetIds) > 0;
         default: return true;
     }

@@ -33,7 +33,8 @@ void FatigueEffect::OnEnterRoomAfterMission(StudentMissionState missionState) {
 void FatigueEffect::AddFatigueStacks(int count) {
     if (count <= 0) return;
     SetStacks(FatigueStacks() + count);
-    Log::Info("[FatigueEffect] {0} 增加 {1} 层疲惫，当前 {2} 层，打野能力 -{3}", OwnerName(), count, FatigueStacks(), Penalty());
+    Log::Info("[FatigueEffect] {0} 增加 {1} 层疲惫，当前 {2} 层，打野能力 -{3}", OwnerName(), count, FatigueStacks(),
+              Penalty());
 }
 
 void FatigueEffect::CureFatigue() {
@@ -72,7 +73,8 @@ void FatigueEffect::RestoreEffectSaveState(const std::string& json) {
 
 std::string FatigueEffect::GetEffectDescription() const {
     if (IsFatigued()) return Format("疲惫中（{0}层，打野能力 -{1}）", FatigueStacks(), Penalty());
-    return Format("打野归来后疲惫，每层打野能力 -{0}，每回合 {1:G}% 概率恢复 1 层", fieldAbilityPenaltyPerStack, recoverChance * 100);
+    return Format("打野归来后疲惫，每层打野能力 -{0}，每回合 {1:G}% 概率恢复 1 层", fieldAbilityPenaltyPerStack,
+                  recoverChance * 100);
 }
 
 }  // namespace afterhours

@@ -46,7 +46,8 @@ void HallucinationEffect::OnSearchCount(InstructorSearchCountEvent& event) {
     const bool few = roll < ChanceFew();
     const bool none = !few && roll < ChanceFew() + ChanceNone();
     event.SpotCount = std::max(0, few ? spotsFew : none ? spotsNone : spotsMany);
-    Log::Info("[Hallucination] {0} 对教官施加幻术，随机值={1:0.000}，搜查点位数 → {2}", ObjectName(), roll, event.SpotCount);
+    Log::Info("[Hallucination] {0} 对教官施加幻术，随机值={1:0.000}，搜查点位数 → {2}", ObjectName(), roll,
+              event.SpotCount);
     AudioManager::PlaySFX(hallucinationSound, hallucinationSoundVolume);
     if (none && event.SpotCount == 0) ReportPerfectIllusion();
 }
@@ -59,7 +60,8 @@ void HallucinationEffect::ReportPerfectIllusion() const {
 }
 
 std::string HallucinationEffect::GetEffectDescription() const {
-    return Format("教官幻术：{0:P0} 搜 {1} 点 / {2:P0} 搜 {3} 点 / {4:P0} 搜 {5} 点", ChanceFew(), spotsFew, ChanceNone(), spotsNone, ChanceMany(), spotsMany);
+    return Format("教官幻术：{0:P0} 搜 {1} 点 / {2:P0} 搜 {3} 点 / {4:P0} 搜 {5} 点", ChanceFew(), spotsFew,
+                  ChanceNone(), spotsNone, ChanceMany(), spotsMany);
 }
 
 }  // namespace afterhours

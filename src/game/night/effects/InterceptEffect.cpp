@@ -43,7 +43,8 @@ void InterceptEffect::TryIntercept(CancelableGameEvent& event, const char* label
     if (event.Canceled || !IsAtWork() || !Random::Chance(chance)) return;
     event.Cancel();
     if (auto* ability = Get<DynamicFieldAbilityEffect>()) ability->AddRuntimeBonus(bonusPerIntercept);
-    Log::Info("[InterceptEffect] {0} 拦截了「{1}」，好感={2:F0}，概率={3:P0}，打野 +{4}", ObjectName(), label, CurrentAffection(), chance, bonusPerIntercept);
+    Log::Info("[InterceptEffect] {0} 拦截了「{1}」，好感={2:F0}，概率={3:P0}，打野 +{4}", ObjectName(), label,
+              CurrentAffection(), chance, bonusPerIntercept);
 }
 
 float InterceptEffect::CurrentAffection() const {
@@ -74,7 +75,9 @@ std::string InterceptEffect::GetEffectDescription() const {
     std::vector<std::string> kinds;
     if (interceptInstructor) kinds.emplace_back("教官搜查");
     if (interceptSweeper) kinds.emplace_back("灰锚破门");
-    return Format("{0:P0} 概率拦截 {1}，每次拦截打野 +{2}（基础 {3:P0}，好感 +{4:P0}，永久 +{5:P0}）", EffectiveInterceptChance(), Join(kinds, "/"), bonusPerIntercept, interceptChance, AffectionChanceBonus(), PermanentInterceptChanceBonus());
+    return Format("{0:P0} 概率拦截 {1}，每次拦截打野 +{2}（基础 {3:P0}，好感 +{4:P0}，永久 +{5:P0}）",
+                  EffectiveInterceptChance(), Join(kinds, "/"), bonusPerIntercept, interceptChance,
+                  AffectionChanceBonus(), PermanentInterceptChanceBonus());
 }
 
 }  // namespace afterhours

@@ -42,7 +42,8 @@ void SpecificItemLootModifierEffect::OnAfterRoll(FieldMissionAfterRollEvent& eve
 }
 
 std::string SpecificItemLootModifierEffect::GetEffectDescription() const {
-    return Format("打野获取【{0}】的概率 ×{1:G}", targetItemPrefab ? targetItemPrefab->itemName : "未知物品", multiplier);
+    return Format("打野获取【{0}】的概率 ×{1:G}", targetItemPrefab ? targetItemPrefab->itemName : "未知物品",
+                  multiplier);
 }
 
 }  // namespace afterhours

@@ -20,7 +20,8 @@ void StudentEffect_AddAffectionPerTurn::OnTurnEnd() {
     const float amount = stats ? ResolveAffectionAmount(stats->Hunger(), stats->Thirst()) : 0;
     if (amount <= 0) return;
     stats->AddAffection(amount);
-    Log::Info("[StudentEffect] {0} 触发效果：好感度 +{1} (饱食:{2:F1} / 口渴:{3:F1} / 当前好感:{4}/{5})", ObjectName(), amount, stats->Hunger(), stats->Thirst(), stats->Affection(), stats->MaxAffection());
+    Log::Info("[StudentEffect] {0} 触发效果：好感度 +{1} (饱食:{2:F1} / 口渴:{3:F1} / 当前好感:{4}/{5})", ObjectName(),
+              amount, stats->Hunger(), stats->Thirst(), stats->Affection(), stats->MaxAffection());
 }
 
 float StudentEffect_AddAffectionPerTurn::ResolveAffectionAmount(float hunger, float thirst) const {
@@ -31,7 +32,8 @@ float StudentEffect_AddAffectionPerTurn::ResolveAffectionAmount(float hunger, fl
 }
 
 std::string StudentEffect_AddAffectionPerTurn::GetEffectDescription() const {
-    return Format("每回合结束时按状态增加好感度：双高 +{0:G}，单高 +{1:G}，双低 +{2:G}，任一低于 {3:G} 不增加。", affectionBothHigh, affectionOneHigh, affectionBothLow, noAffectionThreshold);
+    return Format("每回合结束时按状态增加好感度：双高 +{0:G}，单高 +{1:G}，双低 +{2:G}，任一低于 {3:G} 不增加。",
+                  affectionBothHigh, affectionOneHigh, affectionBothLow, noAffectionThreshold);
 }
 
 }  // namespace afterhours

@@ -75,7 +75,8 @@ void AffectionTextEffect::SetAtMaximum(bool atMaximum) {
     isMaximumAffection = atMaximum;
     if (!atMaximum) Settle();
     if (maximumAffectionHeartSpawner && &maximumAffectionHeartSpawner->Owner() == &Owner()) {
-        return Log::Warning("[AffectionTextEffect] HeartSpawner 不能挂在好感度预制件根物体上。请把它放在独立的子物体上。");
+        return Log::Warning(
+            "[AffectionTextEffect] HeartSpawner 不能挂在好感度预制件根物体上。请把它放在独立的子物体上。");
     }
     SetActive(maximumAffectionHeartSpawner, atMaximum);
 }

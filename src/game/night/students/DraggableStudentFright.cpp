@@ -50,7 +50,8 @@ void DraggableStudent::PrepareForCaughtAnimation() {
     LeaveSpot();
 }
 
-Routine DraggableStudent::PlayCaughtFlyOut(Ref<Canvas> canvas, Vec2 target, float duration, float arcHeight, float spinDegrees, Curve curve) {
+Routine DraggableStudent::PlayCaughtFlyOut(Ref<Canvas> canvas, Vec2 target, float duration, float arcHeight,
+                                           float spinDegrees, Curve curve) {
     PrepareForCaughtAnimation();
     if (canvas) Owner().SetParent(canvas, Keep::World);
     if (curve.keys.empty()) curve = Curve::Linear();

@@ -64,7 +64,8 @@ void DraggableStudent::PrepareGlow() {
     const Material* source = glowMaterialTemplate ? glowMaterialTemplate : plainMaterial;
     if (!source) return;
     if (!source->properties.contains(GlowProperty)) {
-        return Log::Warning("[DraggableStudent] {0}：发光材质缺少 _GlowIntensity 属性，请使用 Custom/UI_EdgeHighlight。", ObjectName());
+        return Log::Warning(
+            "[DraggableStudent] {0}：发光材质缺少 _GlowIntensity 属性，请使用 Custom/UI_EdgeHighlight。", ObjectName());
     }
     glow = source->Copy();
     glow->SetFloat(GlowProperty, 0);

@@ -78,7 +78,8 @@ std::vector<StudentEffectSaveRecord> InteractableStudent::CaptureEffectStates() 
             const std::string json = effect->CaptureEffectSaveState();
             if (!json.empty()) records.push_back({effect->ClassName(), effect->GetEffectIdentifier(), json});
         } catch (const std::exception& failure) {
-            Log::Warning("[Student][Effect存档] {0} 的 {1} 保存失败：{2}", ObjectName(), effect->ClassName(), failure.what());
+            Log::Warning("[Student][Effect存档] {0} 的 {1} 保存失败：{2}", ObjectName(), effect->ClassName(),
+                         failure.what());
         }
     }
     return records;
@@ -90,13 +91,15 @@ void InteractableStudent::RestoreEffectStates(const std::vector<StudentEffectSav
     for (const StudentEffectSaveRecord& record : records) {
         StudentEffect* effect = TakeMatch(waiting, record);
         if (!effect) {
-            Log::Warning("[Student][Effect读档] {0} 找不到 Effect：Type={1}, Identifier={2}", ObjectName(), record.effectType, record.effectIdentifier);
+            Log::Warning("[Student][Effect读档] {0} 找不到 Effect：Type={1}, Identifier={2}", ObjectName(),
+                         record.effectType, record.effectIdentifier);
             continue;
         }
         try {
             effect->RestoreEffectSaveState(record.stateJson);
         } catch (const std::exception& failure) {
-            Log::Warning("[Student][Effect读档] {0} 的 {1} 恢复失败：{2}", ObjectName(), record.effectType, failure.what());
+            Log::Warning("[Student][Effect读档] {0} 的 {1} 恢复失败：{2}", ObjectName(), record.effectType,
+                         failure.what());
         }
     }
 }

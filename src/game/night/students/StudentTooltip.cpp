@@ -54,7 +54,9 @@ void StudentTooltip::UpdateBar(Slider* slider, Label* number, float value, float
     if (!number) return;
     const float ratio = max > 0 ? value / max : 0;
     number->text = Format("{0:F1} / {1:F1}", value, max);
-    number->color = ratio <= dangerThreshold ? dangerTextColor : ratio <= warningThreshold ? warningTextColor : normalTextColor;
+    number->color = ratio <= dangerThreshold    ? dangerTextColor
+                    : ratio <= warningThreshold ? warningTextColor
+                                                : normalTextColor;
 }
 
 void StudentTooltip::RebuildBadges() {
