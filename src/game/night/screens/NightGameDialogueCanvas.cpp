@@ -2,9 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/items/InventoryUIManager.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/students/AffectionTextEffect.h"
+#include "game/run/GameFlowManager.h"
 #include "game/run/MainUIManager.h"
 #include "game/story/Typewriter.h"
 
@@ -17,7 +19,15 @@ void ClearChildren(SceneObject* parent) {
     parent->DestroyChildren();
 }
 
+// The hotbar is no part of the HUD's canvas, and would lie over the dialogue box.
+void HoldHud() {
+    if (InventoryUIManager::Instance) InventoryUIManager::Instance->SetDialogueOverlayActive(true);
+    if (MainUIManager::Instance) MainUIManager::Instance->PushHUDHide();
+}
+
 void ReleaseHud() {
+    const bool storyPlays = GameFlowManager::Instance && GameFlowManager::Instance->InOverlayDialogue();
+    if (InventoryUIManager::Instance) InventoryUIManager::Instance->SetDialogueOverlayActive(storyPlays);
     const auto& hud = MainUIManager::Instance;
     if (!hud) return;
     hud->PopHUDHide();
@@ -50,7 +60,7 @@ void NightGameDialogueCanvas::Show() {
     if (isShown) return OnCovered();
     ResetCanvasTransientState(true, false);
     isShown = true;
-    if (MainUIManager::Instance) MainUIManager::Instance->PushHUDHide();
+    HoldHud();
     if (!isRoomCanvas) Log::Info("[DialogueCanvas] 显示（截图过渡）");
     if (!NightGameUIManager::Instance) return OnCovered();
     NightGameUIManager::Instance->ShowDialogueCanvas(isRoomCanvas, WhileAlive([this] { OnCovered(); }));

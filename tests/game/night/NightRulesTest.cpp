@@ -1,0 +1,231 @@
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "game/items/ItemBase.h"
+#include "game/missions/PhoneRoomItem.h"
+#include "game/night/door/KnockDraw.h"
+#include "game/night/effects/StudentEffect.h"
+#include "game/night/room/NightGameDialogueTrigger.h"
+#include "game/night/screens/NightGameDialogueCanvas.h"
+#include "game/night/screens/NightGameUIManager.h"
+#include "game/progress/NewSaveSystem.h"
+#include "game/run/GameFlowManager.h"
+#include "game/story/NodeGraphComponent.h"
+#include "game/threats/instructor/InteractableInstructor.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
+#include "support/NightTest.h"
+
+namespace afterhours {
+namespace {
+
+ItemBase& ItemKind(const std::string& name) {
+    return *Assets::FindTemplate("items/" + name)->Get<ItemBase>();
+}
+
+class NightRulesTest : public NightTest {
+protected:
+    static bool IsDrawnWithin(int draws, const InteractableItemCharacter& character) {
+        while (draws-- > 0) {
+            const auto queue = KnockDraw::BuildKnockQueue(Night());
+            if (std::ranges::count(queue, &character) > 0) return true;
+        }
+        return false;
+    }
+
+    void ReloadWith(const std::function<void(NightGameSaveData&)>& tamper) {
+        constexpr int Slot = 5;
+        GameFlowManager::Instance->SaveGame(Slot);
+        GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
+        tamper(*save.nightGameData);
+        std::ofstream(NewSaveSystem::GetSaveFilePath(Slot)) << Json::Pretty(save);
+        Play("restart\ntap @EnterDLC\nsee @Start\nwait 3");
+        GameFlowManager::Instance->LoadGame(Slot);
+        Play("see not scene MainMenuScene\nsee not scene LoadingScene\nsee @Door");
+    }
+
+    static NodeGraphComponent* AnyStory() {
+        return Assets::FindTemplate("stories/hotel-arrival")->Get<NodeGraphComponent>();
+    }
+};
+
+TEST_F(NightRulesTest, TheClockRunsFromEightToTwo) {
+    EXPECT_EQ(Night().MaxTurns(), 25);
+    for (auto [turn, text] : {std::pair{0, "20:00"}, {1, "20:00"}, {2, "20:15"}, {17, "00:00"}, {25, "02:00"}}) {
+        EXPECT_EQ(Night().GetTurnTimeText(turn), text);
+    }
+    EXPECT_EQ(NightGameManager::FormatTime(-30), "23:30");
+}
+
+TEST_F(NightRulesTest, ADrawProfileGatesByTurnAndScalesByThoseAlreadyDrawn) {
+    CharacterDrawProfile profile{.baseProbability = 0.4f, .minTurn = 5, .maxTurn = 8};
+    profile.studentsAlreadyDrawnMultiplier = Curve::Linear(0, 1, 3, -0.5f);
+    using enum DrawProbabilityMode;
+    const std::tuple<DrawProbabilityMode, int, int, float> cases[] = {
+        {Fixed, 1, 3, 0.4f},    {ByTurnRange, 4, 0, 0},           {ByTurnRange, 8, 3, 0.4f},
+        {ByTurnRange, 9, 0, 0}, {ByStudentsAlreadyDrawn, 1, 3, 0}, {ByTurnRangeAndStudents, 5, 1, 0.2f},
+        {Custom, 5, 0, 0},
+    };
+    for (auto [mode, turn, drawn, chance] : cases) {
+        CharacterDrawContext context(nullptr, nullptr, drawn, drawn);
+        context.CurrentTurn = turn;
+        profile.mode = mode;
+        EXPECT_NEAR(profile.Evaluate(context), chance, 1e-5) << EnumName(mode) << " on turn " << turn;
+    }
+}
+
+TEST_F(NightRulesTest, APlannedVisitorComesOnlyWithinThePlanAndByChanceOnceItHasLapsed) {
+    const auto plan = [](int from, int deadline) {
+        NightVisitPlanSaveData visit;
+        visit.studentName = "楚侯";
+        visit.scheduledTurn = from;
+        visit.deadlineTurn = deadline;
+        GameFlowManager::Instance->RestoreNightVisitPlan(visit);
+    };
+    AdvanceTo(2);
+    plan(3, 4);
+    EXPECT_FALSE(IsDrawnWithin(200, Student("楚侯")));
+    plan(1, 1);
+    EXPECT_TRUE(IsDrawnWithin(200, Student("楚侯")));
+    plan(2, 2);
+    EXPECT_TRUE(IsDrawnWithin(1, Student("楚侯")));
+    EXPECT_FALSE(GameFlowManager::Instance->HasPendingNightVisit("楚侯"));
+}
+
+TEST_F(NightRulesTest, TheSweeperClosesTheLastTurnWhichEndsTheNightOnce) {
+    ReloadWith([](NightGameSaveData& save) {
+        save.currentTurn = 25;
+        save.turnEventState->pendingCharacterGuid = "nobody-of-this-night";
+    });
+    EXPECT_FALSE(Door().HasPendingCharacter());
+    EXPECT_EQ(KnockDraw::BuildKnockQueue(Night()).back(), Night().Sweeper());
+
+    Night().NextTurn();
+    Night().NextTurn();
+    Night().GameOverBySweeperBreakIn("太迟了");
+    EXPECT_EQ(Night().CurrentTurn(), 25);
+    EXPECT_EQ(player.CountInLog("夜晚正常结束"), 1);
+    EXPECT_EQ(player.CountInLog("进入失败结局"), 0);
+}
+
+TEST_F(NightRulesTest, OnlyNewsFromTheEndOfATurnIsShownAndThoseTakenAlongMissIt) {
+    class Leaver : public StudentEffect {
+    public:
+        void OnTurnEnd() override {
+            NightGameManager::Instance->AddTurnEndMessage(ObjectName() + "把大家都带走了");
+            for (auto* student : NightGameManager::Instance->ActiveStudents()) student->LeaveRoom();
+        }
+    };
+    Student("墨枝").EnterRoom();
+    for (InteractableStudent* student : Night().ActiveStudents()) {
+        student->Owner().Add<Leaver>();
+        student->RefreshEffects();
+    }
+    const std::string first = Night().ActiveStudents().front()->ObjectName();
+    Night().AddTurnEndMessage("来得太早的消息");
+    Night().NextTurn();
+    Play("see \"把大家都带走了\"");
+    EXPECT_TRUE(Target::Text("20:15").IsVisible());
+    EXPECT_FALSE(Target::Text("来得太早").IsVisible());
+    EXPECT_FALSE(Target::Text(first + "把大家").IsVisible());
+    EXPECT_FALSE(Target::Named("Bag").TapPoint());
+}
+
+TEST_F(NightRulesTest, PuttingOffTheMissionOfferWaitsOnceAndBringsItAgain) {
+    AdvanceTo(3);
+    TurnEventSaveData ready;
+    ready.isDoorReady = true;
+    Door().RestoreFromSave(ready);
+    Play("tap @Door\nread\ntap \"再等等看\"");
+    const int readyLines = player.CountInLog("门就绪，等待点击");
+    player.Wait(2.5f);
+    EXPECT_FALSE(Door().IsDoorReady());
+    player.Wait(2);
+    EXPECT_EQ(player.CountInLog("门就绪，等待点击"), readyLines + 1);
+    EXPECT_EQ(Door().NextCaller(), TurnEventManager::Caller::FieldMission);
+}
+
+TEST_F(NightRulesTest, TheCourierComesNextTurnAndHandsOverOnlyWhatFitsWhole) {
+    ItemBase& water = ItemKind("矿泉水");
+    ItemBase& stack = *Bag().FindByAssetId(water.assetId);
+    stack.quantity = stack.maxStackSize - 1;
+    while (!Bag().IsFull()) Bag().Give(&ItemKind("雪饼"), ItemKind("雪饼").maxStackSize);
+    ASSERT_TRUE(Door().ScheduleDeliveryOrder("矿泉水", "矿泉水", 2, 0));
+    EXPECT_EQ(Door().NextCaller(), TurnEventManager::Caller::Nobody);
+
+    AdvanceTo(2);
+    ClearDoor();
+    Play("tap @Door\nread\nsee log \"骑手说晚点再来\"");
+    EXPECT_EQ(stack.quantity, stack.maxStackSize - 1);
+
+    --stack.quantity;
+    AdvanceTo(3);
+    ClearDoor();
+    Play("tap @Door\nread\nsee log \"你收到了外卖：矿泉水 x2\"");
+    EXPECT_EQ(stack.quantity, stack.maxStackSize);
+    EXPECT_TRUE(Door().CaptureTurnEventState().pendingDeliveryOrders.empty());
+}
+
+TEST_F(NightRulesTest, ThePhoneIsThereExactlyWhileItIsOwned) {
+    const PhoneRoomItem& phone = *PhoneRoomItem::Instance;
+    EXPECT_TRUE(phone.IsActive());
+    Bag().ConsumeByAssetId(phone.RequiredAssetId(), 1);
+    EXPECT_FALSE(phone.IsActive());
+    Bag().Give(&ItemKind("手机"));
+    EXPECT_TRUE(phone.IsActive());
+}
+
+TEST_F(NightRulesTest, ALoadKeepsTheLampsWishAndThePhoneAndGetsPastADamagedStudent) {
+    player.Allow("存档");
+    Night().Instructor()->DisappearForeverByGenie();
+    Student("墨枝").EnterRoom();
+    ReloadWith([](NightGameSaveData& save) {
+        std::ranges::find(save.students, Student("墨枝").ItemGuid(), &StudentSaveData::guid)->customState = "{oops";
+    });
+    EXPECT_TRUE(Night().Instructor()->IsGoneForeverByGenie());
+    EXPECT_TRUE(PhoneRoomItem::Instance->IsActive());
+    EXPECT_FALSE(Night().IsStudentInRoom("墨枝"));
+    EXPECT_TRUE(Night().IsStudentInRoom("铁罐"));
+    EXPECT_TRUE(Door().IsDoorReady());
+}
+
+TEST_F(NightRulesTest, ATriggerIsNotSpentWhileAnotherStoryPlays) {
+    SceneObject& icon = *Instantiate(Assets::FindTemplate("night/trigger"), FindObject("Controls"));
+    auto& trigger = *icon.Get<NightGameDialogueTrigger>();
+    struct Wiring : Reader {
+        Object& Resolve(const Value& name, WantedClass) override {
+            if (name.AsText() == "story") return *AnyStory();
+            return Student(name.AsText());
+        }
+    } wiring;
+    Fields::Of(trigger).Read(Value::ParseJson(R"({"dialogueGraph": "story", "requiredStudents": ["墨枝"]})"), wiring);
+    EXPECT_FALSE(trigger.CanShow());
+    Student("墨枝").EnterRoom();
+
+    NightGameUIManager::Instance->PlayOverlayDialogueWithTransition(AnyStory());
+    trigger.OnClicked();
+    EXPECT_FALSE(trigger.HasTriggered());
+
+    Play("see scene DialogueScene\nwait 1");
+    GameFlowManager::Instance->ReportStepComplete();
+    Play("see not scene DialogueScene");
+    player.Tap(Target::Of(icon.FindChild("Button")));
+    Play("see scene DialogueScene");
+    EXPECT_TRUE(trigger.HasTriggered());
+    EXPECT_FALSE(trigger.CanShow());
+}
+
+TEST_F(NightRulesTest, AnEndingKeepsTheHudHiddenAndFinishesTheRunWithoutTheNight) {
+    Play("tap @Door\nread");
+    Night().PlayTrueEndingDialogueAndEnterGameEnd(AnyStory());
+    NightGameDialogueCanvas::Instance->Hide();
+    EXPECT_FALSE(FindObject("Bag"));
+
+    Play("see scene DialogueScene\nwait 1");
+    const SceneRequest unloading = Scenes::Unload("NightGameScene");
+    player.Await("the night to go", [&] { return unloading.IsDone(); });
+    GameFlowManager::Instance->ReportStepComplete();
+    Play("see log \"真结局对话结束\"\nsee scene GameEndScene");
+}
+
+}  // namespace
+}  // namespace afterhours
