@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Asset.h"
 #include "game/items/ItemBase.h"
 #include "game/missions/PhoneRoomItem.h"
 #include "game/night/door/KnockDraw.h"
@@ -110,6 +111,7 @@ TEST_F(NightRulesTest, TheSweeperClosesTheLastTurnWhichEndsTheNightOnce) {
 TEST_F(NightRulesTest, OnlyNewsFromTheEndOfATurnIsShownAndThoseTakenAlongMissIt) {
     class Leaver : public StudentEffect {
     public:
+        std::string GetEffectDescription() const override { return {}; }
         void OnTurnEnd() override {
             NightGameManager::Instance->AddTurnEndMessage(ObjectName() + "把大家都带走了");
             for (auto* student : NightGameManager::Instance->ActiveStudents()) student->LeaveRoom();
