@@ -2,27 +2,18 @@
 // is a free function that touches nothing of it.
 
 #include "engine/core/Log.h"
-#include "game/items/InventoryUIManager.h"
 #include "game/night/NightGameManager.h"
+#include "game/night/screens/ClearScreen.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/progress/GameSessionEndingType.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/run/GameFlowManager.h"
-#include "game/run/MainUIManager.h"
 #include "game/shell/GlobalSceneManager.h"
 #include "game/story/NodeGraphComponent.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"
 
 namespace afterhours {
 namespace {
-
-void ClearScreen() {
-    const auto& bag = InventoryUIManager::Instance;
-    if (bag && bag->IsInventoryPanelOpen()) bag->CloseInventoryPanel();
-    const auto& scenes = GlobalSceneManager::Instance;
-    if (scenes && scenes->IsSettingsLoaded()) scenes->UnloadSettings();
-    if (MainUIManager::Instance) MainUIManager::Instance->SetHUDVisible(false);
-}
 
 void EndRun() {
     if (GameFlowManager::Instance) return GameFlowManager::Instance->FinalizeCurrentGame();

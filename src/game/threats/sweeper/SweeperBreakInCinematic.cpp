@@ -6,12 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/items/InventoryUIManager.h"
+#include "game/night/screens/ClearScreen.h"
 #include "game/night/screens/NightGameUIManager.h"
-#include "game/run/MainUIManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/shell/Covers.h"
-#include "game/shell/GlobalSceneManager.h"
 #include "game/threats/Pause.h"
 #include "game/threats/sweeper/SweeperIntrusionBase.h"
 
@@ -20,15 +18,6 @@ namespace {
 
 constexpr float ShortestMove = 0.01f;
 constexpr auto SetOpacity = &SweeperIntrusionBase::SetOpacity;
-
-void PutAwayOtherScreens() {
-    if (InventoryUIManager* bag = InventoryUIManager::Instance; bag && bag->IsInventoryPanelOpen())
-        bag->CloseInventoryPanel();
-    if (GlobalSceneManager* scenes = GlobalSceneManager::Instance; scenes && scenes->IsSettingsLoaded()) {
-        scenes->UnloadSettings();
-    }
-    if (MainUIManager::Instance) MainUIManager::Instance->SetHUDVisible(false);
-}
 
 void Place(Transform* picture, Vec2 position) {
     if (picture) picture->anchoredPosition = position;
@@ -85,9 +74,9 @@ Routine SweeperBreakInCinematic::Run(Routine scene, Callback onFinished) {
 }
 
 Routine SweeperBreakInCinematic::MoveToDoor() {
-    if (!NightGameUIManager::Instance) co_return PutAwayOtherScreens();
+    if (!NightGameUIManager::Instance) co_return ClearScreen();
     const Completion arrived;
-    NightGameUIManager::Instance->PlaySweeperIntrusionTransitionToRoomPanel(PutAwayOtherScreens, arrived.Signal());
+    NightGameUIManager::Instance->PlaySweeperIntrusionTransitionToRoomPanel(ClearScreen, arrived.Signal());
     co_await arrived;
 }
 
