@@ -184,6 +184,40 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
     }
 }
 
+TEST_F(RunFlowTest, TheLonePickerChangesTheCurrentChoiceButNotTheNextRun) {
+    Service<AssetLibrary>().Override("templates/picker.yaml", R"(
+name: Picker
+components:
+  Canvas: {sortingOrder: 1}
+  GameModeTogglePanel: {hardDifficultyToggle: "@HardDifficulty", difficultyDescriptionText: "@DifficultyDescription"}
+children: [{name: Panel, template: shell/mode-panel}])");
+    Instantiate(Assets::FindTemplate("picker"));
+    Play("tap @HardDifficulty\n see \"困难难度\"");
+    EXPECT_EQ(GameModeSettings::CurrentDifficulty(), GameDifficulty::Hard);
+    flow->StartGameWithNickname("");
+    EXPECT_EQ(flow->ActiveDifficulty(), GameDifficulty::Normal);
+}
+
+TEST_F(RunFlowTest, DoubleTapsStartOneRunAndLoadNothingTwice) {
+    const auto doubleTap = [this](const char* name) {
+        player.Hover(Target::Named(name));
+        for (int tap = 0; tap < 2; ++tap) {
+            Input::InjectPointer(InputEvent::Kind::PointerDown, Input::PointerPosition());
+            Input::InjectPointer(InputEvent::Kind::PointerUp, Input::PointerPosition());
+        }
+        Settle();
+    };
+    doubleTap("Settings");
+    EXPECT_EQ(LoadedScenes(), "MainMenuScene SettingsScene");
+    doubleTap("CloseSettings");
+    GameFlowManager::SaveModeAndDifficultyToPrefs(GameMode::Fast, GameDifficulty::Normal);
+    Play("tap @Start");
+    doubleTap("ConfirmNickname");
+    EXPECT_EQ(LoadedScenes(), "SnackShopScene MainUIScene");
+    doubleTap("ReturnToMenu");
+    EXPECT_EQ(LoadedScenes(), "MainMenuScene");
+}
+
 }  // namespace
 
 }  // namespace afterhours
