@@ -9,6 +9,9 @@
 #include "game/items/effects/ConsumeOnUseEffect.h"
 #include "game/items/effects/FieldMissionReturnLimitEffect.h"
 #include "game/items/effects/RarityAffectionEffect.h"
+#include "game/night/effects/BoredEffect.h"
+#include "game/night/effects/FatigueEffect.h"
+#include "game/night/students/InteractableStudent.h"
 #include "game/settings/GameModeSettings.h"
 
 namespace afterhours {
@@ -26,7 +29,12 @@ struct Eater final : IItemApplyTarget, IItemApplyTargetListener {
     float lastMeal = 0;
 };
 
-class ItemRules : public InventoryFixture {};
+class ItemRules : public InventoryFixture {
+protected:
+    static InteractableStudent& NewStudent(std::string_view templateName = "cast/student") {
+        return *Instantiate(Assets::FindTemplate(templateName))->Get<InteractableStudent>();
+    }
+};
 
 TEST_F(ItemRules, EveryKindIsCompleteAndNoMealLastsForEver) {
     std::set<std::string> names;
@@ -133,6 +141,35 @@ TEST_F(ItemRules, ARefusedUseChangesNothingAndTellsEveryReason) {
     EXPECT_FALSE(AddStack(Coffee).Apply(&eater));
     EXPECT_EQ(Quantities(Coffee), Counts{1});
     EXPECT_EQ(eater.stats->Affection(), 0);
+}
+
+TEST_F(ItemRules, OnlyTheFirstGiftOfAKindEarnsTheExtraAffection) {
+    InteractableStudent& student = NewStudent();
+    const CharacterStats& stats = *student.Stats();
+    const std::pair<int, float> gifts[] = {{GiftBox, 28}, {GiftBox, 20}, {Grass, -1}, {Water, 2}, {Water, 1}};
+    for (const auto& [kind, gain] : gifts) {
+        const float before = stats.Affection();
+        AddStack(kind).Apply(&student);
+        EXPECT_EQ(stats.Affection() - before, gain) << kind;
+    }
+    EXPECT_EQ(Bag().ItemCount(), 0);
+}
+
+TEST_F(ItemRules, TheLaptopTradesBoredomForFatigueAndCoffeeCuresThat) {
+    InteractableStudent& student = NewStudent();
+    student.Get<BoredEffect>()->RestoreEffectSaveState(R"({"isBored":true})");
+    ItemBase& laptop = AddStack(Laptop);
+    EXPECT_EQ(laptop.CanApply(&NewStudent("cast/guest")).reason, "该同学不会产生疲惫");
+
+    EXPECT_TRUE(laptop.Apply(&student));
+    EXPECT_FALSE(student.Get<BoredEffect>()->IsBored());
+    EXPECT_EQ(student.Get<FatigueEffect>()->FatigueStacks(), 1);
+    EXPECT_EQ(laptop.quantity, 1);
+
+    ItemBase& coffee = AddStack(Coffee, 10);
+    while (coffee.quantity > 0) coffee.Apply(&student);
+    EXPECT_FALSE(student.Get<FatigueEffect>()->IsFatigued());
+    EXPECT_EQ(player.CountInLog("[ProbableCureFatigue] 成功消除了"), 1);
 }
 
 TEST_F(ItemRules, WearSurvivesASaveAndOnlySuccessesWear) {
