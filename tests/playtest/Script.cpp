@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -6,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "game/run/GameFlowManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/ProjectFolder.h"
 
@@ -112,6 +114,14 @@ void PressKey(Playtest& player, Line& line) {
     player.Press(key, line.AtEnd() ? 0 : line.Number());
 }
 
+// Enters a step of the run as loading a save would.
+void JumpToStep(Playtest& /*player*/, Line& line) {
+    GameFlowManager& flow = *GameFlowManager::Instance;
+    const auto step = std::ranges::find(flow.Steps(), line.Word(), &FlowStep::stepName);
+    if (step == flow.Steps().end()) throw PlaytestFailure("the run has no such step");
+    flow.ResumeFromStep(static_cast<int>(step - flow.Steps().begin()), flow.ActiveMode());
+}
+
 const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"seed", [](Playtest& player, Line& line) { player.Seed(RoundToInt(line.Number())); }},
     {"include", [](Playtest& player, Line& line) { player.RunFile(line.folder / line.Word()); }},
@@ -125,6 +135,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"read", [](Playtest& player, Line&) { player.Read(); }},
     {"see", See},
     {"allow", [](Playtest& player, Line& line) { player.Allow(line.Word()); }},
+    {"step", JumpToStep},
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
     {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},

@@ -31,7 +31,9 @@ public:
     // Empty unless in URL mode.
     std::string GetVideoPath() const;
     std::string GetVideoFileName() const;
-    void SwitchToMode(VideoMode mode);
+    void SwitchToWebGLMode() { SwitchToMode(VideoMode::ForceURL); }
+    void SwitchToVideoClipMode() { SwitchToMode(VideoMode::ForceVideoClip); }
+    void SwitchToAutoMode() { SwitchToMode(VideoMode::Auto); }
     void AutoSetStreamingPath();
     std::string GetCurrentModeInfo() const;
     void ValidateConfiguration() const;
@@ -51,6 +53,7 @@ public:
     bool duckBackgroundMusic = true;
 
 private:
+    void SwitchToMode(VideoMode mode);
     void Configure(MusicManager& manager, VideoPlayer& player) const;
     Routine PrepareAndPlay();
     void OnVideoCompleted();
