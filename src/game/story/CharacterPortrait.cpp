@@ -9,8 +9,8 @@ namespace afterhours {
 namespace {
 
 // A figure's sheet, placed so that the dialogue box hides only its feet.
-constexpr Vec2 FigureSize{600, 900};
-constexpr Vec2 FigurePosition{0, 50};
+constexpr Vec2 FigureSize{520, 780};
+constexpr Vec2 FigurePosition{0, 10};
 
 void Place(Transform& layer, const Picture* picture) {
     if (!picture || picture->Size().x > picture->Size().y) return layer.StretchToParent();

@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/night/NightGameManager.h"
+#include "game/night/students/InteractableStudent.h"
 #include "game/run/GameFlowManager.h"
 #include "game/story/BoolVariableManager.h"
 #include "game/story/CharacterPortrait.h"
@@ -135,6 +137,7 @@ TEST_F(StoryGraphTest, AutoModeWaitsTwoSecondsAndGivesTheLineBackWhenSwitchedOff
 }
 
 TEST_F(StoryGraphTest, ANicknameIsDrawnAsItWasTyped) {
+    player.Allow("sessionId");
     GameFlowManager::Instance->RestoreNickname("<b>阿呆");
     Start(NewGraph(TwoLines));
     Play("see \"<b>阿呆\"\nwait 1\ntap \"历史\"\nsee \"<b>阿呆: 第一句\"");
@@ -167,6 +170,28 @@ TEST_F(StoryGraphTest, SkippingACodeStoryRunsOnlyTheMarkedActions) {
     Play("tap \"不给\"\nsee \"走了\"");
     Runtime().SkipToNextChoiceOrEnd();
     EXPECT_THAT(Done(), ElementsAre("plan", "verdict"));
+    EXPECT_EQ(ends, 1);
+}
+
+class StoryOverlayTest : public StoryTest {
+    void SetUp() override { Play("include common/start-ultra-fast.play\nwait 2"); }
+};
+
+TEST_F(StoryOverlayTest, AnOptionChangesAffectionOverTheNight) {
+    const InteractableStudent& roommate = *NightGameManager::Instance->FindStudentByName("铁罐");
+    const float before = roommate.Affection();
+    const std::string script = R"(
+[a] 我：分你一半？ -> b
+[b] #CHOICE#：问
+- 分一半 -> c [affect:铁罐+=5, affect:铁罐-=1.5, affect:路人+=1]
+- 二号选项 -> c
+- 三号选项长一些长一些 -> c
+- 四号 -> c
+[c] 我：拿去)";
+    player.Allow("未找到学生 '路人'");
+    GameFlowManager::Instance->PlayOverlayDialogue(&NewGraph(script), CountEnd());
+    Play("read\ntap \"分一半\"\nsee \"拿去\"\nread\nsee not scene DialogueScene\nwait 1");
+    EXPECT_EQ(roommate.Affection(), before + 3.5f);
     EXPECT_EQ(ends, 1);
 }
 
