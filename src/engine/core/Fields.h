@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -138,8 +139,8 @@ int ReadEnum(const Value& value, std::span<const std::string_view> names, const 
 }
 
 // A number in records; a member's name in level data, or a list of names for a set of flags.
-template <Enumeration T>
-struct Codec<T> {
+template <class T>
+struct EnumCodec {
     static void Read(T& field, const Value& value, Reader& reader) {
         field = static_cast<T>(detail::ReadEnum(value, detail::EnumNames<T>, reader));
     }
@@ -147,14 +148,18 @@ struct Codec<T> {
     static void Copy(T& field, T original, const Remap&) { field = original; }
 };
 
-template <Described T>
-struct Codec<T> {
+template <class T>
+struct RecordCodec {
     static void Read(T& field, const Value& value, Reader& reader) { Fields::Of(field).Read(value, reader); }
     static Value Write(T& field) { return Fields::Of(field).Write(); }
     static void Copy(T& field, T& original, const Remap& remap) {
         Fields::Of(field).CopyFrom(Fields::Of(original), remap);
     }
 };
+
+// Chosen here and not by further constrained specialisations, to which g++ 12 gives internal linkage.
+template <class T>
+struct Codec : std::conditional_t<std::is_enum_v<T>, EnumCodec<T>, RecordCodec<T>> {};
 
 template <class T>
 struct Codec<std::vector<T>> {
