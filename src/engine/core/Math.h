@@ -51,6 +51,17 @@ float PingPong(float value, float length);
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 
+// One step of a critically damped approach, which takes about `smoothTime`. The caller keeps `velocity`.
+template <class T>
+T SmoothDamp(T current, T target, T& velocity, float smoothTime, float delta) {
+    const float omega = 2 / std::fmax(smoothTime, 1e-4f);
+    const float decay = std::exp(-omega * delta);
+    const T offset = current - target;
+    const T pull = (velocity + offset * omega) * delta;
+    velocity = (velocity - pull * omega) * decay;
+    return target + (offset + pull) * decay;
+}
+
 struct Vec2 {
     float x = 0;
     float y = 0;
@@ -60,6 +71,8 @@ struct Vec2 {
     // Zero for a vector too short to have a direction.
     Vec2 Normalized() const;
     Vec2 Rotated(float degrees) const;
+    // Counter-clockwise from the x axis.
+    float Degrees() const { return std::atan2(y, x) * RadiansToDegrees; }
 
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }

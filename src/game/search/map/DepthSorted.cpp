@@ -1,0 +1,24 @@
+#include "game/search/map/DepthSorted.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+
+namespace afterhours {
+
+void DepthSorted::Describe(Fields& fields) {
+    fields("moves", moves);
+}
+
+void DepthSorted::OnFirstFrame() {
+    Sort();
+    SetEnabled(moves);
+}
+
+void DepthSorted::Sort() {
+    constexpr float OrdersPerUnit = 100;
+    int order = RoundToInt(-GetTransform().Position().y * OrdersPerUnit);
+    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>()) sprite->sortingOrder = order++;
+}
+
+}  // namespace afterhours
