@@ -28,7 +28,8 @@ void RegisterSearchClasses(Classes& classes) {
     classes.Add<MapGenerator, ResourcePoint, NodeGraphResourcePoint, ActivityPoint, EvacuationEntrance, DepthSorted>();
     classes.Add<PlayerController2D, SearchSystem, WalkingFigure>();
     classes.Add<SearchGameUIManager, VirtualJoystick, UIHoldButton>();
-    classes.Add<SearchTimeoutSettlementController, SearchTimeoutBusPerformance, SearchTimeoutPlayerPerformance, WorldTextPop>();
+    classes.Add<SearchTimeoutSettlementController, SearchTimeoutBusPerformance, SearchTimeoutPlayerPerformance,
+                WorldTextPop>();
 }
 
 }  // namespace afterhours

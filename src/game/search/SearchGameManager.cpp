@@ -152,7 +152,8 @@ void SearchGameManager::OnDeadlineReached() {
     if (IsInsideOpenZone()) return Evacuate();
 
     GameStatsTracker::Instance->ReportSearchTimeout();
-    ShowNotification(requiredCompleted < requiredTotal ? "未完成全部必需活动，物品已丢失！" : "未能及时撤离，物品已丢失！");
+    ShowNotification(requiredCompleted < requiredTotal ? "未完成全部必需活动，物品已丢失！"
+                                                       : "未能及时撤离，物品已丢失！");
     StartRoutine(PlayTimeoutFailureAndExit());
 }
 
@@ -189,11 +190,12 @@ void SearchGameManager::Debug_CompleteAll() {
 }
 
 void SearchGameManager::Debug_ShowStatus() const {
-    Log::Info("[SearchGame] State={0} Time={1} Progress={2}/{3} Evacuation={4} NearbyActivity={5} SearchAvailable={6} "
-              "SearchSystemEnabled={7} IsSearching={8}",
-              state, gameTimeSystem->GetTimeString(), requiredCompleted, requiredTotal, evacuationOpen,
-              currentNearbyActivity ? currentNearbyActivity->ActivityName() : "<none>", searchSystem->HasSearchTarget(),
-              searchSystem->IsEnabled(), searchSystem->IsSearching());
+    Log::Info(
+        "[SearchGame] State={0} Time={1} Progress={2}/{3} Evacuation={4} NearbyActivity={5} SearchAvailable={6} "
+        "SearchSystemEnabled={7} IsSearching={8}",
+        state, gameTimeSystem->GetTimeString(), requiredCompleted, requiredTotal, evacuationOpen,
+        currentNearbyActivity ? currentNearbyActivity->ActivityName() : "<none>", searchSystem->HasSearchTarget(),
+        searchSystem->IsEnabled(), searchSystem->IsSearching());
 }
 
 }  // namespace afterhours

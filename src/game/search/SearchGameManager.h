@@ -36,8 +36,8 @@ public:
     const std::vector<Ref<ActivityPoint>>& ActivityPoints() const { return activityPoints; }
 
     void TriggerCurrentActivity();
-    // Plays the graph, if any, with the clock stopped, then spends the time. `onComplete` is not called if that ends the
-    // day. Ignored outside the search proper and during another dialogue.
+    // Plays the graph, if any, with the clock stopped, then spends the time. `onComplete` is not called if that ends
+    // the day. Ignored outside the search proper and during another dialogue.
     void PlayActivityDialogue(NodeGraphComponent* graph, float timeCost, Callback onComplete);
     void PerformEarlyEvacuation();
 

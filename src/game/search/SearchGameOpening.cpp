@@ -59,9 +59,11 @@ void SearchGameManager::RebuildMapLayoutFromSave() {
         Log::Warning("[SearchGame] 存档数据为空，回退到随机生成");
         return GenerateMapAndActivitiesRandomly();
     }
-    activityPoints = saved->activityPoints.empty() ? GenerateRandomActivityPoints(activitySpawnEntries, activitySpawnCount)
-                                                   : RebuildActivityPointsAtPositions(activitySpawnEntries, saved->activityPoints);
-    saved->resourcePoints.empty() ? mapGenerator->GenerateRandom() : mapGenerator->RebuildFromPositions(saved->resourcePoints);
+    activityPoints = saved->activityPoints.empty()
+                         ? GenerateRandomActivityPoints(activitySpawnEntries, activitySpawnCount)
+                         : RebuildActivityPointsAtPositions(activitySpawnEntries, saved->activityPoints);
+    saved->resourcePoints.empty() ? mapGenerator->GenerateRandom()
+                                  : mapGenerator->RebuildFromPositions(saved->resourcePoints);
 }
 
 SearchGameSaveData SearchGameManager::CaptureSearchGameState() const {

@@ -28,7 +28,8 @@ ActivityPoint* Place(const ActivitySpawnEntry& entry, SpawnPose pose, const std:
     return object->GetInChildren<ActivityPoint>(Inactive::Include);
 }
 
-const ActivitySpawnEntry* FindActivityPrefabByName(const std::vector<ActivitySpawnEntry>& entries, const std::string& name) {
+const ActivitySpawnEntry* FindActivityPrefabByName(const std::vector<ActivitySpawnEntry>& entries,
+                                                   const std::string& name) {
     for (const ActivitySpawnEntry& entry : entries) {
         if (!name.empty() && entry.Activity() && entry.Activity()->ActivityName() == name) return &entry;
     }

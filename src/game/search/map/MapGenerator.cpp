@@ -34,7 +34,8 @@ void MapGenerator::Describe(Fields& fields) {
     fields("resourcePointPrefab", resourcePointPrefab)("nodeGraphResourcePointPrefab", nodeGraphResourcePointPrefab);
     fields("minSpacing", minSpacing)("zones", zones)("spawnBlockingLayers", spawnBlockingLayers);
     fields("spawnCollisionCheckRadius", spawnCollisionCheckRadius)("maxAttemptsPerPoint", maxAttemptsPerPoint);
-    fields("syncPhysicsBeforeEachQuery", syncPhysicsBeforeEachQuery)("logBlockedSpawnPosition", logBlockedSpawnPosition);
+    fields("syncPhysicsBeforeEachQuery", syncPhysicsBeforeEachQuery)("logBlockedSpawnPosition",
+                                                                     logBlockedSpawnPosition);
     fields("onlySpawnOneNodeGraphPoint", onlySpawnOneNodeGraphPoint)("nodeGraphPointChance", nodeGraphPointChance);
     fields("nodeGraphCandidates", nodeGraphCandidates);
     fields("waterPool", waterPool)("foodPool", foodPool)("randomPool", randomPool);
@@ -74,8 +75,10 @@ void MapGenerator::Fill(const SpawnZone& zone) {
         ++placed;
     }
     if (placed == zone.spawnCount) return;
-    Log::Warning("[MapGenerator] 区域 '{0}' 原计划生成 {1} 个资源点，实际生成 {2} 个，共尝试 {3} 次。可能是区域内没有足够的合法位置。",
-                 zone.zoneName, zone.spawnCount, placed, budget);
+    Log::Warning(
+        "[MapGenerator] 区域 '{0}' 原计划生成 {1} 个资源点，实际生成 {2} 个，共尝试 {3} "
+        "次。可能是区域内没有足够的合法位置。",
+        zone.zoneName, zone.spawnCount, placed, budget);
 }
 
 bool MapGenerator::IsPositionValid(Vec2 position) const {
@@ -90,8 +93,8 @@ bool MapGenerator::HasBlockingCollider(Vec2 position) const {
     const float radius = std::max(spawnCollisionCheckRadius, 0.01f);
     const Collider* blocker = Physics::OverlapCircle(position, radius, spawnBlockingLayers, Triggers::Skip);
     if (blocker && logBlockedSpawnPosition) {
-        Log::Info("[MapGenerator] 拒绝生成位置：{0}\n阻挡物体：{1}\n碰撞体类型：{2}\nLayer：{3}\nIs Trigger：{4}", position,
-                  blocker->ObjectName(), blocker->ClassName(), blocker->Owner().layer, blocker->isTrigger);
+        Log::Info("[MapGenerator] 拒绝生成位置：{0}\n阻挡物体：{1}\n碰撞体类型：{2}\nLayer：{3}\nIs Trigger：{4}",
+                  position, blocker->ObjectName(), blocker->ClassName(), blocker->Owner().layer, blocker->isTrigger);
     }
     return blocker != nullptr;
 }

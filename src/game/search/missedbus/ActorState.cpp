@@ -7,9 +7,16 @@
 namespace afterhours {
 
 ActorState::ActorState(SceneObject& actor)
-    : actor(&actor), parent(actor.Parent()), body(actor.Get<Rigidbody>()), controller(actor.Get<PlayerController2D>()),
-      position(actor.GetTransform().Position()), rotation(actor.GetTransform().WorldRotation()), wasActive(actor.IsActiveSelf()),
-      wasKinematic(body && body->isKinematic), wasSimulated(body && body->IsEnabled()), couldMove(controller && controller->canMove) {}
+    : actor(&actor),
+      parent(actor.Parent()),
+      body(actor.Get<Rigidbody>()),
+      controller(actor.Get<PlayerController2D>()),
+      position(actor.GetTransform().Position()),
+      rotation(actor.GetTransform().WorldRotation()),
+      wasActive(actor.IsActiveSelf()),
+      wasKinematic(body && body->isKinematic),
+      wasSimulated(body && body->IsEnabled()),
+      couldMove(controller && controller->canMove) {}
 
 void ActorState::TakeOver() const {
     SetActive(actor, true);

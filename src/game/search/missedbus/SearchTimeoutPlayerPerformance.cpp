@@ -13,7 +13,8 @@ namespace afterhours {
 
 void SearchTimeoutPlayerPerformance::Describe(Fields& fields) {
     fields("playerRoot", playerRoot)("playerVisualRoot", playerVisualRoot)("playerStartPoint", playerStartPoint);
-    fields("catchUpTime", catchUpTime)("catchProgressPower", catchProgressPower)("startBehindDistance", startBehindDistance);
+    fields("catchUpTime", catchUpTime)("catchProgressPower", catchProgressPower)("startBehindDistance",
+                                                                                 startBehindDistance);
     fields("boardingDuration", boardingDuration)("boardedScale", boardedScale)("hideAfterBoarding", hideAfterBoarding);
     fields("runPulseAmount", runPulseAmount)("runPulseFrequency", runPulseFrequency);
     fields("throwPulseAmount", throwPulseAmount)("throwPulseDuration", throwPulseDuration);
@@ -22,11 +23,14 @@ void SearchTimeoutPlayerPerformance::Describe(Fields& fields) {
     fields("speechWorldOffset", speechWorldOffset)("fallbackSpeechLifetime", fallbackSpeechLifetime);
 
     fields("droppedItemPrefab", droppedItemPrefab)("dropStartTime", dropStartTime)("dropEndTime", dropEndTime);
-    fields("maxAnimatedDrops", maxAnimatedDrops)("throwBackDistance", throwBackDistance)("throwSideRandom", throwSideRandom);
-    fields("throwArcHeight", throwArcHeight)("throwTrajectoryScale", throwTrajectoryScale)("throwDuration", throwDuration);
+    fields("maxAnimatedDrops", maxAnimatedDrops)("throwBackDistance", throwBackDistance)("throwSideRandom",
+                                                                                         throwSideRandom);
+    fields("throwArcHeight", throwArcHeight)("throwTrajectoryScale", throwTrajectoryScale)("throwDuration",
+                                                                                           throwDuration);
     fields("droppedItemLifetime", droppedItemLifetime)("droppedItemScale", droppedItemScale);
     fields("droppedItemSpinSpeed", droppedItemSpinSpeed)("droppedSortingLayer", droppedSortingLayer);
-    fields("droppedSortingOrder", droppedSortingOrder)("simulatedItem", simulatedItem)("simulatedItemCount", simulatedItemCount);
+    fields("droppedSortingOrder", droppedSortingOrder)("simulatedItem", simulatedItem)("simulatedItemCount",
+                                                                                       simulatedItemCount);
 }
 
 Transform& SearchTimeoutPlayerPerformance::Visual() const {
@@ -57,13 +61,17 @@ Routine SearchTimeoutPlayerPerformance::PlayRoutine(Ref<Transform> busRoot, Vec2
     Boarded.Raise();
 }
 
-Routine SearchTimeoutPlayerPerformance::Chase(Ref<Transform> busRoot, Vec2 direction, bool useInventory, Vec2 restScale) {
-    const Vec2 gap = playerStartPoint ? playerStartPoint->Position() - busRoot->Position() : direction * -startBehindDistance;
+Routine SearchTimeoutPlayerPerformance::Chase(Ref<Transform> busRoot, Vec2 direction, bool useInventory,
+                                              Vec2 restScale) {
+    const Vec2 gap =
+        playerStartPoint ? playerStartPoint->Position() - busRoot->Position() : direction * -startBehindDistance;
     const std::vector<Ref<ItemBase>> items = ItemsToThrow(useInventory);
     const float duration = std::max(catchUpTime, 0.1f);
     const float firstThrow = Clamp(dropStartTime, 0.f, duration);
     const float lastThrow = Clamp(dropEndTime, firstThrow, duration);
-    const auto throwTime = [&](size_t index) { return Lerp(firstThrow, lastThrow, float(index) / float(items.size())); };
+    const auto throwTime = [&](size_t index) {
+        return Lerp(firstThrow, lastThrow, float(index) / float(items.size()));
+    };
 
     bool hasSpoken = items.empty();
     size_t thrown = 0;

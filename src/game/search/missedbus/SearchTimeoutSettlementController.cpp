@@ -89,7 +89,8 @@ void SearchTimeoutSettlementController::OnLateUpdate() {
         focus = (focus + runner->Position()) / 2;
     }
     const float delta = Time::Delta(Clock::Real);
-    cameraTarget->SetPosition(SmoothDamp(cameraTarget->Position(), focus, cameraPositionVelocity, cameraPositionSmoothTime, delta));
+    cameraTarget->SetPosition(
+        SmoothDamp(cameraTarget->Position(), focus, cameraPositionVelocity, cameraPositionSmoothTime, delta));
     camera->lensSize = SmoothDamp(camera->lensSize, size, cameraSizeVelocity, cameraSizeSmoothTime, delta);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace afterhours {
 
 void FadingBonuses::Add(float amount, float duration) {

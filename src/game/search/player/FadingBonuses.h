@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace afterhours {
 
 // Bonuses that stack, each fading evenly to nothing.

@@ -25,7 +25,8 @@ constexpr float SmallestInput = 0.1f;
 
 void PlayerController2D::Describe(Fields& fields) {
     fields("moveSpeed", moveSpeed)("canMove", canMove)("moveSpeedPerHungerRestore", moveSpeedPerHungerRestore);
-    fields("searchSpeedPerThirstRestore", searchSpeedPerThirstRestore)("temporaryBonusDuration", temporaryBonusDuration);
+    fields("searchSpeedPerThirstRestore", searchSpeedPerThirstRestore)("temporaryBonusDuration",
+                                                                       temporaryBonusDuration);
     fields("randomRestoreMin", randomRestoreMin)("randomRestoreMax", randomRestoreMax);
     fields("joystick", joystick)("joystickVisualRoot", joystickVisualRoot);
     fields("walkSound", footsteps.clip)("walkVolume", footsteps.volume);

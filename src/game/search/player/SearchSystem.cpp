@@ -20,7 +20,8 @@ namespace afterhours {
 namespace {
 
 std::string DescribeFind(const PoolRollResult& roll) {
-    if (roll.IsMoney()) return Format("获得 {0:F1} {1}", roll.MoneyInYuan(), RichTextSpriteTagUtility::MoneyTagSized(100));
+    if (roll.resultType == PoolEntryType::Money)
+        return Format("获得 {0:F1} {1}", roll.moneyAmount, RichTextSpriteTagUtility::MoneyTagSized(100));
     return Format("获得 [{0}] {1}", RarityConfig::GetName(roll.rarity), roll.displayName);
 }
 
@@ -75,7 +76,9 @@ float SearchSystem::CurrentEffectiveSearchDuration() const {
 
 ResourcePoint* SearchSystem::NearestUnsearchedPoint() const {
     const Vec2 here = GetTransform().Position();
-    const auto distanceTo = [here](const ResourcePoint* point) { return Distance(here, point->GetTransform().Position()); };
+    const auto distanceTo = [here](const ResourcePoint* point) {
+        return Distance(here, point->GetTransform().Position());
+    };
     ResourcePoint* nearest = nullptr;
     for (const Collider* collider : Physics::OverlapCircleAll(here, searchRadius, resourceLayer)) {
         auto* point = collider->Owner().GetInParents<ResourcePoint>();
@@ -90,7 +93,8 @@ void SearchSystem::SetTarget(ResourcePoint* point) {
     searchButtonHeld = false;
     SetActive(hintText, point != nullptr);
     if (hintText && point) {
-        hintText->text = Format(Device::IsAndroid() ? searchHintAndroidFormat : searchHintDesktopFormat, point->PoolName());
+        hintText->text =
+            Format(Device::IsAndroid() ? searchHintAndroidFormat : searchHintDesktopFormat, point->PoolName());
     }
 }
 
@@ -136,7 +140,7 @@ void SearchSystem::SearchLoot(ResourcePoint& point) {
     InventoryManager* inventory = InventoryManager::Instance;
     if (!inventory || !inventory->ApplyRollResult(*roll)) return ShowResult("背包已满！", Color::Red);
     Announce(DescribeFind(*roll), RarityConfig::GetColor(roll->rarity));
-    Log::Info("[SearchSystem] {0}", RarityConfig::Colorize(roll->displayName, roll->rarity));
+    Log::Info("[SearchSystem] {0}", roll->GetColoredDisplayName());
 }
 
 void SearchSystem::ShowResult(const std::string& text, Color color) {

@@ -29,7 +29,8 @@ void SearchGameUIManager::UseButtonDebugRelay::Report(std::string_view what, std
 }
 
 void SearchGameUIManager::BindUseButton() {
-    if (!useSelectedItemButton) return Log::Warning("[SearchGameUI] useSelectedItemButton 未绑定，使用按钮功能不会生效");
+    if (!useSelectedItemButton)
+        return Log::Warning("[SearchGameUI] useSelectedItemButton 未绑定，使用按钮功能不会生效");
     useSelectedItemButton->Owner().Add<UseButtonDebugRelay>();
     Log::Info("[SearchGameUI] 已给使用按钮挂载 UseButtonDebugRelay");
     BindButton(useSelectedItemButton, [this] { OnClickUseSelectedItem(); });
@@ -54,9 +55,9 @@ void SearchGameUIManager::RefreshUseButton() {
         useSelectedItemButtonText->text = item ? "使用 " + item->itemName : "使用";
         useSelectedItemButtonText->color = usable ? Color::White : Color{0.7f, 0.7f, 0.7f};
     }
-    const std::string state =
-        Format("item={0} | isPlaying={1} | hasPlayer=True | isConsumable={2} | visible={3} | interactable={4} | reason={5}",
-               ItemText(item), isPlaying, isConsumable, visible, usable.ok, usable.reason);
+    const std::string state = Format(
+        "item={0} | isPlaying={1} | hasPlayer=True | isConsumable={2} | visible={3} | interactable={4} | reason={5}",
+        ItemText(item), isPlaying, isConsumable, visible, usable.ok, usable.reason);
     if (std::exchange(lastUseButtonStateLog, state) != state) Log::Info("[SearchGameUI] 使用按钮状态 -> {0}", state);
 }
 

@@ -8,7 +8,10 @@
 namespace afterhours {
 
 // A thumb stick. It follows only the finger that pressed it.
-class VirtualJoystick final : public Component, public Singleton<VirtualJoystick>, public PressHandler, public DragHandler {
+class VirtualJoystick final : public Component,
+                              public Singleton<VirtualJoystick>,
+                              public PressHandler,
+                              public DragHandler {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
