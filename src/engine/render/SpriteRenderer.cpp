@@ -12,7 +12,8 @@ void SpriteRenderer::Describe(Fields& fields) {
 }
 
 Rect SpriteRenderer::LocalRect() const {
-    const Vec2 extent = size == Vec2() && picture ? picture->Size() / pixelsPerUnit : size;
+    Vec2 extent = size == Vec2() ? GetTransform().Size() : size;
+    if (extent == Vec2() && picture) extent = picture->Size() / pixelsPerUnit;
     return {-extent * GetTransform().pivot, extent};
 }
 
