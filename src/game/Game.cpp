@@ -18,6 +18,7 @@ void RegisterClasses(Classes& classes) {
     RegisterMissionClasses(classes);
     RegisterCastClasses(classes);
     RegisterShopClasses(classes);
+    RegisterSearchClasses(classes);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     Mode mode = Mode::Simple;
-    // In world units; zero is its object's, or else the picture's own. With a size and no picture it is a plain rectangle.
+    // In world units; zero is its object's, or else the picture's own. With a size and no picture it is a plain
+    // rectangle.
     Vec2 size;
 
 private:
