@@ -2,6 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
 
 namespace afterhours {
@@ -11,11 +13,17 @@ void Label::Describe(Fields& fields) {
     fields("text", text)("size", size)("minSize", minSize)("font", font)("align", align)("wrap", wrap);
     fields("richText", richText)("bold", bold)("italic", italic)("lineSpacing", lineSpacing);
     fields("outlineWidth", outlineWidth)("outlineColor", outlineColor);
+    fields("backdrop", backdrop)("backdropPadding", backdropPadding);
 }
 
 void Label::Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const {
     if (text.empty()) return;
     layout.Set(text, Style(), rect.size);
+    if (backdrop) {
+        const Rect words = TextRect();
+        const Paint paint{Color::White.WithAlpha(shown.a), backdrop};
+        list.AddSliced(toWorld, Rect::Around(words.Center(), words.size + backdropPadding * 2), paint);
+    }
     layout.Draw(list, toWorld, rect.min, {shown, outlineColor, outlineWidth});
 }
 

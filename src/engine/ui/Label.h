@@ -8,6 +8,8 @@
 
 namespace afterhours {
 
+class Picture;
+
 // A text in its object's rectangle. Set the fields freely: it is laid out again only when they differ.
 class Label final : public Graphic {
 public:
@@ -40,6 +42,9 @@ public:
     float lineSpacing = 1;
     float outlineWidth = 0;
     Color outlineColor = Color::Black;
+    // A sliced picture that is drawn behind the words and fits itself to them.
+    Ref<Picture> backdrop;
+    Vec2 backdropPadding{36, 14};
 
 private:
     TextStyle Style() const;

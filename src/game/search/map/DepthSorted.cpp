@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace afterhours {
 
@@ -19,6 +20,7 @@ void DepthSorted::Sort() {
     constexpr float OrdersPerUnit = 100;
     int order = RoundToInt(-GetTransform().Position().y * OrdersPerUnit);
     for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>()) sprite->sortingOrder = order++;
+    if (Canvas* lettering = Owner().GetInChildren<Canvas>()) lettering->sortingOrder = order;
 }
 
 }  // namespace afterhours
