@@ -3,7 +3,6 @@
 #include "engine/core/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
 
 namespace afterhours {

@@ -55,18 +55,19 @@ struct SearchTest : GameTest {
     }
 
     void ReadTheTalk() {
- player.Read();
- player.Tap(Target::Tagged("Choice"));
- Play("read\nsee not scene DialogueScene");
-}
+        player.Read();
+        player.Tap(Target::Tagged("Choice"));
+        Play("read\nsee not scene DialogueScene");
+    }
     void AdvanceTo(float minutes) { DayClock().AdvanceTime(minutes - DayClock().CurrentMinutes()); }
 };
 
 TEST_F(SearchTest, EveryLayoutCanBeWalkedAndFinishedInTimeOnHard) {
     constexpr float DearestThreeActivities = 90 + 80 + 70;
     constexpr float MinutesLeftForSearching = 100;
-    const ParkMap map;
+    ParkMap map;
     const Vec2 entrance = PlaceOf(FindObject("Boarding", Inactive::Include));
+    map.KeepReachableFrom(entrance);
     for (int seed = 1; seed <= 200; ++seed) {
         for (ActivityPoint* activity : Game().ActivityPoints()) DestroyNow(activity);
         player.Seed(seed);
@@ -75,7 +76,7 @@ TEST_F(SearchTest, EveryLayoutCanBeWalkedAndFinishedInTimeOnHard) {
         const auto& points = FindFirst<MapGenerator>()->Points();
         ASSERT_EQ(points.size(), 36);
         for (const ResourcePoint* point : points) {
-            ASSERT_FALSE(map.Route(entrance, PlaceOf(point), 0.9f).empty()) << seed << " " << point->ObjectName();
+            ASSERT_TRUE(map.IsOpenAt(PlaceOf(point))) << seed << " " << point->ObjectName();
         }
         float steps = 0;
         Vec2 here = entrance;

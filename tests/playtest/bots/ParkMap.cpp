@@ -5,6 +5,11 @@
 #include "engine/physics/Physics.h"
 
 namespace afterhours {
+namespace {
+
+constexpr std::pair<int, int> Directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+}  // namespace
 
 ParkMap::ParkMap() : isFree(Width * Height) {
     // Wide enough that no thin fence fits between two free cells.
@@ -25,28 +30,37 @@ int ParkMap::CellAt(Vec2 position) {
     return (RoundToInt(position.y) + Height / 2) * Width + RoundToInt(position.x) + Width / 2;
 }
 
-std::vector<Vec2> ParkMap::Route(Vec2 from, Vec2 to, float reach) const {
-    const int start = CellAt(from);
-    std::vector<int> cameFrom(isFree.size(), -1);
-    std::vector<int> queue{cameFrom.at(start) = start};
+int ParkMap::Flood(Vec2 from, Vec2 to, float reach, std::vector<int>& cameFrom) const {
+    cameFrom.assign(isFree.size(), -1);
+    std::vector<int> queue{cameFrom.at(CellAt(from)) = CellAt(from)};
     for (size_t next = 0; next < queue.size(); ++next) {
         const int cell = queue[next];
-        if (Distance(PositionOf(cell), to) <= reach) {
-            std::vector<Vec2> route{PositionOf(cell)};
-            for (int back = cell; back != start;) route.push_back(PositionOf(back = cameFrom[back]));
-            std::ranges::reverse(route);
-            return route;
-        }
-        for (const auto& [across, up] :
-             {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        if (Distance(PositionOf(cell), to) <= reach) return cell;
+        for (const auto& [across, up] : Directions) {
             const int neighbour = cell + across + up * Width;
-            const bool cutsCorner = across != 0 && up != 0 && !(isFree[cell + across] && isFree[cell + up * Width]);
-            if (cutsCorner || !isFree[neighbour] || cameFrom[neighbour] >= 0) continue;
+            if (cameFrom[neighbour] >= 0 || !isFree[neighbour]) continue;
+            if (across != 0 && up != 0 && !(isFree[cell + across] && isFree[cell + up * Width])) continue;
             cameFrom[neighbour] = cell;
             queue.push_back(neighbour);
         }
     }
-    return {};
+    return queue.back();
+}
+
+std::vector<Vec2> ParkMap::Route(Vec2 from, Vec2 to, float reach) const {
+    std::vector<int> cameFrom;
+    int cell = Flood(from, to, reach, cameFrom);
+    if (Distance(PositionOf(cell), to) > reach) return {};
+    std::vector<Vec2> route{PositionOf(cell)};
+    while (cameFrom[cell] != cell) route.push_back(PositionOf(cell = cameFrom[cell]));
+    std::ranges::reverse(route);
+    return route;
+}
+
+void ParkMap::KeepReachableFrom(Vec2 from) {
+    std::vector<int> cameFrom;
+    Flood(from, from, -1, cameFrom);
+    for (size_t cell = 0; cell < isFree.size(); ++cell) isFree[cell] = cameFrom[cell] >= 0;
 }
 
 }  // namespace afterhours
