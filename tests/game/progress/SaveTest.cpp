@@ -1,0 +1,223 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Calendar.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/ItemDatabase.h"
+#include "ProgressTest.h"
+#include "game/progress/SaveLoadPanel.h"
+#include "game/progress/SaveParticipants.h"
+#include "game/progress/SaveSlotInfo.h"
+#include "game/story/BoolVariableManager.h"
+#include "playtest/ProjectFolder.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SaveTest = ProgressTest;
+
+std::string PinnedSave() {
+    std::stringstream text;
+    text << std::ifstream(ProjectFolder() / "tests/game/progress/version-6-save.json").rdbuf();
+    return TrimEnd(text.str());
+}
+
+TEST(SaveFormatTest, EveryFieldIsReadAndWrittenInItsPlace) {
+    const auto save = Json::Parse<GameSaveData>(PinnedSave());
+    ASSERT_TRUE(save);
+    EXPECT_EQ(TrimEnd(Json::Pretty(*save)), PinnedSave());
+    EXPECT_EQ(save->nightGameData->turnEventState->pendingDeliveryOrders.at(0).DisplayLabel(), "汉堡 x2");
+}
+
+TEST(SaveFormatTest, UnsetRecordsAreWrittenWithTheirDefaults) {
+    const std::string text = Json::Compact(GameSaveData{});
+    EXPECT_THAT(text, HasSubstr(R"("saveVersion":6,)"));
+    EXPECT_THAT(text, HasSubstr(R"("instructorData":{"knockCount":0,"roundsSinceLastKnock":0,"scheduledTurn":-1,)"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("null")));
+}
+
+TEST(SaveFormatTest, OldAndOddValuesResolve) {
+    const auto save = Json::Parse<GameSaveData>(R"({"saveVersion": 3, "gameMode": 7, "gameDifficulty": -1})");
+    EXPECT_EQ(save->GetResolvedGameMode(), GameMode::Normal);
+    EXPECT_EQ(save->GetResolvedGameDifficulty(), GameDifficulty::Normal);
+    for (const auto& [cents, yuan, expected] : {std::tuple{0, 0.375f, 38}, {0, 0.125f, 12}, {120, 2.5f, 120}, {-5, -1, 0}}) {
+        EXPECT_EQ((InventorySaveData{cents, yuan, {}}.ResolveSavedMoneyInCents()), expected);
+    }
+}
+
+TEST_F(SaveTest, AutoSavesTakeAnEmptySlotThenTheOldestAutoSave) {
+    for (int slot = 0; slot < 10; ++slot) WriteSlot(slot, StorySave("2020-01-01 00:00:00", false));
+    player.Allow("所有槽位被手动存档占满");
+    EXPECT_EQ(Saves().AllocateAutoSaveSlot(), -1);
+    for (const auto& [slot, time, expected] : {std::tuple{1, "soon", 1}, {6, "2026-05-02 08:00:00", 6},
+                                               {4, "2026-05-01 08:00:00", 4}, {8, "2026-05-01 08:00:00", 4}}) {
+        WriteSlot(slot, StorySave(time));
+        EXPECT_EQ(Saves().AllocateAutoSaveSlot(), expected);
+    }
+    EXPECT_TRUE(Saves().DeleteSave(9));
+    EXPECT_EQ(Saves().AllocateAutoSaveSlot(), 9);
+}
+
+TEST_F(SaveTest, LoadingAStorySaveRestoresTheRunBeforeItAutoSavesAgain) {
+    GameSaveData save = StorySave();
+    save.playerNickname = "小满";
+    save.boolVariables = {{"owned_up", true}, {"no_such_flag", true}};
+    save.inventory = {1250, 0, {{1, 3, 4, ""}, {9999, 1, 0, ""}, {2, 1, 77, ""}}};
+    save.gameEndStats.totalItemsObtained = 9;
+    WriteSlot(3, save);
+    BoolVariableManager::Shipped()->SetValue("said_sorry", true);
+    player.Allow("9999");
+    Load(3);
+
+    EXPECT_EQ(Flow().PlayerNickname(), "小满");
+    EXPECT_TRUE(BoolVariableManager::Shipped()->GetValue("owned_up"));
+    EXPECT_FALSE(BoolVariableManager::Shipped()->GetValue("said_sorry"));
+    EXPECT_EQ(Stats().Data().totalItemsObtained, 9);
+    const GameSaveData rewritten = *Saves().GetSaveData(3);
+    EXPECT_NE(rewritten.saveTime, save.saveTime);
+    EXPECT_EQ(rewritten.inventory.moneyInCents, 1250);
+    ASSERT_EQ(rewritten.inventory.items.size(), 2u);
+    EXPECT_EQ(rewritten.inventory.items[0].rarity, 4);
+    EXPECT_EQ(rewritten.inventory.items[1].rarity, static_cast<int>(ItemDatabase::Instance()->GetPrefab(2)->rarity));
+
+    // A save made while the bag is still pending holds it too.
+    Saves().LoadGame(3);
+    Saves().SaveGame(4, false);
+    EXPECT_EQ(Saves().GetSaveData(4)->inventory.moneyInCents, 1250);
+}
+
+TEST_F(SaveTest, ABadFileIsRefusedAndChangesNothing) {
+    player.Allow("[SaveSystem]");
+    InventoryManager::Instance->SetMoneyByCents(42);
+    const std::string whole = PinnedSave();
+    for (const auto& [text, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {"", "解析存档失败"},
+             {whole.substr(0, whole.size() / 2), "解析存档失败"},
+             {R"({"context": 1, "inventory": 5})", "解析存档失败"},
+             {R"({"context": 1, "flowStepIndex": 1e99})", "解析存档失败"},
+             {R"({"playerNickname": "别人"})", "场景信息缺失"},
+             {R"({"context": 1, "gameMode": 1, "playerNickname": "别人", "flowStepIndex": -1})", "步骤 -1 不存在"},
+             {R"({"context": 1, "isAutoSave": true, "flowStepIndex": 7})", "步骤 7 不存在"}}) {
+        SCOPED_TRACE(text);
+        Write(SlotFile(0), text);
+        const int complaints = player.CountInLog(complaint);
+        Flow().LoadGame(0);
+        EXPECT_EQ(player.CountInLog(complaint), complaints + 1);
+        EXPECT_EQ(Files::Read(SlotFile(0)), text);
+    }
+    EXPECT_FALSE(Flow().IsRunning());
+    EXPECT_EQ(Flow().PlayerNickname(), "我");
+    EXPECT_EQ(Flow().CurrentAutoSaveSlot(), -1);
+    EXPECT_EQ(GameModeSettings::Current(), GameMode::Normal);
+    EXPECT_EQ(InventoryManager::Instance->MoneyInCents(), 42);
+}
+
+TEST_F(SaveTest, AFailedOrCutOffWriteKeepsThePreviousSave) {
+    player.Allow("[SaveSystem] 拒绝保存槽位 1");
+    EXPECT_FALSE(Saves().SaveGame(1, false));
+    WriteSlot(0, StorySave());
+    Load(0);
+    ASSERT_TRUE(Saves().SaveGame(1, false));
+    const auto previous = Files::Read(SlotFile(1));
+    InventoryManager::Instance->SetMoneyByCents(1);
+
+    player.Allow("写入文件失败");
+    Files::SetWriteFault([](auto, Files::WriteStep step) { return step == Files::WriteStep::Write; });
+    EXPECT_FALSE(Saves().SaveGame(1, false));
+    Files::SetWriteFault([](auto, Files::WriteStep step) {
+        return step == Files::WriteStep::Sync ? throw std::runtime_error("killed") : false;
+    });
+    EXPECT_ANY_THROW(Saves().SaveGame(1, false));
+    Files::SetWriteFault({});
+    EXPECT_EQ(Files::Read(SlotFile(1)), previous);
+    EXPECT_EQ(player.CountInLog("已保存到槽位 1"), 1);
+}
+
+struct Keepsake final : Component, ISavedObject {
+    const std::string& ItemGuid() const override { return ObjectName(); }
+    std::string CaptureSaveState() const override { return state; }
+    void RestoreSaveState(const std::string& text) override { state = text == "bad" ? throw std::runtime_error(text) : text; }
+
+    std::string state;
+};
+
+TEST_F(SaveTest, TheSceneTakesItsPartOnceAndOneBadObjectSparesTheRest) {
+    GameSaveData save = *Json::Parse<GameSaveData>(PinnedSave());
+    save.itemStates = {{"lamp", "bad"}, {"vase", "earlier"}, {"vase", "later"}};
+    WriteSlot(0, save);
+    DestroyNow(GameFlowManager::Instance);
+    SceneObject::Create("lamp").Add<Keepsake>();
+    const Keepsake& vase = SceneObject::Create("vase").Add<Keepsake>();
+    vase.Owner().SetActive(false);
+
+    player.Allow("恢复对象状态失败：lamp");
+    ASSERT_TRUE(Saves().LoadGame(0));
+    EXPECT_FALSE(Saves().ConsumePendingSearchRestore());
+    EXPECT_EQ(Saves().ConsumePendingNightRestore()->currentTurn, 7);
+    EXPECT_EQ(vase.state, "later");
+    EXPECT_FALSE(Saves().ConsumePendingNightRestore());
+}
+
+TEST_F(SaveTest, MigrationMovesStoredSavesOnlyIntoEmptySlots) {
+    WriteSlot(1, StorySave());
+    Preferences::SetString("GameSave_0", PinnedSave());
+    Preferences::SetString("GameSave_1", PinnedSave());
+    Saves().MigrateFromPreferenceStore();
+    EXPECT_THAT(Saves().GetSaveSummary(0), testing::StartsWith("[自动] 2026-05-01 21:30:05 | NightGame | 步骤6 | "));
+    EXPECT_THAT(Saves().GetSaveSummary(1), HasSubstr("Graph"));
+    EXPECT_FALSE(Preferences::Has("GameSave_0"));
+    EXPECT_TRUE(Preferences::Has("GameSave_1"));
+}
+
+TEST_F(SaveTest, SlotsAreListedNewestFirstWithSpokenTimes) {
+    Calendar::SetNow(DateTime{2026, 5, 10, 12});
+    for (const auto& [stored, shown] : {std::pair{"2026-05-10 00:05:00", "今天 00:05"}, {"2026-05-09 23:59:00", "昨天 23:59"},
+                                        {"2026-05-03 12:00:00", "星期日 12:00"}, {"2026-05-03 11:59:00", "05/03 11:59"},
+                                        {"2026-06-01 08:00:00", "星期一 08:00"}, {"", "未知时间"}, {"soon", "soon"}}) {
+        EXPECT_EQ(FormatSaveTime(stored), shown);
+    }
+    WriteSlot(1, StorySave("soon"));
+    WriteSlot(7, StorySave("2026-05-01 08:00:00"));
+    WriteSlot(4, StorySave("2026-05-01 08:00:00"));
+    WriteSlot(8, StorySave("2026-05-02 08:00:00"));
+    std::vector<int> order;
+    for (const SaveSlotInfo& info : SaveSlotInfo::ListFor(SaveLoadMode::Save)) order.push_back(info.slotIndex);
+    EXPECT_THAT(order, ElementsAre(8, 4, 7, 1, 0, 2, 3, 5, 6, 9));
+}
+
+TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {
+    WriteSlot(0, StorySave());
+    Load(0);
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>()->Open(SaveLoadMode::Save);
+    Play(R"(tap "保存到槽位 1"
+            tap "存档 2 - 空"
+            see "保存到槽位 3"
+            tap @Slot0
+            see "自动保存时间")");
+    EXPECT_FALSE(player.TryTap(Target::Named("UseSave")));
+    EXPECT_FALSE(player.TryTap(Target::Named("DeleteSave")));
+
+    InventoryManager::Instance->SetMoneyByCents(777);
+    Play(R"(tap @Slot1
+            tap "覆盖存档"
+            see "槽位 1 已有存档"
+            tap @Question/Confirm
+            see file Saves/save_1.json "777")");
+    player.Allow("写入文件失败");
+    Files::SetWriteFault([](auto, auto) { return true; });
+    Play(R"(tap "保存到槽位 3"
+            see "没能保存到槽位 3"
+            see not log "通过 GameFlowManager 保存到槽位 3")");
+    Files::SetWriteFault({});
+    EXPECT_EQ(SaveLoadPanel::GetManualSaveCount(), 2);
+}
+
+}  // namespace
+
+}  // namespace afterhours
