@@ -46,7 +46,7 @@ protected:
 
     void Reboot() {
         player.Restart();
-        Play("see scene MainMenuScene\nwait 1");
+        Play("tap @CloseNotice\nsee not scene UpdateNoticeScene");
     }
 
     // The text with a few bytes replaced or cut out.

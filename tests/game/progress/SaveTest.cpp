@@ -26,21 +26,21 @@ std::string PinnedSave() {
     return TrimEnd(text.str());
 }
 
-TEST(SaveFormatTest, EveryFieldIsReadAndWrittenInItsPlace) {
+TEST_F(SaveTest, EveryFieldIsReadAndWrittenInItsPlace) {
     const auto save = Json::Parse<GameSaveData>(PinnedSave());
     ASSERT_TRUE(save);
     EXPECT_EQ(TrimEnd(Json::Pretty(*save)), PinnedSave());
     EXPECT_EQ(save->nightGameData->turnEventState->pendingDeliveryOrders.at(0).DisplayLabel(), "汉堡 x2");
 }
 
-TEST(SaveFormatTest, UnsetRecordsAreWrittenWithTheirDefaults) {
+TEST_F(SaveTest, UnsetRecordsAreWrittenWithTheirDefaults) {
     const std::string text = Json::Compact(GameSaveData{});
     EXPECT_THAT(text, HasSubstr(R"("saveVersion":6,)"));
     EXPECT_THAT(text, HasSubstr(R"("instructorData":{"knockCount":0,"roundsSinceLastKnock":0,"scheduledTurn":-1,)"));
     EXPECT_THAT(text, testing::Not(HasSubstr("null")));
 }
 
-TEST(SaveFormatTest, OldAndOddValuesResolve) {
+TEST_F(SaveTest, OldAndOddValuesResolve) {
     const auto save = Json::Parse<GameSaveData>(R"({"saveVersion": 3, "gameMode": 7, "gameDifficulty": -1})");
     EXPECT_EQ(save->GetResolvedGameMode(), GameMode::Normal);
     EXPECT_EQ(save->GetResolvedGameDifficulty(), GameDifficulty::Normal);
@@ -85,6 +85,7 @@ TEST_F(SaveTest, LoadingAStorySaveRestoresTheRunBeforeItAutoSavesAgain) {
     EXPECT_EQ(rewritten.inventory.items[1].rarity, static_cast<int>(ItemDatabase::Instance()->GetPrefab(2)->rarity));
 
     // A save made while the bag is still pending holds it too.
+    player.Wait(6);
     Saves().LoadGame(3);
     Saves().SaveGame(4, false);
     EXPECT_EQ(Saves().GetSaveData(4)->inventory.moneyInCents, 1250);
