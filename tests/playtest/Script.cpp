@@ -122,6 +122,11 @@ void JumpToStep(Playtest& /*player*/, Line& line) {
     flow.ResumeFromStep(static_cast<int>(step - flow.Steps().begin()), flow.ActiveMode());
 }
 
+void WriteFile(Playtest&, Line& line) {
+    const std::string name = line.Word();
+    if (const FileResult written = Files::Write(name, line.Word()); !written) throw PlaytestFailure(written.error);
+}
+
 const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"seed", [](Playtest& player, Line& line) { player.Seed(RoundToInt(line.Number())); }},
     {"include", [](Playtest& player, Line& line) { player.RunFile(line.folder / line.Word()); }},
@@ -139,6 +144,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
     {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},
+    {"write", WriteFile},
     {"look", [](Playtest&, Line&) { std::cout << DescribeScreen(); }},
     {"shot", [](Playtest& player, Line& line) { player.Shot(line.Word()); }},
 };

@@ -1,10 +1,10 @@
 #include <climits>
 
+#include "ProgressTest.h"
 #include "engine/platform/Steam.h"
 #include "engine/scene/Transform.h"
 #include "game/progress/AchievementHubController.h"
 #include "game/progress/AchievementTexts.h"
-#include "ProgressTest.h"
 #include "game/progress/SaveParticipants.h"
 #include "game/progress/SteamApiNames.h"
 
@@ -33,13 +33,14 @@ protected:
 
 TEST_F(AchievementTest, EndingsUnlockByModeAndDifficulty) {
     using Case = std::tuple<GameMode, GameDifficulty, GameSessionEndingType, std::vector<int>>;
-    for (const auto& [mode, difficulty, ending, ids] : {Case{GameMode::Normal, GameDifficulty::Hard, FakeEnding, {1, 3}},
-                                                        {GameMode::Fast, GameDifficulty::Hard, TrueEnding, {4}},
-                                                        {GameMode::Fast, GameDifficulty::Normal, TrueEnding, {2}},
-                                                        {GameMode::UltraFast, GameDifficulty::RationalSlave, FakeEnding, {5}},
-                                                        {GameMode::Normal, GameDifficulty::RationalSlave, TrueEnding, {2, 6}},
-                                                        {GameMode::Normal, GameDifficulty::Hard, DrellanEnding, {23}},
-                                                        {GameMode::Normal, GameDifficulty::Normal, Failed, {}}}) {
+    for (const auto& [mode, difficulty, ending, ids] :
+         {Case{GameMode::Normal, GameDifficulty::Hard, FakeEnding, {1, 3}},
+          {GameMode::Fast, GameDifficulty::Hard, TrueEnding, {4}},
+          {GameMode::Fast, GameDifficulty::Normal, TrueEnding, {2}},
+          {GameMode::UltraFast, GameDifficulty::RationalSlave, FakeEnding, {5}},
+          {GameMode::Normal, GameDifficulty::RationalSlave, TrueEnding, {2, 6}},
+          {GameMode::Normal, GameDifficulty::Hard, DrellanEnding, {23}},
+          {GameMode::Normal, GameDifficulty::Normal, Failed, {}}}) {
         Begin(mode, difficulty);
         Stats().SetEndingType(ending);
         EXPECT_EQ(Unlocked(), ids);
@@ -48,12 +49,13 @@ TEST_F(AchievementTest, EndingsUnlockByModeAndDifficulty) {
 
 TEST_F(AchievementTest, CountsUnlockExactlyAtTheirThresholds) {
     using Case = std::tuple<int, int, Callback>;
-    for (const auto& [id, times, report] : {Case{8, 100, [] { Stats().ReportItemHungerRecovered(0.5f); }},
-                                            {9, 25, [] { Stats().ReportItemThirstRecovered(2); }},
-                                            {10, 20, [] { Stats().ReportOtherKnockEvent(), Stats().ReportSweeperKnockEvent(); }},
-                                            {11, 50, [] { Stats().ReportItemsObtained(1), Stats().ReportItemsObtained(-2); }},
-                                            {12, 15, [] { Stats().ReportInstructorCaughtStudents(1); }},
-                                            {21, 10, [] { Stats().ReportSweeperBreakIn(); }}}) {
+    for (const auto& [id, times, report] :
+         {Case{8, 100, [] { Stats().ReportItemHungerRecovered(0.5f); }},
+          {9, 25, [] { Stats().ReportItemThirstRecovered(2); }},
+          {10, 20, [] { Stats().ReportOtherKnockEvent(), Stats().ReportSweeperKnockEvent(); }},
+          {11, 50, [] { Stats().ReportItemsObtained(1), Stats().ReportItemsObtained(-2); }},
+          {12, 15, [] { Stats().ReportInstructorCaughtStudents(1); }},
+          {21, 10, [] { Stats().ReportSweeperBreakIn(); }}}) {
         Begin();
         for (int time = 1; time < times; ++time) report();
         EXPECT_FALSE(Achievements().IsAchievementUnlocked(id)) << id;
@@ -83,7 +85,8 @@ TEST_F(AchievementTest, StudentsCountOnceAndALoadNeverLowersTheCount) {
     Stats().ImportSaveData(Stats().ExportSaveData());
     Stats().ReportStudentEnteredRoom(&first);
     EXPECT_EQ(Stats().GetDisplayText(GameEndStatId::UniqueStudentsEnteredRoomCount), "进入过房间的同学 2 位");
-    EXPECT_EQ(Stats().GetDisplayText(GameEndStatId::UniqueStudentsEnteredRoomCount, "{1}"), "UniqueStudentsEnteredRoomCount: 2");
+    EXPECT_EQ(Stats().GetDisplayText(GameEndStatId::UniqueStudentsEnteredRoomCount, "{1}"),
+              "UniqueStudentsEnteredRoomCount: 2");
 }
 
 TEST_F(AchievementTest, ARunJoinsTheLifetimeTotalsOnceAndTheHubShowsThem) {
@@ -140,9 +143,12 @@ TEST_F(AchievementTest, DamagedStoresAreSetAsideAndTheGameGoesOn) {
     player.Allow("[新成就系统] 加载失败");
     Achievements().TriggerAchievement(7);
     RandomGenerator random(6);
-    for (const auto& [file, good] : {std::pair{std::string("LifetimeGameStats.json"), Json::Pretty(LifetimeGameStatsData{.completedGameCount = INT_MAX, .committedSessionIds = {"a"}})},
-                                     {"NewAchievementData.json", *Files::Read("NewAchievementData.json")}}) {
-        std::vector<std::string> texts{good.substr(0, 40), "[]", R"({"unlockedAchievementIds": "x", "trueEndingCount": []})"};
+    for (const auto& [file, good] :
+         {std::pair{std::string("LifetimeGameStats.json"),
+                    Json::Pretty(LifetimeGameStatsData{.completedGameCount = INT_MAX, .committedSessionIds = {"a"}})},
+          {"NewAchievementData.json", *Files::Read("NewAchievementData.json")}}) {
+        std::vector<std::string> texts{good.substr(0, 40), "[]",
+                                       R"({"unlockedAchievementIds": "x", "trueEndingCount": []})"};
         const size_t surelyDamaged = texts.size();
         texts.insert(texts.end(), {"", good});
         while (texts.size() < 60) texts.push_back(Mutated(good, random));
@@ -192,13 +198,17 @@ TEST_F(AchievementTest, EveryAchievementIsDefinedWithItsWordsBadgeAndSteamName) 
         EXPECT_NE(texts.description, "");
         EXPECT_TRUE(achievement->DetailIconSprite());
     }
-    for (const auto& [title, name] : {std::pair{"测试：成就（一）!", "测试_成就_一"}, {"  ", "UNNAMED"}, {"A - B", "A_B"}, {"___x___", "x"}}) {
+    for (const auto& [title, name] :
+         {std::pair{"测试：成就（一）!", "测试_成就_一"}, {"  ", "UNNAMED"}, {"A - B", "A_B"}, {"___x___", "x"}}) {
         EXPECT_EQ(NormalizeSteamNameSegment(title), name);
     }
 }
 
 TEST_F(AchievementTest, EachEndingHasItsOwnScreenAndThePagesLeaf) {
-    for (const auto& [ending, headline] : {std::pair{TrueEnding, "一个都没少"}, {FakeEnding, "天亮了"}, {Failed, "没守住"}, {DrellanEnding, "我们起飞"}}) {
+    for (const auto& [ending, headline] : {std::pair{TrueEnding, "一个都没少"},
+                                           {FakeEnding, "天亮了"},
+                                           {Failed, "没守住"},
+                                           {DrellanEnding, "我们起飞"}}) {
         WriteSlot(0, StorySave());
         Load(0);
         Begin();
@@ -211,7 +221,8 @@ TEST_F(AchievementTest, EachEndingHasItsOwnScreenAndThePagesLeaf) {
                        see "灰锚敲门 1 次"
                        tap @Next
                        tap @Next
-                       see "4 / 4")", headline, ending == Failed ? "灰锚" : "未记录"));
+                       see "4 / 4")",
+                    headline, ending == Failed ? "灰锚" : "未记录"));
         EXPECT_FALSE(player.TryTap(Target::Named("Next")));
         Play("tap @ToMainMenu\nsee scene MainMenuScene\nwait 3");
     }

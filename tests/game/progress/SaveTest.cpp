@@ -1,12 +1,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "ProgressTest.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
-#include "ProgressTest.h"
 #include "game/progress/SaveLoadPanel.h"
 #include "game/progress/SaveParticipants.h"
 #include "game/progress/SaveSlotInfo.h"
@@ -44,7 +44,8 @@ TEST_F(SaveTest, OldAndOddValuesResolve) {
     const auto save = Json::Parse<GameSaveData>(R"({"saveVersion": 3, "gameMode": 7, "gameDifficulty": -1})");
     EXPECT_EQ(save->GetResolvedGameMode(), GameMode::Normal);
     EXPECT_EQ(save->GetResolvedGameDifficulty(), GameDifficulty::Normal);
-    for (const auto& [cents, yuan, expected] : {std::tuple{0, 0.375f, 38}, {0, 0.125f, 12}, {120, 2.5f, 120}, {-5, -1, 0}}) {
+    for (const auto& [cents, yuan, expected] :
+         {std::tuple{0, 0.375f, 38}, {0, 0.125f, 12}, {120, 2.5f, 120}, {-5, -1, 0}}) {
         EXPECT_EQ((InventorySaveData{cents, yuan, {}}.ResolveSavedMoneyInCents()), expected);
     }
 }
@@ -53,8 +54,10 @@ TEST_F(SaveTest, AutoSavesTakeAnEmptySlotThenTheOldestAutoSave) {
     for (int slot = 0; slot < 10; ++slot) WriteSlot(slot, StorySave("2020-01-01 00:00:00", false));
     player.Allow("所有槽位被手动存档占满");
     EXPECT_EQ(Saves().AllocateAutoSaveSlot(), -1);
-    for (const auto& [slot, time, expected] : {std::tuple{1, "soon", 1}, {6, "2026-05-02 08:00:00", 6},
-                                               {4, "2026-05-01 08:00:00", 4}, {8, "2026-05-01 08:00:00", 4}}) {
+    for (const auto& [slot, time, expected] : {std::tuple{1, "soon", 1},
+                                               {6, "2026-05-02 08:00:00", 6},
+                                               {4, "2026-05-01 08:00:00", 4},
+                                               {8, "2026-05-01 08:00:00", 4}}) {
         WriteSlot(slot, StorySave(time));
         EXPECT_EQ(Saves().AllocateAutoSaveSlot(), expected);
     }
@@ -117,6 +120,41 @@ TEST_F(SaveTest, ABadFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(InventoryManager::Instance->MoneyInCents(), 42);
 }
 
+// The text with some of its numbers, those of the nested state texts too, replaced by extreme ones.
+std::string WithWildNumbers(std::string text, RandomGenerator& random) {
+    constexpr std::array Wild{"-1", "0", "64", "99999", "2147483647", "-2147483648"};
+    for (size_t at = 0; (at = text.find("\":", at)) != text.npos;) {
+        at = text.find_first_not_of(' ', at + 2);
+        const size_t length = text.find_first_not_of("-.0123456789", at) - at;
+        if (length > 0 && random.Range(0, 8) == 0) text.replace(at, length, Wild[random.Range(0, 6)]);
+    }
+    return text;
+}
+
+TEST_F(SaveTest, TheNightGoesOnFromAMutatedSaveOrRefusesIt) {
+    Play("tap @OpenModePanel\ntap @UltraFastMode\ntap @CloseModePanel\ninclude common/start.play\nwait 5");
+    ASSERT_TRUE(Saves().SaveGame(1, false));
+    const std::string good = *Files::Read(SlotFile(1));
+    // Complaints are expected, but no exception that nobody was ready for.
+    player.Allow("");
+    RandomGenerator random(6);
+    int accepted = 0;
+    for (int round = 0; round < 60; ++round) {
+        const std::string text = round % 2 ? Mutated(good, random) : WithWildNumbers(good, random);
+        SCOPED_TRACE(round);
+        Flow().ReturnToMainMenu();
+        Play("see scene MainMenuScene\nwait 3");
+        Write(SlotFile(1), text);
+        if (Saves().LoadGame(1)) {
+            ++accepted;
+            Play("wait 8\nsee not scene LoadingScene\nsee not scene MainMenuScene");
+        }
+        ASSERT_EQ(player.CountInLog("Exception in"), 0);
+        EXPECT_EQ(Files::Read(SlotFile(1)), text);
+    }
+    EXPECT_GT(accepted, 20);
+}
+
 TEST_F(SaveTest, AFailedOrCutOffWriteKeepsThePreviousSave) {
     player.Allow("[SaveSystem] 拒绝保存槽位 1");
     EXPECT_FALSE(Saves().SaveGame(1, false));
@@ -141,7 +179,9 @@ TEST_F(SaveTest, AFailedOrCutOffWriteKeepsThePreviousSave) {
 struct Keepsake final : Component, ISavedObject {
     const std::string& ItemGuid() const override { return ObjectName(); }
     std::string CaptureSaveState() const override { return state; }
-    void RestoreSaveState(const std::string& text) override { state = text == "bad" ? throw std::runtime_error(text) : text; }
+    void RestoreSaveState(const std::string& text) override {
+        state = text == "bad" ? throw std::runtime_error(text) : text;
+    }
 
     std::string state;
 };
@@ -176,9 +216,13 @@ TEST_F(SaveTest, MigrationMovesStoredSavesOnlyIntoEmptySlots) {
 
 TEST_F(SaveTest, SlotsAreListedNewestFirstWithSpokenTimes) {
     Calendar::SetNow(DateTime{2026, 5, 10, 12});
-    for (const auto& [stored, shown] : {std::pair{"2026-05-10 00:05:00", "今天 00:05"}, {"2026-05-09 23:59:00", "昨天 23:59"},
-                                        {"2026-05-03 12:00:00", "星期日 12:00"}, {"2026-05-03 11:59:00", "05/03 11:59"},
-                                        {"2026-06-01 08:00:00", "星期一 08:00"}, {"", "未知时间"}, {"soon", "soon"}}) {
+    for (const auto& [stored, shown] : {std::pair{"2026-05-10 00:05:00", "今天 00:05"},
+                                        {"2026-05-09 23:59:00", "昨天 23:59"},
+                                        {"2026-05-03 12:00:00", "星期日 12:00"},
+                                        {"2026-05-03 11:59:00", "05/03 11:59"},
+                                        {"2026-06-01 08:00:00", "星期一 08:00"},
+                                        {"", "未知时间"},
+                                        {"soon", "soon"}}) {
         EXPECT_EQ(FormatSaveTime(stored), shown);
     }
     WriteSlot(1, StorySave("soon"));
@@ -195,7 +239,9 @@ TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {
     Load(0);
     SceneObject& canvas = SceneObject::Create("Top");
     canvas.Add<Canvas>().sortingOrder = 1000;
-    Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>()->Open(SaveLoadMode::Save);
+    Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)
+        ->Get<SaveLoadPanel>()
+        ->Open(SaveLoadMode::Save);
     Play(R"(tap "保存到槽位 1"
             tap "存档 2 - 空"
             see "保存到槽位 3"
