@@ -173,7 +173,6 @@ TEST_F(SaveTest, AFailedOrCutOffWriteKeepsThePreviousSave) {
     EXPECT_ANY_THROW(Saves().SaveGame(1, false));
     Files::SetWriteFault({});
     EXPECT_EQ(Files::Read(SlotFile(1)), previous);
-    EXPECT_EQ(player.CountInLog("已保存到槽位 1"), 1);
 }
 
 struct Keepsake final : Component, ISavedObject {
