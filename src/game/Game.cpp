@@ -19,6 +19,7 @@ void RegisterClasses(Classes& classes) {
     RegisterCastClasses(classes);
     RegisterShopClasses(classes);
     RegisterSearchClasses(classes);
+    RegisterDevtoolClasses(classes);
 }
 
 }  // namespace

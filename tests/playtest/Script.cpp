@@ -7,6 +7,8 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "game/devtools/console/EmbeddedGameConsole.h"
+#include "game/devtools/console/GameConsoleAPI.h"
 #include "game/run/GameFlowManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/ProjectFolder.h"
@@ -122,6 +124,12 @@ void JumpToStep(Playtest& /*player*/, Line& line) {
     flow.ResumeFromStep(static_cast<int>(step - flow.Steps().begin()), flow.ActiveMode());
 }
 
+void RunConsoleCommand(Playtest& player, Line& line) {
+    player.Await("the console", [] { return EmbeddedGameConsole::Instance != nullptr; });
+    const CommandResult result = GameConsoleAPI::Execute(line.Word());
+    if (!result.success) throw PlaytestFailure(result.message);
+}
+
 void WriteFile(Playtest&, Line& line) {
     const std::string name = line.Word();
     if (const FileResult written = Files::Write(name, line.Word()); !written) throw PlaytestFailure(written.error);
@@ -140,6 +148,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"read", [](Playtest& player, Line&) { player.Read(); }},
     {"see", See},
     {"allow", [](Playtest& player, Line& line) { player.Allow(line.Word()); }},
+    {"console", RunConsoleCommand},
     {"step", JumpToStep},
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
     {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},

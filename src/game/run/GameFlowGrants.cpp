@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/devtools/console/EmbeddedGameConsoleUI.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/progress/NewSaveSystem.h"
@@ -14,6 +15,7 @@ void GameFlowManager::NotifyGameSceneReady() {
     GrantDefaultStartingMoney();
     if (activeMode == GameMode::UltraFast) GrantUltraFastStartingItems();
     activity.gameSceneReadyForAutoSave = true;
+    if (EmbeddedGameConsoleUI::Instance) EmbeddedGameConsoleUI::Instance->RefreshConsoleButton(PlayerNickname());
     if (IsSearchStepOnScreen()) PerformAutoSave();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "game/devtools/console/EmbeddedGameConsoleUI.h"
 #include "game/items/InventoryManager.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
@@ -66,6 +67,7 @@ std::string GameFlowManager::TidyNickname(std::string_view nickname) {
 
 void GameFlowManager::SetNickname(std::string_view nickname) {
     run.playerNickname = TidyNickname(nickname);
+    if (EmbeddedGameConsoleUI::Instance) EmbeddedGameConsoleUI::Instance->RefreshConsoleButton(PlayerNickname());
 }
 
 void GameFlowManager::StartGameWithNickname(std::string_view nickname) {
