@@ -39,7 +39,7 @@ protected:
         GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
         tamper(*save.nightGameData);
         std::ofstream(NewSaveSystem::GetSaveFilePath(Slot)) << Json::Pretty(save);
-        Play("restart\ntap @EnterDLC\nsee @Start\nwait 3");
+        Play("restart\ntap @CloseNotice\nsee not scene UpdateNoticeScene");
         GameFlowManager::Instance->LoadGame(Slot);
         Play("see not scene MainMenuScene\nsee not scene LoadingScene\nsee @Door");
     }

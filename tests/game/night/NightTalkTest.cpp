@@ -120,9 +120,9 @@ TEST_F(NightTalkTest, ARoomTalkComesBackToItsMenuUntilItIsLeft) {
             tap "秘密"
             read
             tap "摔门"
-            see @Door)");
+            see @Bag)");
     stranger->PlayRoomDialogue([this] { ++talksEnded; });
-    Play("read\ntap \"（结束对话）\"\nsee @Door");
+    Play("read\ntap \"（结束对话）\"\nsee @Bag");
     EXPECT_EQ(notes, "ab");
     EXPECT_EQ(talksEnded, 2);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/room/InteractableItemVisual.h"
 #include "game/settings/AudioManager.h"
@@ -16,7 +17,7 @@ void InteractableDoor::Describe(Fields& fields) {
 
 void InteractableDoor::OnCreated() {
     InteractableItem::OnCreated();
-    isInteractable = false;
+    TakePointer(false);
     blink.Prepare(visual ? visual->Owner() : Owner());
 }
 
@@ -34,8 +35,14 @@ void InteractableDoor::OnHoverExit() {
 }
 
 void InteractableDoor::SetInteractable(bool interactable) {
-    isInteractable = interactable;
+    TakePointer(interactable);
     Log::Info("[InteractableDoor] SetInteractable → {0}", interactable);
+}
+
+// A pointer that already rests on the door then enters it as it becomes ready.
+void InteractableDoor::TakePointer(bool takes) {
+    isInteractable = takes;
+    if (visual) visual->Owner().GetOrAdd<CanvasGroup>().blocksPointer = takes;
 }
 
 void InteractableDoor::StartHighlight() {

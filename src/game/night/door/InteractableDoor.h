@@ -21,6 +21,8 @@ public:
     void StopHighlight();
 
 private:
+    void TakePointer(bool takes);
+
     BrightnessPulse blink;
     Ref<AudioClip> answerSound;
 
