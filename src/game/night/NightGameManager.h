@@ -108,7 +108,8 @@ private:
 
     void RestoreFromSave(const NightGameSaveData& save);
     void RestoreStudents(const NightGameSaveData& save);
-    void RestoreThreats(const NightGameSaveData& save);
+    std::string SweeperTextFor(const NightGameSaveData& save) const;
+    void RestoreThreats(const NightGameSaveData& save, const std::string& sweeperText);
     static void RestoreDialogueTriggers(const std::vector<NightGameDialogueTriggerSaveData>& records);
 
     bool BeginEnding(GameSessionEndingType type, const std::string& reason = {});

@@ -72,10 +72,11 @@ std::vector<NightGameDialogueTriggerSaveData> NightGameManager::CaptureDialogueT
 void NightGameManager::RestoreFromSave(const NightGameSaveData& save) {
     Log::Info("[NightGame] 从存档恢复，回合 {0}", save.currentTurn);
     currentTurn = save.currentTurn;
+    const std::string sweeperText = SweeperTextFor(save);
     InitializeItems();
     RestoreStudents(save);
     if (FieldMissionManager::Instance) FieldMissionManager::Instance->RestoreFromSave(save.fieldMissions);
-    RestoreThreats(save);
+    RestoreThreats(save, sweeperText);
     RestoreDialogueTriggers(save.dialogueTriggerStates);
     ShowRoomPanel();
     if (const auto& doorLoop = TurnEventManager::Instance; doorLoop && save.turnEventState) {
@@ -101,14 +102,23 @@ void NightGameManager::RestoreStudents(const NightGameSaveData& save) {
     }
 }
 
-void NightGameManager::RestoreThreats(const NightGameSaveData& save) {
+// The night's record of the sweeper lacks a field of his own state text, which the save system has just given back to
+// him. While the two agree, the fuller one is kept.
+std::string NightGameManager::SweeperTextFor(const NightGameSaveData& save) const {
+    if (!sweeper || !save.sweeperData) return {};
+    const std::string own = sweeper->CaptureSaveState();
+    const std::string recorded = Json::Compact(*save.sweeperData);
+    return Json::Compact(Json::Parse<SweeperSaveData>(own).value()) == recorded ? own : recorded;
+}
+
+void NightGameManager::RestoreThreats(const NightGameSaveData& save, const std::string& sweeperText) {
     if (instructor && save.instructorData) {
         instructor->SetKnockCount(save.instructorData->knockCount);
         instructor->SetRoundsSinceLastKnock(save.instructorData->roundsSinceLastKnock);
         instructor->scheduledTurn = save.instructorData->scheduledTurn;
         instructor->RestoreGoneForeverByGenie(save.instructorData->goneForeverByGenie);
     }
-    if (sweeper && save.sweeperData) sweeper->RestoreSaveState(Json::Compact(*save.sweeperData));
+    if (sweeper) sweeper->RestoreSaveState(sweeperText);
     if (HideSystemManager::Instance && save.hideSystemData) {
         HideSystemManager::Instance->RestoreHideSystemState(*save.hideSystemData);
     }

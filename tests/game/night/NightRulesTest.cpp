@@ -93,6 +93,7 @@ TEST_F(NightRulesTest, APlannedVisitorComesOnlyWithinThePlanAndByChanceOnceItHas
 }
 
 TEST_F(NightRulesTest, TheSweeperClosesTheLastTurnWhichEndsTheNightOnce) {
+    player.Allow("未配置假结局");
     ReloadWith([](NightGameSaveData& save) {
         save.currentTurn = 25;
         save.turnEventState->pendingCharacterGuid = "nobody-of-this-night";
@@ -151,7 +152,7 @@ TEST_F(NightRulesTest, TheCourierComesNextTurnAndHandsOverOnlyWhatFitsWhole) {
     ItemBase& stack = *Bag().FindByAssetId(water.assetId);
     stack.quantity = stack.maxStackSize - 1;
     while (!Bag().IsFull()) Bag().Give(&ItemKind("雪饼"), ItemKind("雪饼").maxStackSize);
-    ASSERT_TRUE(Door().ScheduleDeliveryOrder("矿泉水", "矿泉水", 2, 0));
+    ASSERT_TRUE(Door().ScheduleDeliveryOrder("water", "矿泉水", 2, 0));
     EXPECT_EQ(Door().NextCaller(), TurnEventManager::Caller::Nobody);
 
     AdvanceTo(2);

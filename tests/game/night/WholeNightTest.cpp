@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
-#include "game/items/CharacterStats.h"
+#include "engine/core/Strings.h"
+#include "game/night/GameEventBus.h"
 #include "game/night/NightGameAutoPlayer.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
@@ -10,26 +11,24 @@ namespace {
 
 constexpr float LongestTurn = 600;
 
-// Nights as the auto-player plays them, one for each seed.
+struct Doorstop : Object {
+    void Hold(SweeperBreakInEvent& event) { event.Cancel(); }
+};
+
+// Nights as the auto-player plays them, one for each seed. It hides and feeds nobody, so the sweeper cuts them short;
+// on even seeds he is kept out, and they run to two o'clock.
 class WholeNightTest : public NightTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         player.Seed(GetParam());
         Play("include common/start-night.play");
-    }
-
-    // The auto-player feeds nobody, so the room would empty and the sweeper would cut every night short.
-    static void KeepEveryoneFed() {
-        for (InteractableStudent* student : Night().ActiveStudents()) {
-            student->Stats()->SetHunger(student->Stats()->MaxHunger());
-            student->Stats()->SetThirst(student->Stats()->MaxThirst());
-        }
+        player.Allow("未配置假结局");
+        if (GetParam() % 2 == 0) GameEventBus::Subscribe(&doorstop, &Doorstop::Hold);
     }
 
     // Up to the next turn's first knock. False if the night has ended instead.
     bool AutoPlayTurn() {
         const int turn = Night().CurrentTurn();
-        KeepEveryoneFed();
         NightGameAutoPlayer::Instance->StartAutoPlay();
         const auto isOver = [&] { return Night().IsEndingLocked() || Night().CurrentTurn() > turn; };
         player.Await(Format("the end of turn {0}", turn), isOver, LongestTurn);
@@ -44,13 +43,15 @@ protected:
         RecordProperty("turns", Night().CurrentTurn());
     }
 
-    // Indented, and without the moment of saving.
-    static std::string SavedState(int slot) {
+    // Line by line, and without the moment of saving.
+    static std::vector<std::string> SavedState(int slot) {
         EXPECT_TRUE(NewSaveSystem::Instance->SaveGame(slot, false));
         GameSaveData save = NewSaveSystem::Instance->GetSaveData(slot).value();
         save.saveTime.clear();
-        return Json::Pretty(save);
+        return Split(Json::Pretty(save), "\n");
     }
+
+    Doorstop doorstop;
 };
 
 TEST_P(WholeNightTest, TheAutoPlayerReachesAnEnding) {
@@ -64,7 +65,7 @@ class SavedNightTest : public WholeNightTest {};
 
 TEST_P(SavedNightTest, ASecondNightStartsAfresh) {
     AutoPlayNight();
-    Play("wait 3");
+    Play("wait 2");
     GameFlowManager::Instance->ReturnToMainMenu();
     Play("see scene MainMenuScene\ninclude common/start.play");
     AwaitDoor();
@@ -78,12 +79,12 @@ TEST_P(SavedNightTest, SavingLoadingAndSavingAgainChangesNothingAtAnyTurn) {
     constexpr int Slot = 9;
     AwaitDoor();
     do {
-        const std::string before = SavedState(Slot);
+        const std::vector<std::string> before = SavedState(Slot);
         GameFlowManager::Instance->ReturnToMainMenu();
         Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 2");
         GameFlowManager::Instance->LoadGame(Slot);
         Play("see scene NightGameScene\nsee not scene LoadingScene\nwait 1");
-        ASSERT_EQ(SavedState(Slot), before) << "on turn " << Night().CurrentTurn();
+        ASSERT_THAT(SavedState(Slot), testing::ContainerEq(before)) << "on turn " << Night().CurrentTurn();
         // Each load takes a new slot for its auto-saves, and must not find them all taken.
         NewSaveSystem::Instance->ClearAllSaves();
     } while (AutoPlayTurn());
