@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
+#include "game/night/screens/NightGameDialogueCanvas.h"
 
 namespace afterhours {
 
@@ -15,7 +16,9 @@ void DoorHint::Describe(Fields& fields) {
 }
 
 void DoorHint::OnUpdate() {
-    const bool wanted = TurnEventManager::Instance && TurnEventManager::Instance->IsDoorReady();
+    const auto& roomTalk = NightGameDialogueCanvas::RoomInstance;
+    const bool isTalking = roomTalk && roomTalk->IsShown();
+    const bool wanted = !isTalking && TurnEventManager::Instance && TurnEventManager::Instance->IsDoorReady();
     group->alpha = MoveTowards(group->alpha, wanted ? 1 : 0, Time::Delta() / fadeDuration);
     group->blocksPointer = wanted;
     if (wanted) label->text = CurrentText();

@@ -26,13 +26,14 @@ StudentEffect* TakeMatch(std::vector<StudentEffect*>& effects, const StudentEffe
 }  // namespace
 
 std::string InteractableStudent::CaptureSaveState() const {
+    // The dead are written as a load would leave them.
     StudentSaveState state{
         .isActive = IsActive(),
-        .isInteractable = isInteractable,
-        .isOnFieldMission = IsOnFieldMission(),
-        .fieldMissionFailed = FieldMissionFailed(),
-        .fieldMissionSucceeded = FieldMissionSucceeded(),
-        .wasCaughtByInstructor = WasCaughtByInstructor(),
+        .isInteractable = isInteractable && !isDead,
+        .isOnFieldMission = IsOnFieldMission() && !isDead,
+        .fieldMissionFailed = FieldMissionFailed() && !isDead,
+        .fieldMissionSucceeded = FieldMissionSucceeded() && !isDead,
+        .wasCaughtByInstructor = WasCaughtByInstructor() && !isDead,
         .isDead = isDead,
         .isRationalSlave = isRationalSlave,
         .affection = Affection(),
