@@ -168,6 +168,15 @@ TEST_F(NightRulesTest, TheCourierComesNextTurnAndHandsOverOnlyWhatFitsWhole) {
     EXPECT_TRUE(Door().CaptureTurnEventState().pendingDeliveryOrders.empty());
 }
 
+TEST_F(NightRulesTest, TheHudAndTheHotbarStayAwayForAWholeRaid) {
+    Student("墨枝").EnterRoom();
+    Night().Instructor()->DebugInjectToKnockQueue();
+    Play("tap @Door\nread\nsee @ConfirmHide");
+    EXPECT_FALSE(FindObject("Bag"));
+    EXPECT_FALSE(FindObject("Hotbar"));
+    Play("bot answer-knocks\nsee @Bag\nsee @Hotbar");
+}
+
 TEST_F(NightRulesTest, ThePhoneIsThereExactlyWhileItIsOwned) {
     const PhoneRoomItem& phone = *PhoneRoomItem::Instance;
     EXPECT_TRUE(phone.IsActive());

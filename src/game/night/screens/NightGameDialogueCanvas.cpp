@@ -2,12 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/items/InventoryUIManager.h"
-#include "game/night/NightGameManager.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/students/AffectionTextEffect.h"
-#include "game/run/GameFlowManager.h"
-#include "game/run/MainUIManager.h"
 #include "game/story/Typewriter.h"
 
 namespace afterhours {
@@ -17,22 +13,6 @@ void ClearChildren(SceneObject* parent) {
     if (!parent) return;
     for (SceneObject* child : parent->Children()) child->SetActive(false);
     parent->DestroyChildren();
-}
-
-// The hotbar is no part of the HUD's canvas, and would lie over the dialogue box.
-void HoldHud() {
-    if (InventoryUIManager::Instance) InventoryUIManager::Instance->SetDialogueOverlayActive(true);
-    if (MainUIManager::Instance) MainUIManager::Instance->PushHUDHide();
-}
-
-void ReleaseHud() {
-    const bool storyPlays = GameFlowManager::Instance && GameFlowManager::Instance->InOverlayDialogue();
-    if (InventoryUIManager::Instance) InventoryUIManager::Instance->SetDialogueOverlayActive(storyPlays);
-    const auto& hud = MainUIManager::Instance;
-    if (!hud) return;
-    hud->PopHUDHide();
-    // The talk that starts an ending closes after the ending has cleared the screen.
-    if (NightGameManager::Instance && NightGameManager::Instance->IsEndingLocked()) hud->SetHUDVisible(false);
 }
 
 }  // namespace
@@ -53,14 +33,14 @@ void NightGameDialogueCanvas::OnCreated() {
 }
 
 void NightGameDialogueCanvas::OnDestroyed() {
-    if (isShown) ReleaseHud();
+    hudHold.reset();
 }
 
 void NightGameDialogueCanvas::Show() {
     if (isShown) return OnCovered();
     ResetCanvasTransientState(true, false);
     isShown = true;
-    HoldHud();
+    hudHold.emplace();
     if (!isRoomCanvas) Log::Info("[DialogueCanvas] 显示（截图过渡）");
     if (!NightGameUIManager::Instance) return OnCovered();
     NightGameUIManager::Instance->ShowDialogueCanvas(isRoomCanvas, WhileAlive([this] { OnCovered(); }));
@@ -70,7 +50,7 @@ void NightGameDialogueCanvas::Hide() {
     const bool wasShown = std::exchange(isShown, false);
     ResetCanvasTransientState(true, true);
     if (!wasShown) return OnCovered();
-    ReleaseHud();
+    hudHold.reset();
     if (!isRoomCanvas) Log::Info("[DialogueCanvas] 隐藏（截图过渡）");
     if (!NightGameUIManager::Instance) return OnCovered();
     NightGameUIManager::Instance->HideDialogueCanvas(isRoomCanvas, WhileAlive([this] { OnCovered(); }));

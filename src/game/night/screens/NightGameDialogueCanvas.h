@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/night/screens/HudHold.h"
 #include "game/night/talk/DoorEventNode.h"
 
 namespace afterhours {
@@ -78,6 +79,7 @@ private:
     RoutineHandle typewriter;
     LineState lineState = LineState::Idle;
     bool isShown = false;
+    std::optional<HudHold> hudHold;
 };
 
 }  // namespace afterhours

@@ -33,6 +33,11 @@ void NightGameUIManager::OnCreated() {
     if (!roomPanelController) roomPanelController = FindFirst<RoomPanelController>(Inactive::Include);
 }
 
+void NightGameUIManager::OnDestroyed() {
+    hidingHudHold.reset();
+    UIManagerBase::OnDestroyed();
+}
+
 void NightGameUIManager::Initialize() {
     if (roomPanelController && roomPanelCanvasGroup) {
         roomPanelController->SetRoomPanelVisible(roomPanelCanvasGroup->alpha > 0 &&
@@ -43,6 +48,9 @@ void NightGameUIManager::Initialize() {
 }
 
 void NightGameUIManager::SwitchTo(CanvasGroup* target, Callback onCovered) {
+    // A save in the middle of a raid would lose the raid, so there is no HUD while the students hide.
+    hidingHudHold.reset();
+    if (target && target == hideRoomPanelCanvasGroup) hidingHudHold.emplace();
     RestartRoutine(canvasTransition, CrossFade(target, std::move(onCovered)));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Curve.h"
+#include "game/night/screens/HudHold.h"
 #include "game/shell/UIManagerBase.h"
 
 namespace afterhours {
@@ -19,6 +21,7 @@ class NightGameUIManager : public UIManagerBase, public Singleton<NightGameUIMan
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnDestroyed() override;
     void Initialize() override;
     std::string GetSceneName() const override { return "NightGameScene"; }
 
@@ -82,6 +85,7 @@ private:
     float timeAnimDuration = 0.8f;
     float postTimeHoldDuration = 1.5f;
 
+    std::optional<HudHold> hidingHudHold;
     RoutineHandle canvasTransition;
     RoutineHandle turnTransition;
     RoutineHandle sweeperTransition;
