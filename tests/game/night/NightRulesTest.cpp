@@ -174,7 +174,7 @@ TEST_F(NightRulesTest, TheHudAndTheHotbarStayAwayForAWholeRaid) {
     Play("tap @Door\nread\nsee @ConfirmHide");
     EXPECT_FALSE(FindObject("Bag"));
     EXPECT_FALSE(FindObject("Hotbar"));
-    Play("bot answer-knocks\nsee @Bag\nsee @Hotbar");
+    Play("tap @ConfirmHide\nread\nsee @Bag\nsee @Hotbar");
 }
 
 TEST_F(NightRulesTest, ThePhoneIsThereExactlyWhileItIsOwned) {

@@ -1,5 +1,6 @@
 // Test players who answer the night's door, whoever the seed sends. They leave everyone in the hall at a raid.
 
+#include "engine/core/Json.h"
 #include "engine/scene/Scene.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
@@ -84,7 +85,24 @@ void LeaveTalk(Playtest& player) {
     player.Await("the talk to close", [] { return !Target::Tagged("Talk").IsVisible(); });
 }
 
+// Saves by hand into the first free slot of a new run, and fails unless the loaded night is the saved one.
+void SaveRestartAndLoad(Playtest& player) {
+    const auto state = [] { return Json::Compact(NightGameManager::Instance->CaptureNightGameState()); };
+    const std::string saved = state();
+    player.Run(R"(tap @Save
+                  tap @SaveToFreeSlot
+                  restart
+                  tap @CloseNotice
+                  tap @Load
+                  tap @Slots/Slot1
+                  tap @UseSave
+                  see log "存档恢复完成"
+                  see not scene LoadingScene)");
+    if (state() != saved) throw PlaytestFailure("the night was saved as\n" + saved + "\nand loaded as\n" + state());
+}
+
 const Bot Bots[] = {
+    {"save-restart-and-load", SaveRestartAndLoad},
     {"answer-knocks", AnswerKnocks},        {"end-turn", EndTurn},     {"let-someone-in", LetSomeoneIn},
     {"turn-someone-away", TurnSomeoneAway}, {"leave-talk", LeaveTalk},
 };
