@@ -62,8 +62,12 @@ TEST_F(NightRulesTest, ADrawProfileGatesByTurnAndScalesByThoseAlreadyDrawn) {
     profile.studentsAlreadyDrawnMultiplier = Curve::Linear(0, 1, 3, -0.5f);
     using enum DrawProbabilityMode;
     const std::tuple<DrawProbabilityMode, int, int, float> cases[] = {
-        {Fixed, 1, 3, 0.4f},    {ByTurnRange, 4, 0, 0},           {ByTurnRange, 8, 3, 0.4f},
-        {ByTurnRange, 9, 0, 0}, {ByStudentsAlreadyDrawn, 1, 3, 0}, {ByTurnRangeAndStudents, 5, 1, 0.2f},
+        {Fixed, 1, 3, 0.4f},
+        {ByTurnRange, 4, 0, 0},
+        {ByTurnRange, 8, 3, 0.4f},
+        {ByTurnRange, 9, 0, 0},
+        {ByStudentsAlreadyDrawn, 1, 3, 0},
+        {ByTurnRangeAndStudents, 5, 1, 0.2f},
         {Custom, 5, 0, 0},
     };
     for (auto [mode, turn, drawn, chance] : cases) {

@@ -39,7 +39,8 @@ protected:
     }
 
     void AutoPlayNight() {
-        while (AutoPlayTurn()) {}
+        while (AutoPlayTurn()) {
+        }
         RecordProperty("turns", Night().CurrentTurn());
     }
 

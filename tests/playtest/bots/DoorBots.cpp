@@ -103,8 +103,11 @@ void SaveRestartAndLoad(Playtest& player) {
 
 const Bot Bots[] = {
     {"save-restart-and-load", SaveRestartAndLoad},
-    {"answer-knocks", AnswerKnocks},        {"end-turn", EndTurn},     {"let-someone-in", LetSomeoneIn},
-    {"turn-someone-away", TurnSomeoneAway}, {"leave-talk", LeaveTalk},
+    {"answer-knocks", AnswerKnocks},
+    {"end-turn", EndTurn},
+    {"let-someone-in", LetSomeoneIn},
+    {"turn-someone-away", TurnSomeoneAway},
+    {"leave-talk", LeaveTalk},
 };
 
 }  // namespace
