@@ -13,7 +13,9 @@
 #include "game/missions/genie/LampDangerArrivalWish.h"
 #include "game/missions/genie/LampMoneyWish.h"
 #include "game/missions/genie/LampNoInstructorWish.h"
+#include "game/missions/genie/LampSnackWish.h"
 #include "game/missions/genie/LampStrongBodyWish.h"
+#include "game/missions/genie/LampTarvaneMysteryWish.h"
 
 namespace afterhours {
 
@@ -21,7 +23,7 @@ void RegisterMissionClasses(Classes& classes) {
     classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI>();
     classes.Add<PhoneRoomItem, MapRoomItem, MapRoomDisplayBinding, MapRoomDisplayClickReceiver>();
     classes.Add<InteractableLampGenie, LampAffectionWish, LampDangerArrivalWish, LampMoneyWish, LampNoInstructorWish,
-                LampStrongBodyWish>();
+                LampSnackWish, LampStrongBodyWish, LampTarvaneMysteryWish>();
 }
 
 }  // namespace afterhours
