@@ -4,27 +4,19 @@
 
 #include "engine/core/Fields.h"
 #include "engine/scene/Scene.h"
-#include "game/items/InventoryManager.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemDatabase.h"
-#include "game/night/NightGameManager.h"
-#include "game/night/students/InteractableStudent.h"
 #include "game/run/GameFlowManager.h"
-#include "support/GameTest.h"
+#include "support/NightTest.h"
 
 namespace afterhours {
 
-// The first turn of a night, with the phone and the map in the bag and nobody in the room.
-class MissionTest : public GameTest {
+// The phone and the map are in the bag.
+class MissionTest : public NightTest {
 protected:
     enum Item { Water = 1, SnowCake = 2, SmallTea = 5, Burger = 13, Suitcase = 25, Torch = 26, Knife = 27, Wifi = 28 };
 
-    void SetUp() override { Play("seed 1\ninclude common/start-ultra-fast.play\nwait 1"); }
-
-    static NightGameManager& Night() { return *NightGameManager::Instance; }
-    static InventoryManager& Bag() { return *InventoryManager::Instance; }
     static void Give(int assetId, int quantity = 1) { Bag().Give(ItemDatabase::Instance()->GetPrefab(assetId), quantity); }
-    static InteractableStudent& Student(std::string_view name) { return *Ref(Night().FindRegisteredStudentByName(name)); }
 
     static InteractableStudent& Seat(std::string_view name) {
         Night().AddStudent(Student(name).ItemGuid());
@@ -43,6 +35,7 @@ protected:
         GameFlowManager::Instance->LoadGame(9);
         player.Await("the saved night", [&] { return !before && NightGameManager::Instance; });
         Play("see not scene LoadingScene\nwait 1");
+        ClearDoor();
     }
 };
 

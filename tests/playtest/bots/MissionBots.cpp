@@ -1,0 +1,99 @@
+// Test players that pass the early evening until a mission, a delivery or the genie has come about.
+
+#include "game/items/InventoryManager.h"
+#include "game/missions/FieldMissionManager.h"
+#include "game/night/NightGameManager.h"
+#include "game/night/door/TurnEventManager.h"
+#include "game/night/students/InteractableStudent.h"
+#include "playtest/Playtest.h"
+
+namespace afterhours {
+namespace {
+
+using Goal = std::function<bool()>;
+
+constexpr const char* Send = "派遣这位同学打野";
+constexpr const char* SendNobody = "先不派人";
+constexpr int LastSafeTurn = 11;  // The sweeper comes on the next.
+constexpr int MostNights = 30;
+constexpr int MostTaps = 3000;
+
+Goal Shown(std::string text) {
+    return [text] { return Target::Text(text).TapPoint().has_value(); };
+}
+
+int Turn() {
+    return NightGameManager::Instance->CurrentTurn();
+}
+
+// Opens the door to everyone, gives the first answer to everything, and ends the turn when it is quiet.
+void TapSomething(Playtest& player, const char* answerToOffer) {
+    for (const Target& target : {Target::Text(answerToOffer), Target::Text(SendNobody), Target::Tagged("Choice"),
+                                 Target::Named("ConfirmHide"), Target::Tagged("Continue")}) {
+        if (player.TryTap(target)) return;
+    }
+    if (!TurnEventManager::Instance->IsDoorReady()) return;
+    if (!player.TryTap(Target::Named("Door"))) player.TryTap(Target::Named("DoorHint"));
+}
+
+// False if the evening has gone by without it.
+bool PlayUntil(Playtest& player, const Goal& goal, const char* answerToOffer, int lastTurn = LastSafeTurn) {
+    for (int tap = 0; tap < MostTaps; ++tap) {
+        player.Wait(0.5f);
+        if (NightGameManager::Instance->IsEndingLocked() || Turn() > lastTurn) return false;
+        if (goal()) return true;
+        TapSomething(player, answerToOffer);
+    }
+    return false;
+}
+
+void PlayTonightUntil(Playtest& player, const Goal& goal, const char* answerToOffer = SendNobody) {
+    if (!PlayUntil(player, goal, answerToOffer)) throw PlaytestFailure("the evening has gone by");
+}
+
+// For what depends on luck: starts one run after another until a night brings it.
+void RetryNights(Playtest& player, const Goal& playNight) {
+    for (int night = 0; night < MostNights; ++night) {
+        if (playNight()) return;
+        player.Restart();
+        player.Run("tap @EnterDLC\ninclude common/start.play\nwait 3");
+    }
+    throw PlaytestFailure("no night has brought it");
+}
+
+bool OrderTorch(Playtest& player) {
+    player.Run("tap @Phone\nread\ntap \"点外卖\"\nread");
+    if (!player.TryTap(Target::Text("手电筒 - ¥"))) return false;
+    player.Run("read\ntap \"返回主菜单\"\nread\ntap \"收起手机\"");
+    return true;
+}
+
+const Bot offerWithTorch("offer-with-torch", [](Playtest& player) {
+    const auto ready = [] { return Shown(Send)() && InventoryManager::Instance->CountByItemName("手电筒") > 0; };
+    RetryNights(player, [&] { return OrderTorch(player) && PlayUntil(player, ready, SendNobody, 5); });
+});
+
+const Bot nextTurn("next-turn", [](Playtest& player) {
+    PlayTonightUntil(player, [next = Turn() + 1] { return Turn() == next && TurnEventManager::Instance->IsDoorReady(); });
+});
+
+const Bot homecoming("homecoming", [](Playtest& player) {
+    PlayTonightUntil(player, [] { return !FieldMissionManager::Instance->GetCurrentTurnHarvestHint().empty(); }, Send);
+});
+
+const Bot failedMission("failed-mission", [](Playtest& player) {
+    const auto knocksAfterFailing = [] {
+        const auto* student = dynamic_cast<InteractableStudent*>(TurnEventManager::Instance->PendingCharacter());
+        return student && student->FieldMissionFailed();
+    };
+    RetryNights(player, [&] { return PlayUntil(player, knocksAfterFailing, Send); });
+});
+
+const Bot courier("courier", [](Playtest& player) { PlayTonightUntil(player, Shown("外卖到了")); });
+
+const Bot genie("genie", [](Playtest& player) {
+    RetryNights(player, [&] { return PlayUntil(player, Shown("我希望今晚见不到教官"), SendNobody); });
+});
+
+}  // namespace
+}  // namespace afterhours
