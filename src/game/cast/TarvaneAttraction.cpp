@@ -106,8 +106,8 @@ bool Tarvane::TriggerGenieEarlyAttraction() {
     if (state.permanentlyGone) return false;
     GoEarly();
     if (IsActive()) LeaveRoomDead();
-    // Or a successful mission would walk him back in.
-    if (IsOnFieldMission()) MarkDead();
+    // Or he would walk in from a mission, or from the queue behind the genie.
+    if (!isDead) MarkDead();
     Log::Info("[Tarvane] 灯神愿望反噬：锚叔立刻受到神秘力量吸引，锚叔永久离场，灰锚提前激活。");
     return true;
 }

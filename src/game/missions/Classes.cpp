@@ -8,6 +8,7 @@
 #include "game/missions/MapRoomDisplayClickReceiver.h"
 #include "game/missions/MapRoomItem.h"
 #include "game/missions/PhoneRoomItem.h"
+#include "game/missions/RoomyGrid.h"
 #include "game/missions/genie/InteractableLampGenie.h"
 #include "game/missions/genie/LampAffectionWish.h"
 #include "game/missions/genie/LampDangerArrivalWish.h"
@@ -20,7 +21,7 @@
 namespace afterhours {
 
 void RegisterMissionClasses(Classes& classes) {
-    classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI>();
+    classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI, RoomyGrid>();
     classes.Add<PhoneRoomItem, MapRoomItem, MapRoomDisplayBinding, MapRoomDisplayClickReceiver>();
     classes.Add<InteractableLampGenie, LampAffectionWish, LampDangerArrivalWish, LampMoneyWish, LampNoInstructorWish,
                 LampSnackWish, LampStrongBodyWish, LampTarvaneMysteryWish>();

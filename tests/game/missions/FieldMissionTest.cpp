@@ -179,6 +179,7 @@ TEST_F(FieldMissionTest, ASaveKeepsEverySlotAndItsWearButGainsNoSiteAndLeavesNoC
 }
 
 TEST_F(FieldMissionTest, TheSelectorOpensAndEmptiesSlotsWithTheSuitcase) {
+    Student("铁罐").LeaveRoom();
     OpenSelector();
     Play("see \"现在没有可以派遣的同学。\"\nsee not \"派遣这位同学打野\"\ntap \"再等等看\"\nwait 1");
     EXPECT_EQ(answers, "wait done ");
@@ -208,7 +209,7 @@ TEST_F(PhoneTest, TipsPayOnceAReturnAndOnlyLastingOnesPayAgain) {
     Tune(Missions(), "{lootPools: []}");
     const int teas = Bag().CountByAssetId(SmallTea);
     for (int trip = 0; trip < 2; ++trip) {
-        Missions().SendOnMission(&Seat("墨枝"));
+        Missions().SendOnMission(&Student("铁罐"));
         RunMissionsOut();
     }
     EXPECT_EQ(Bag().CountByAssetId(Burger), 1);

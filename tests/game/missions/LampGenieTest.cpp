@@ -57,7 +57,7 @@ TEST_F(LampGenieTest, TheForecastFixesTheInstructorsVisitUnlessHeIsAlreadyThere)
     player.Allow("发现过期教官排期");
     Make("DangerArrival", "{}", "消息不会有错");
     EXPECT_GT(instructor.scheduledTurn, Night().CurrentTurn());
-    EXPECT_EQ(player.CountInLog(Night().GetTurnTimeText(instructor.scheduledTurn) + " 到达"), 1);
+    EXPECT_EQ(player.CountInLog("教官会在 " + Night().GetTurnTimeText(instructor.scheduledTurn)), 1);
 
     instructor.scheduledTurn = InteractableInstructor::NoSchedule;
     TurnEventManager::Instance->DebugInjectCharacterToCurrentTurn(&instructor);

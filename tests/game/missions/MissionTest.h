@@ -30,11 +30,11 @@ protected:
     }
 
     void SaveAndLoad() {
-        const Ref<NightGameManager> before = NightGameManager::Instance;
         GameFlowManager::Instance->SaveGame(9);
+        GameFlowManager::Instance->ReturnToMainMenu();
+        Play("see scene MainMenuScene\nwait 3");
         GameFlowManager::Instance->LoadGame(9);
-        player.Await("the saved night", [&] { return !before && NightGameManager::Instance; });
-        Play("see not scene LoadingScene\nwait 1");
+        Play("see scene NightGameScene\nsee not scene LoadingScene\nwait 1");
         ClearDoor();
     }
 };

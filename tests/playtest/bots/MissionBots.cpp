@@ -5,6 +5,7 @@
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/progress/NewSaveSystem.h"
 #include "playtest/Playtest.h"
 
 namespace afterhours {
@@ -28,6 +29,9 @@ int Turn() {
 
 // Opens the door to everyone, gives the first answer to everything, and ends the turn when it is quiet.
 void TapSomething(Playtest& player, const char* answerToOffer) {
+    // Caught or lost on a mission, 锚叔 would bring the sweeper early.
+    const InteractableStudent* tarvane = NightGameManager::Instance->FindRegisteredStudentByName("锚叔");
+    if (tarvane->ActiveDialogueCanvas() && player.TryTap(Target::Text("拒绝"))) return;
     for (const Target& target : {Target::Text(answerToOffer), Target::Text(SendNobody), Target::Tagged("Choice"),
                                  Target::Named("ConfirmHide"), Target::Tagged("Continue")}) {
         if (player.TryTap(target)) return;
@@ -55,8 +59,9 @@ void PlayTonightUntil(Playtest& player, const Goal& goal, const char* answerToOf
 void RetryNights(Playtest& player, const Goal& playNight) {
     for (int night = 0; night < MostNights; ++night) {
         if (playNight()) return;
+        std::filesystem::remove_all(NewSaveSystem::SaveFolderPath());  // Scripts count on the slots of a first run.
         player.Restart();
-        player.Run("tap @EnterDLC\ninclude common/start.play\nwait 3");
+        player.Run("tap @CloseNotice\ninclude common/start.play\nwait 3");
     }
     throw PlaytestFailure("no night has brought it");
 }
