@@ -72,8 +72,10 @@ TEST_F(FieldMissionTest, TheOddsFollowAbilityGearSiteAndDifficulty) {
         GameDifficulty difficulty;
         float success, keepAfterFailure;
     } cases[] = {
-        {0, {}, "", GameDifficulty::Normal, 0.5f, 0.1f},      {15, {}, "", GameDifficulty::Normal, 0.95f, 0.4f},
-        {9, {}, "", GameDifficulty::Hard, 0.855f, 0.27f},     {4, {}, "小卖部", GameDifficulty::Normal, 0.5f, 0.18f},
+        {0, {}, "", GameDifficulty::Normal, 0.5f, 0.1f},
+        {15, {}, "", GameDifficulty::Normal, 0.95f, 0.4f},
+        {9, {}, "", GameDifficulty::Hard, 0.855f, 0.27f},
+        {4, {}, "小卖部", GameDifficulty::Normal, 0.5f, 0.18f},
         {0, {Torch}, "二楼", GameDifficulty::Normal, 0.75f, 0.1f},
     };
     for (const auto& each : cases) {

@@ -36,7 +36,8 @@ TEST_F(LampGenieTest, HeOffersThreeWishesOrAsManyAsAreLeft) {
         player.Read();
         player.Tap(Target::Tagged("Choice"));
         Play("wait 1\nread\nwait 1");
-        for (SceneObject* wish : Genie().Owner().Children()) wish->SetActive(wish->Name() == "Money" || wish->Name() == "Snack");
+        for (SceneObject* wish : Genie().Owner().Children())
+            wish->SetActive(wish->Name() == "Money" || wish->Name() == "Snack");
     }
     for (SceneObject* wish : Genie().Owner().Children()) wish->SetActive(false);
     Genie().PlayDoorEvent();

@@ -16,7 +16,9 @@ class MissionTest : public NightTest {
 protected:
     enum Item { Water = 1, SnowCake = 2, SmallTea = 5, Burger = 13, Suitcase = 25, Torch = 26, Knife = 27, Wifi = 28 };
 
-    static void Give(int assetId, int quantity = 1) { Bag().Give(ItemDatabase::Instance()->GetPrefab(assetId), quantity); }
+    static void Give(int assetId, int quantity = 1) {
+        Bag().Give(ItemDatabase::Instance()->GetPrefab(assetId), quantity);
+    }
 
     static InteractableStudent& Seat(std::string_view name) {
         Night().AddStudent(Student(name).ItemGuid());

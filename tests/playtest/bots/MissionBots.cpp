@@ -79,11 +79,13 @@ const Bot offerWithTorch("offer-with-torch", [](Playtest& player) {
 });
 
 const Bot nextTurn("next-turn", [](Playtest& player) {
-    PlayTonightUntil(player, [next = Turn() + 1] { return Turn() == next && TurnEventManager::Instance->IsDoorReady(); });
+    PlayTonightUntil(player,
+                     [next = Turn() + 1] { return Turn() == next && TurnEventManager::Instance->IsDoorReady(); });
 });
 
 const Bot homecoming("homecoming", [](Playtest& player) {
-    PlayTonightUntil(player, [] { return !FieldMissionManager::Instance->GetCurrentTurnHarvestHint().empty(); }, Send);
+    PlayTonightUntil(
+        player, [] { return !FieldMissionManager::Instance->GetCurrentTurnHarvestHint().empty(); }, Send);
 });
 
 const Bot failedMission("failed-mission", [](Playtest& player) {
