@@ -66,10 +66,12 @@ void RetryNights(Playtest& player, const Goal& playNight) {
     throw PlaytestFailure("no night has brought it");
 }
 
+// Also marks the safest floor.
 bool OrderTorch(Playtest& player) {
     player.Run("tap @Phone\nread\ntap \"点外卖\"\nread");
     if (!player.TryTap(Target::Text("手电筒 - ¥"))) return false;
     player.Run("read\ntap \"返回主菜单\"\nread\ntap \"收起手机\"");
+    player.Run("tap @Map\nread\ntap 700,550\ntap \"退出地图\"");
     return true;
 }
 
