@@ -103,8 +103,19 @@ TEST_F(LevelDataTest, ACloneKeepsCurrentValuesAndPointsIntoItself) {
     EXPECT_EQ(original.count, 5);
 }
 
+TEST_F(LevelDataTest, ASubclassTakesThePlaceAndTheValuesOfATemplatesComponent) {
+    struct FancyGadget : Gadget {};
+    Service<Classes>().Add<FancyGadget>();
+    LoadScene("[{name: A, template: test/box, components: {FancyGadget: {replaces: Gadget, traits: Shy}}}]");
+    ASSERT_EQ(Named("A").GetAll<Gadget>().size(), 1u);
+    EXPECT_EQ(Named<FancyGadget>("A").count, 1);
+    EXPECT_EQ(Named<FancyGadget>("A").traits, Trait::Shy);
+    EXPECT_EQ(Named<Gadget>("Lid").ClassName(), "Gadget");
+}
+
 TEST_F(LevelDataTest, TemplatesStayDormantAndDataAssetsAreSingle) {
-    AddAssetFile("data/test.yaml", R"([{class: Tuning, name: a, next: b}, {class: Tuning, name: b, speed: 2, next: a}])");
+    AddAssetFile("data/test.yaml",
+                 R"([{class: Tuning, name: a, next: b}, {class: Tuning, name: b, speed: 2, next: a}])");
     LoadScene("[{name: A, components: {Gadget: {tuning: a, parts: [test/box]}}}]");
     const Gadget& gadget = Named<Gadget>("A");
     EXPECT_EQ(gadget.tuning->next->speed, 2);
