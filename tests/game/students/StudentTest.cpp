@@ -151,9 +151,7 @@ TEST_F(StudentTest, APortraitStaysInASpotAndComesBackFromAnywhereElse) {
     EXPECT_EQ(portrait.currentSpot, hall);
     EXPECT_EQ(hall->HiddenStudentCount(), 1);
 
-    Play(
-        "drag @Hall/Portrait @Wardrobe\nhover @Wardrobe/Portrait\nsee \"楚侯\"\nwait 0.3\nshot "
-        "portrait.png");
+    Play("drag @Hall/Portrait @Wardrobe\nhover @Wardrobe/Portrait\nsee \"楚侯\"");
     EXPECT_EQ(portrait.currentSpot->ObjectName(), "Wardrobe");
     EXPECT_EQ(hall->HiddenStudentCount(), 0);
 }
