@@ -27,7 +27,7 @@ class NightRulesTest : public NightTest {
 protected:
     static bool IsDrawnWithin(int draws, const InteractableItemCharacter& character) {
         while (draws-- > 0) {
-            const auto queue = KnockDraw::BuildKnockQueue(Night());
+            const auto queue = KnockDraw::BuildKnockQueueInternal(Night());
             if (std::ranges::count(queue, &character) > 0) return true;
         }
         return false;
@@ -103,7 +103,7 @@ TEST_F(NightRulesTest, TheSweeperClosesTheLastTurnWhichEndsTheNightOnce) {
         save.turnEventState->pendingCharacterGuid = "nobody-of-this-night";
     });
     EXPECT_FALSE(Door().HasPendingCharacter());
-    EXPECT_EQ(KnockDraw::BuildKnockQueue(Night()).back(), Night().Sweeper());
+    EXPECT_EQ(KnockDraw::BuildKnockQueueInternal(Night()).back(), Night().Sweeper());
 
     Night().NextTurn();
     Night().NextTurn();

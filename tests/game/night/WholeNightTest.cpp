@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/night/GameEventBus.h"
@@ -10,6 +12,11 @@ namespace afterhours {
 namespace {
 
 constexpr float LongestTurn = 600;
+#ifdef __SANITIZE_ADDRESS__
+constexpr int ProcessorSecondsForANight = 60;
+#else
+constexpr int ProcessorSecondsForANight = 3;
+#endif
 
 struct Doorstop : Object {
     void Hold(SweeperBreakInEvent& event) { event.Cancel(); }
@@ -55,8 +62,10 @@ protected:
     Doorstop doorstop;
 };
 
-TEST_P(WholeNightTest, TheAutoPlayerReachesAnEnding) {
+TEST_P(WholeNightTest, TheAutoPlayerReachesAnEndingQuickly) {
+    const std::clock_t start = std::clock();
     AutoPlayNight();
+    EXPECT_LT(std::clock() - start, ProcessorSecondsForANight * CLOCKS_PER_SEC);
     EXPECT_GT(player.CountInLog("加入在场列表"), 0);
 }
 

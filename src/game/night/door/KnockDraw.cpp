@@ -44,7 +44,7 @@ bool ConsumeHulmetCall(const NightGameManager& night) {
 
 }  // namespace
 
-KnockDraw::Queue KnockDraw::BuildKnockQueue(NightGameManager& night) {
+KnockDraw::Queue KnockDraw::BuildKnockQueueInternal(NightGameManager& night) {
     if (night.Instructor()) night.Instructor()->AdvanceKnockCounter();
     if (night.Sweeper()) night.Sweeper()->AdvanceKnockCounter();
     KnockDraw draw(night);

@@ -16,7 +16,7 @@ public:
     using Queue = std::vector<InteractableItemCharacter*>;
 
     // First knocker first.
-    static Queue BuildKnockQueue(NightGameManager& night);
+    static Queue BuildKnockQueueInternal(NightGameManager& night);
     static void LogActualKnockDrawResult(const NightGameManager& night, const Queue& queue);
 
 private:

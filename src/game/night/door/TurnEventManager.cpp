@@ -40,7 +40,7 @@ void TurnEventManager::Describe(Fields& fields) {
 
 void TurnEventManager::StartTurnEvents() {
     fieldMissionOfferedThisTurn = false;
-    const KnockDraw::Queue drawn = KnockDraw::BuildKnockQueue(*NightGameManager::Instance);
+    const KnockDraw::Queue drawn = KnockDraw::BuildKnockQueueInternal(*NightGameManager::Instance);
     KnockDraw::LogActualKnockDrawResult(*NightGameManager::Instance, drawn);
     knockQueue.assign(drawn.begin(), drawn.end());
     Log::Info("[TurnEvent] 本回合敲门事件：{0}，待送外卖：{1}", knockQueue.size(), scheduledDeliveryOrders.size());
