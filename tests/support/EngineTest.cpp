@@ -1,9 +1,20 @@
 #include "support/EngineTest.h"
 
+#include "engine/platform/Device.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Stage.h"
 
 namespace afterhours {
+
+EngineTest::EngineTest() {
+    // The game's own level data names classes that are not registered here.
+    for (const char* part :
+         {"art", "fonts", "music", "shaders", "sounds", "video", "templates/ui", "data/palette.yaml"}) {
+        const std::filesystem::path link = assetFolder.Path() / part;
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(Device::ProgramFolder() / "assets" / part, link);
+    }
+}
 
 void EngineTest::SetUp() {
     Restart();

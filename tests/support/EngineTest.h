@@ -13,12 +13,13 @@
 
 namespace afterhours {
 
-// A headless application without a game, on the real baked assets. A warning or error in the log fails the test unless
-// the test takes it with TakeProblems.
+// A headless application without a game, on the real pictures, sounds and kit. A warning or error in the log fails the
+// test unless the test takes it with TakeProblems.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.f / 60;
 
+    EngineTest();
     void SetUp() override;
     void TearDown() override;
 
@@ -43,7 +44,8 @@ protected:
     std::string TakeProblems();
 
     TempFolder dataFolder;
-    AppOptions options{.dataFolder = dataFolder.Path(), .headless = true, .seed = 1};
+    TempFolder assetFolder;
+    AppOptions options{.assetFolder = assetFolder.Path(), .dataFolder = dataFolder.Path(), .headless = true, .seed = 1};
     std::optional<Application> application;
 
 private:
