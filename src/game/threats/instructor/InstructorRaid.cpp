@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "game/cast/StudentFigure.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/students/InteractableStudent.h"
@@ -94,6 +95,7 @@ void InteractableInstructor::SpawnCaughtPortraits(const Students& caught, SceneO
         if (!portrait) continue;
         Log::Info("[Instructor] 生成被抓立绘 {0}，第 {1}/{2} 个", caught[i]->ObjectName(), i + 1, caught.size());
 
+        if (auto* figure = portrait->GetInChildren<StudentFigure>()) figure->SetFace(Face::Upset);
         portrait->SetAsFirstSibling();
         Transform& transform = portrait->GetTransform();
         transform.anchoredPosition +=

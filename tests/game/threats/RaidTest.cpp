@@ -1,0 +1,199 @@
+#include "engine/scene/Transform.h"
+#include "game/night/effects/CapabilityEffect.h"
+#include "game/night/effects/HelicopterHidingEffect.h"
+#include "game/night/effects/InterceptEffect.h"
+#include "game/night/students/DraggableStudent.h"
+#include "game/progress/GameStatsTracker.h"
+#include "game/progress/NewSaveSystem.h"
+#include "game/threats/ThreatTest.h"
+#include "game/threats/hiding/HideSystemManager.h"
+#include "game/threats/hiding/HidingSpot.h"
+#include "game/threats/hiding/SearchPlan.h"
+#include "game/threats/instructor/Fenwiz.h"
+#include "game/threats/instructor/InteractableInstructor.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
+
+namespace afterhours {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class RaidTest : public ThreatTest {
+protected:
+    static InteractableInstructor& Instructor() { return *Night().Instructor(); }
+    static HideSystemManager& Hiding() { return *HideSystemManager::Instance; }
+    static HidingSpot& Spot(const char* name) { return *FindObject(name, Inactive::Include)->Get<HidingSpot>(); }
+
+    static DraggableStudent* PortraitOf(const char* name) {
+        for (DraggableStudent* portrait : FindAll<DraggableStudent>()) {
+            if (portrait->studentRef == &Student(name)) return portrait;
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> Names(const std::vector<Ref<DraggableStudent>>& portraits) {
+        std::vector<std::string> names;
+        for (const auto& portrait : portraits) names.push_back(portrait->studentRef->itemName);
+        return names;
+    }
+
+    static void Grant(const char* name, StudentCapability capability) {
+        Student(name).Owner().Add<CapabilityEffect>().capabilities = capability;
+        Student(name).RefreshEffects();
+    }
+
+    void StartRaid() {
+        OpenDoorTo(Instructor());
+        Play("read\nsee @ConfirmHide\nwait 2");
+    }
+
+    void Hide(const char* name, const char* spot) { player.Drag(Target::Of(PortraitOf(name)), Target::Of(Spot(spot))); }
+};
+
+TEST_F(RaidTest, TheChanceGrowsWithHisAbsenceUnlessAVisitIsForetold) {
+    for (const auto& [roundsAway, chance] : {std::pair{0, 0.f}, {1, 0.05f}, {3, 0.25f}, {7, 1.f}, {40, 1.f}}) {
+        Instructor().SetRoundsSinceLastKnock(roundsAway);
+        EXPECT_FLOAT_EQ(Instructor().GetDrawProbability(0), chance) << roundsAway;
+    }
+
+    Instructor().SetRoundsSinceLastKnock(0);
+    Instructor().CommitNextTurn();
+    const int foretold = Instructor().scheduledTurn;
+    ASSERT_THAT(foretold, testing::AllOf(testing::Gt(1), testing::Le(8)));
+    Instructor().SetRoundsSinceLastKnock(40);
+    Instructor().CommitNextTurn();
+    EXPECT_EQ(Instructor().scheduledTurn, foretold);
+    EXPECT_EQ(Instructor().GetDrawProbability(0), 0);
+    AdvanceTo(foretold);
+    EXPECT_EQ(Instructor().GetDrawProbability(0), 1);
+}
+
+TEST_F(RaidTest, AReportCountsOnTheNextTurnOnly) {
+    OpenDoorTo(*Night().FindRegisteredStudent<Fenwiz>());
+    Play("read\ntap \"你想干什么\"\nread\nsee log \"触发举报\"");
+    EXPECT_FALSE(Fenwiz::IsInstructorBuffed());
+
+    AdvanceTo(2);
+    Instructor().SetRoundsSinceLastKnock(3);
+    EXPECT_FLOAT_EQ(Instructor().GetDrawProbability(0), 0.375f);
+    OpenDoorTo(Instructor());
+    Play("see \"有人举报\"\nread\ntap @ConfirmHide\nsee \"一个都没抓到\"\nread");
+    AdvanceTo(3);
+    EXPECT_FALSE(Fenwiz::IsInstructorBuffed());
+}
+
+TEST_F(RaidTest, AnInterceptedOrErasedInstructorSearchesNobody) {
+    Seat({"墨枝"});
+    Student("墨枝").Owner().Add<InterceptEffect>().interceptChance = 1;
+    OpenDoorTo(Instructor());
+    TalkUntil("一阵眩晕");
+    Play("read");
+    AwaitDoor();
+
+    Instructor().DisappearForeverByGenie();
+    OpenDoorTo(Instructor());
+    Play("see log \"跳过当前队列中的教官事件\"");
+    AwaitDoor();
+    EXPECT_EQ(player.CountInLog("是受保护室友"), 0) << "no hiding phase began";
+    EXPECT_TRUE(Student("墨枝").IsActive());
+}
+
+TEST_F(RaidTest, TheErasedInstructorAndTheSpotBehindThePlayerOutlastALoad) {
+    Instructor().DisappearForeverByGenie();
+    Hiding().IncreaseMyBehindCapacity(2);
+    ASSERT_TRUE(NewSaveSystem::Instance->SaveGame(5, false));
+    const Ref<HideSystemManager> before = &Hiding();
+    ASSERT_TRUE(NewSaveSystem::Instance->LoadGame(5));
+    player.Await("the night anew", [&] { return !before && HideSystemManager::Instance && Door().IsDoorReady(); });
+
+    EXPECT_TRUE(Instructor().IsGoneForeverByGenie());
+    EXPECT_EQ(Spot("BehindMe").capacity, 2);
+    EXPECT_TRUE(Spot("BehindMe").IsShown());
+}
+
+TEST_F(RaidTest, SpotsCountSlotsAndTheRoommateStaysOut) {
+    Seat({"咕噜", "墨枝"});
+    Hiding().SetMyBehindCapacity(1);
+    StartRaid();
+    EXPECT_EQ(PortraitOf("铁罐"), nullptr);
+    Play("see not @Save");
+
+    Hide("咕噜", "Wardrobe");
+    Hide("墨枝", "Wardrobe");
+    Play("see log \"衣柜 空间不足！墨枝 需要 1 位，剩余 0 位\"");
+    EXPECT_EQ(PortraitOf("墨枝")->currentSpot, &Spot("Hall"));
+
+    Hide("墨枝", "BehindMe");
+    EXPECT_EQ(Spot("Hall").OccupiedSlots(), 0);
+    Hiding().DecreaseMyBehindCapacity(1);
+    EXPECT_EQ(PortraitOf("墨枝")->currentSpot, &Spot("Hall"));
+    EXPECT_FALSE(Spot("BehindMe").IsShown());
+}
+
+TEST_F(RaidTest, ThePlanHeedsTheStudentsCapabilities) {
+    Seat({"墨枝", "领桨", "楚侯", "咕噜", "锚叔", "岚舟"});
+    Grant("岚舟", StudentCapability::ImmuneToInstructor);
+    StartRaid();
+    const std::vector spots{&Spot("Bathroom"), &Spot("UnderBed"), &Spot("Quilt")};
+
+    SearchPlan plan = SearchPlan::Build(&Spot("Hall"), spots, -1);
+    EXPECT_THAT(Names(plan.hall->victims), UnorderedElementsAre("墨枝", "领桨", "楚侯", "咕噜", "锚叔"));
+    EXPECT_THAT(plan.walked, IsEmpty());
+    EXPECT_EQ(SearchPlan::Build(nullptr, spots, 9).walked.size(), 3u);
+
+    for (const char* name : {"墨枝", "领桨", "楚侯"}) Spot("Bathroom").Place(*PortraitOf(name));
+    for (const char* name : {"咕噜", "锚叔"}) Spot("UnderBed").Place(*PortraitOf(name));
+    for (int draw = 0; draw < 20; ++draw) {
+        plan = SearchPlan::Build(&Spot("Hall"), spots, 9);
+        EXPECT_EQ(plan.walked.back().spot, &Spot("Bathroom")) << "领桨 ends the search";
+        EXPECT_THAT(Names(plan.walked.back().victims), ElementsAre("领桨"));
+        EXPECT_NE(plan.walked.front().spot, &Spot("UnderBed")) << "咕噜 protects it";
+        EXPECT_THAT(plan.frightened, IsEmpty());
+    }
+}
+
+TEST_F(RaidTest, APortraitHeldAtConfirmationIsCaughtAndItsCharacterReacts) {
+    Seat({"锚叔"});
+    StartRaid();
+    PortraitOf("锚叔")->OnBeginDrag({});
+    ASSERT_EQ(PortraitOf("锚叔")->currentSpot, nullptr);
+    Hiding().ConfirmHide();
+    Hiding().ConfirmHide();
+    EXPECT_TRUE(PortraitOf("锚叔")->IsTrembling());
+
+    Play("see \"跟我走一趟吧\"\nread");
+    AwaitDoor();
+    EXPECT_FALSE(Student("锚叔").IsActive());
+    EXPECT_TRUE(Night().Sweeper()->IsActivated()) << "a caught 锚叔 turns sweeper";
+    EXPECT_EQ(GameStatsTracker::Instance->Data().instructorCaughtStudentCount, 1);
+}
+
+TEST_F(RaidTest, TheHelicopterFliesItsPassengersAwayOrCrashesWithThem) {
+    Seat({"岚舟", "墨枝"});
+    const auto board = [&](float crashChance) {
+        Student("岚舟").Get<HelicopterHidingEffect>()->crashChance = crashChance;
+        StartRaid();
+        Hide("岚舟", "Helicopter");
+        Hide("墨枝", "Helicopter");
+        Play("tap @ConfirmHide\nwait 1.2");
+    };
+
+    board(0);
+    EXPECT_GT(PortraitOf("墨枝")->GetTransform().Position().x, ScreenSize.x);
+    Play("see \"一个都没抓到\"\nread");
+    AwaitDoor();
+    EXPECT_EQ(Bag().CountByItemName("螺旋桨"), 0);
+
+    player.Allow("坠机警报");
+    board(1);
+    EXPECT_FLOAT_EQ(Spot("Helicopter").Owner().FindChild("Berth/Body")->GetTransform().scale.x, 0.1f);
+    Play("see @Propeller\nsee \"一窝端了\"\nread");
+    EXPECT_TRUE(Student("墨枝").WasCaughtByInstructor());
+    EXPECT_EQ(Bag().CountByItemName("螺旋桨"), 1);
+    EXPECT_FALSE(Spot("Helicopter").IsShown());
+}
+
+}  // namespace
+}  // namespace afterhours
