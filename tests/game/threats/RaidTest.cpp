@@ -5,6 +5,7 @@
 #include "game/night/students/DraggableStudent.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
+#include "game/run/GameFlowManager.h"
 #include "game/threats/ThreatTest.h"
 #include "game/threats/hiding/HideSystemManager.h"
 #include "game/threats/hiding/HidingSpot.h"
@@ -105,7 +106,7 @@ TEST_F(RaidTest, TheErasedInstructorAndTheSpotBehindThePlayerOutlastALoad) {
     Hiding().IncreaseMyBehindCapacity(2);
     ASSERT_TRUE(NewSaveSystem::Instance->SaveGame(5, false));
     const Ref<HideSystemManager> before = &Hiding();
-    ASSERT_TRUE(NewSaveSystem::Instance->LoadGame(5));
+    GameFlowManager::Instance->LoadGame(5);
     player.Await("the night anew", [&] { return !before && HideSystemManager::Instance && Door().IsDoorReady(); });
 
     EXPECT_TRUE(Instructor().IsGoneForeverByGenie());
