@@ -5,6 +5,7 @@
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
 #include "playtest/Playtest.h"
 
 namespace afterhours {
@@ -79,6 +80,21 @@ void TurnSomeoneAway(Playtest& player) {
     });
 }
 
+void AnswerButAdmitNobody(Playtest& player) {
+    Answer(player, dynamic_cast<InteractableStudent*>(Door().PendingCharacter()) ? Pick::Last : Pick::First);
+}
+
+void RefuseKnocks(Playtest& player) {
+    for (AwaitDoor(player); Door().HasPendingCharacter(); AwaitDoor(player)) AnswerButAdmitNobody(player);
+}
+
+// It ends with his knock unanswered.
+void TurnAwayUntilSweeper(Playtest& player) {
+    for (AwaitDoor(player); !dynamic_cast<InteractableSkarrow*>(Door().PendingCharacter()); AwaitDoor(player)) {
+        AnswerButAdmitNobody(player);
+    }
+}
+
 // From a room talk's menu.
 void LeaveTalk(Playtest& player) {
     TryChoice(player, Pick::Last);
@@ -107,6 +123,8 @@ const Bot Bots[] = {
     {"end-turn", EndTurn},
     {"let-someone-in", LetSomeoneIn},
     {"turn-someone-away", TurnSomeoneAway},
+    {"turn-away-until-sweeper", TurnAwayUntilSweeper},
+    {"refuse-knocks", RefuseKnocks},
     {"leave-talk", LeaveTalk},
 };
 

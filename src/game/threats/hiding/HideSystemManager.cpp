@@ -88,6 +88,7 @@ bool HideSystemManager::IsSearchExemptRoommate(const InteractableStudent* studen
 
 void HideSystemManager::AddPortrait(InteractableStudent& student) {
     DraggableStudent& portrait = *Instantiate(student.draggableStudent, hallSpot->StudentContainer());
+    portrait.Owner().SetName(student.itemName + "的头像");
     portrait.studentRef = &student;
     portrait.SetDraggableState(!student.HasCapability(StudentCapability::CannotBeAssigned));
     SetActive(portrait, true);
