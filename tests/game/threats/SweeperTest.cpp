@@ -144,7 +144,8 @@ TEST_P(IntrusionTest, HeFillsTheViewBeforeItGoesBlack) {
         EXPECT_GT(body->Get<Image>()->material->GetFloat("_RevealProgress"), 0.6f);
     }
 
-    Play("wait 5\nsee not @Door");
+    Play("wait 5");
+    EXPECT_EQ(FindObject("Door"), nullptr);
     EXPECT_EQ(Darkness(), 1);
     EXPECT_EQ(finished, 1);
 }

@@ -26,12 +26,15 @@ protected:
 
     // Gives the first answer to everything until the text is on screen.
     void TalkUntil(const std::string& text) {
-        player.Await(text, [&] {
-            if (Target::Text(text).IsVisible()) return true;
-            if (!player.TryTap(Target::Tagged("Choice"))) player.TryTap(Target::Tagged("Continue"));
-            player.Wait(1);
-            return false;
-        }, 120);
+        player.Await(
+            text,
+            [&] {
+                if (Target::Text(text).IsVisible()) return true;
+                if (!player.TryTap(Target::Tagged("Choice"))) player.TryTap(Target::Tagged("Continue"));
+                player.Wait(1);
+                return false;
+            },
+            120);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/threats/instructor/InteractableInstructor.h"
 #include "game/threats/sweeper/InteractableSkarrow.h"
 #include "playtest/Playtest.h"
 
@@ -88,9 +89,10 @@ void RefuseKnocks(Playtest& player) {
     for (AwaitDoor(player); Door().HasPendingCharacter(); AwaitDoor(player)) AnswerButAdmitNobody(player);
 }
 
-// It ends with his knock unanswered.
-void TurnAwayUntilSweeper(Playtest& player) {
-    for (AwaitDoor(player); !dynamic_cast<InteractableSkarrow*>(Door().PendingCharacter()); AwaitDoor(player)) {
+// It ends with the visitor's knock unanswered.
+template <class Visitor>
+void TurnAwayUntil(Playtest& player) {
+    for (AwaitDoor(player); !dynamic_cast<Visitor*>(Door().PendingCharacter()); AwaitDoor(player)) {
         AnswerButAdmitNobody(player);
     }
 }
@@ -123,7 +125,8 @@ const Bot Bots[] = {
     {"end-turn", EndTurn},
     {"let-someone-in", LetSomeoneIn},
     {"turn-someone-away", TurnSomeoneAway},
-    {"turn-away-until-sweeper", TurnAwayUntilSweeper},
+    {"turn-away-until-instructor", TurnAwayUntil<InteractableInstructor>},
+    {"turn-away-until-sweeper", TurnAwayUntil<InteractableSkarrow>},
     {"refuse-knocks", RefuseKnocks},
     {"leave-talk", LeaveTalk},
 };

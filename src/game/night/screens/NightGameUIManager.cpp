@@ -35,6 +35,7 @@ void NightGameUIManager::OnCreated() {
 
 void NightGameUIManager::OnDestroyed() {
     hidingHudHold.reset();
+    cinematicHudHold.reset();
     UIManagerBase::OnDestroyed();
 }
 
@@ -98,6 +99,7 @@ void NightGameUIManager::SetCanvas(CanvasGroup* group, bool visible) {
 
 void NightGameUIManager::ShowSweeperCinematicCanvas() {
     if (!sweeperCinematicCanvasGroup) return;
+    cinematicHudHold.emplace();
     sweeperCinematicCanvasGroup->Owner().SetActive(true);
     sweeperCinematicCanvasGroup->SetShown(true);
     sweeperCinematicCanvasGroup->interactable = false;

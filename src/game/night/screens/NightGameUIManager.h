@@ -86,6 +86,7 @@ private:
     float postTimeHoldDuration = 1.5f;
 
     std::optional<HudHold> hidingHudHold;
+    std::optional<HudHold> cinematicHudHold;
     RoutineHandle canvasTransition;
     RoutineHandle turnTransition;
     RoutineHandle sweeperTransition;
