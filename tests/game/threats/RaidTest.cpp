@@ -105,9 +105,9 @@ TEST_F(RaidTest, TheErasedInstructorAndTheSpotBehindThePlayerOutlastALoad) {
     Instructor().DisappearForeverByGenie();
     Hiding().IncreaseMyBehindCapacity(2);
     ASSERT_TRUE(NewSaveSystem::Instance->SaveGame(5, false));
-    const Ref<HideSystemManager> before = &Hiding();
+    Play("restart\ntap @CloseNotice\nsee not scene UpdateNoticeScene");
     GameFlowManager::Instance->LoadGame(5);
-    player.Await("the night anew", [&] { return !before && HideSystemManager::Instance && Door().IsDoorReady(); });
+    Play("see not scene MainMenuScene\nsee not scene LoadingScene\nsee @Door");
 
     EXPECT_TRUE(Instructor().IsGoneForeverByGenie());
     EXPECT_EQ(Spot("BehindMe").capacity, 2);
