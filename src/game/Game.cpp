@@ -17,6 +17,7 @@ void RegisterClasses(Classes& classes) {
     RegisterThreatClasses(classes);
     RegisterMissionClasses(classes);
     RegisterCastClasses(classes);
+    RegisterStorySceneClasses(classes);
     RegisterShopClasses(classes);
     RegisterSearchClasses(classes);
     RegisterDevtoolClasses(classes);
