@@ -7,6 +7,7 @@
 #include "game/run/GameEndUIManager.h"
 #include "game/run/GameFlowManager.h"
 #include "game/run/GameModeTogglePanel.h"
+#include "game/run/HiddenUnderStory.h"
 #include "game/run/MainMenuUIManager.h"
 #include "game/run/MainUIManager.h"
 #include "game/run/NicknameInputPanel.h"
@@ -15,7 +16,7 @@
 namespace afterhours {
 
 void RegisterRunClasses(Classes& classes) {
-    classes.Add<GameFlowManager, MainUIManager, SettingsUIManager>();
+    classes.Add<GameFlowManager, MainUIManager, SettingsUIManager, HiddenUnderStory>();
     classes.Add<MainMenuUIManager, CreditsPanel, GameModeTogglePanel, NicknameInputPanel>();
     classes.Add<GameEndUIManager, GameEndStatsPanelController, GameEndStatSlot>();
 }

@@ -107,7 +107,8 @@ Routine WoblaTransitionController::FlyInAndWhiten() {
     }
     co_await Pause(waitAfterLastActor);
     AudioManager::PlaySFX(screenWhiteSound, screenWhiteSoundVolume);
-    co_await Animate(screenWhiteDuration, [&flash](float t) { flash.color.a = t; }, Clock::Real);
+    co_await Animate(
+        screenWhiteDuration, [&flash](float t) { flash.color.a = t; }, Clock::Real);
 }
 
 Routine WoblaTransitionController::AnimateOneActor(FlyInActorDefinition row, Ref<SceneObject> layer,
