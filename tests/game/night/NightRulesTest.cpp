@@ -97,7 +97,6 @@ TEST_F(NightRulesTest, APlannedVisitorComesOnlyWithinThePlanAndByChanceOnceItHas
 }
 
 TEST_F(NightRulesTest, TheSweeperClosesTheLastTurnWhichEndsTheNightOnce) {
-    player.Allow("未配置假结局");
     ReloadWith([](NightGameSaveData& save) {
         save.currentTurn = 25;
         save.turnEventState->pendingCharacterGuid = "nobody-of-this-night";

@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         player.Seed(GetParam());
         Play("include common/start-night.play");
-        player.Allow("未配置假结局");
         if (GetParam() % 2 == 0) GameEventBus::Subscribe(&doorstop, &Doorstop::Hold);
     }
 
