@@ -15,21 +15,6 @@ using testing::HasSubstr;
 class RoommatesTest : public StudentFixture {
 protected:
     static constexpr int PremiumBanana = 10;
-
-    static int Topics(InteractableStudent& student, float affection) {
-        student.Stats()->SetAffection(affection);
-        return static_cast<int>(
-            std::ranges::count_if(student.BuildRoomDialogue()->Options, &RoomDialogueOption::Available));
-    }
-
-    // Reads on to each button in turn, and taps it.
-    void Say(std::initializer_list<std::string> labels) {
-        for (const std::string& label : labels) Play("read\ntap \"" + label + "\"");
-    }
-
-    void GoToTurn(int turn) {
-        while (Night().CurrentTurn() < turn) Night().NextTurn();
-    }
 };
 
 TEST_F(RoommatesTest, TopicsOpenWithAffection) {

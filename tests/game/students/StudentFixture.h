@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "game/items/CharacterStats.h"
@@ -46,6 +47,21 @@ protected:
     static void SetNeeds(InteractableStudent& student, float hunger, float thirst) {
         student.Stats()->SetHunger(hunger);
         student.Stats()->SetThirst(thirst);
+    }
+
+    static int Topics(InteractableStudent& student, float affection) {
+        student.Stats()->SetAffection(affection);
+        return static_cast<int>(
+            std::ranges::count_if(student.BuildRoomDialogue()->Options, &RoomDialogueOption::Available));
+    }
+
+    // Reads on to each button in turn, and taps it.
+    void Say(std::initializer_list<std::string> labels) {
+        for (const std::string& label : labels) Play("read\ntap \"" + label + "\"");
+    }
+
+    void GoToTurn(int turn) {
+        while (Night().CurrentTurn() < turn) Night().NextTurn();
     }
 };
 
