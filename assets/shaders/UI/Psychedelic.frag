@@ -15,7 +15,7 @@ void main() {
 
     vec2 sway = vec2(sin(uv.y * 11.0 + shaderClock * 1.7), cos(uv.x * 13.0 + shaderClock * 1.3));
     vec2 at = uv + strength * (0.014 * sway + 0.012 * rings * fromCenter);
-    vec2 fringe = strength * 0.004 * fromCenter;
+    vec2 fringe = strength * 0.0015 * fromCenter;
     vec3 color = vec3(Sample(at + fringe).r, Sample(at).g, Sample(at - fringe).b);
 
     color = mix(vec3(dot(color, vec3(0.333))), color, 1.0 + 0.9 * strength);

@@ -89,7 +89,7 @@ std::optional<RoomDialogueRoot> Pemberk::BuildRoomDialogue() {
         }),
         .Options =
             {
-                {"这不是《瞌睡忍法帖》的蚊香丸吗!", AboutTheNinja()},
+                {"你是《瞌睡忍者》蚊香丸!", AboutTheNinja()},
                 {"冷饭社，你又炒上了?",
                  Npc("别这么说，人家多专一啊。一个系列出七部，七部都是第一部的重制版，这才叫最高级的幻术。")},
                 {"对我施展幻术吧!", AskForAnIllusion()},

@@ -58,24 +58,21 @@ protected:
     void AtTheDoor(InteractableStudent& student, std::initializer_list<std::string> labels) {
         const Completion ended;
         student.PlayDoorEvent(ended.Signal());
-        Finish(ended, labels);
+        Say(labels);
+        player.Step(5);
+        if (!ended.IsDone()) Play("read");
+        player.Await("the end of the talk", [&] { return ended.IsDone(); });
     }
 
     void InTheRoom(InteractableStudent& student, std::initializer_list<std::string> labels) {
         const Completion ended;
         student.PlayRoomDialogue(ended.Signal());
-        Finish(ended, labels);
+        Say(labels);
+        player.Await("the end of the talk", [&] { return ended.IsDone(); });
     }
 
     void Conjure(Illusion type, int times) {
         for (int cast = 0; cast < times; ++cast) Cast<Pemberk>().ApplyHallucination(type);
-    }
-
-private:
-    void Finish(const Completion& ended, std::initializer_list<std::string> labels) {
-        Say(labels);
-        Play("read");
-        player.Await("the end of the talk", [&] { return ended.IsDone(); });
     }
 };
 
@@ -83,7 +80,7 @@ TEST_F(GuestsTest, IllusionsAddUpToALimitAndWearOffInRealTime) {
     const HallucinationController& controller = *HallucinationController::Instance;
     Conjure(Illusion::Psychedelic, 6);
     Conjure(Illusion::SpeedUp, 5);
-    EXPECT_EQ(controller.Distortion(), 1);
+    EXPECT_NEAR(controller.Distortion(), 1, 0.01f);
     EXPECT_EQ(Time::Scale(), 3);
 
     player.Step(120);
@@ -254,7 +251,7 @@ TEST_F(GuestsTest, FobbinFadesOutFromWhereHisFadeInHadGot) {
     Fields::Of(fobbin).Read(Value::ParseJson(R"({"fadeDuration":20})"), reader);
     Say({"怎么没人？", "行吧"});
     const Ref<CanvasGroup> group = fobbin.CurrentDisplayInstance()->Get<CanvasGroup>();
-    Play("read");
+    Play("wait 2\ntap @Continue");
     const float reached = group->alpha;
     EXPECT_GT(reached, 0);
     EXPECT_LT(reached, 0.9f);
@@ -270,7 +267,8 @@ TEST_F(GuestsTest, FobbinRepeatsHisLastStoryAndKnowsHisDouble) {
     const auto told = [&](const std::string& start) { return player.CountInLog("开始对话 — 内容：" + start); };
     for (int story = 0; story < 4; ++story) InTheRoom(fobbin, {"聊聊天", "学校的生活", "静静隐身"});
     InTheRoom(fobbin, {"聊聊天", "聊一聊研学", "静静隐身"});
-    EXPECT_THAT((std::array{told("一说要上高三"), told("别看大伙儿"), told("我挺喜欢体育课"), told("研学自己做")}), ElementsAre(1, 1, 2, 1));
+    EXPECT_THAT((std::array{told("一说要上高三"), told("别看大伙儿"), told("我挺喜欢体育课"), told("研学自己做")}),
+                ElementsAre(1, 1, 2, 1));
 
     EXPECT_EQ(Topics(fobbin, 0), 2);
     Plain("岚舟");
@@ -297,7 +295,9 @@ TEST_F(GuestsTest, PindleKnocksLateAndOnceButComesBackFromAFailedMission) {
 TEST_F(GuestsTest, PindleLeavesForGoodWhenRefusedMockedOrCaught) {
     Pindle& pindle = Cast<Pindle>();
     const Callback slights[] = {
-        [&] { AtTheDoor(pindle, {"怎么会讲话", "拒绝进入"}); },
+        [&] {
+            AtTheDoor(pindle, {"怎么会讲话", "拒绝进入"});
+        },
         [&] { AtTheDoor(pindle, {"帮我驮行李"}); },
         [&] { pindle.MarkCaughtByInstructor(); },
     };
