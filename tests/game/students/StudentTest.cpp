@@ -26,7 +26,7 @@ protected:
     DraggableStudent& StartRaidWithOnePortrait() {
         Plain("楚侯");
         HideSystemManager::Instance->StartHideSequence([](const auto&) {});
-        Play("see @Hall/Portrait\nwait 1");
+        Play("see @Hall/楚侯的头像\nwait 1");
         return *FindFirst<DraggableStudent>();
     }
 
@@ -147,11 +147,11 @@ TEST_F(StudentTest, FullAffectionGivesOffHeartsThatFade) {
 TEST_F(StudentTest, APortraitStaysInASpotAndComesBackFromAnywhereElse) {
     DraggableStudent& portrait = StartRaidWithOnePortrait();
     const HidingSpot* hall = portrait.currentSpot;
-    Play("drag @Hall/Portrait 960,60\nwait 0.2");
+    Play("drag @Hall/楚侯的头像 960,60\nwait 0.2");
     EXPECT_EQ(portrait.currentSpot, hall);
     EXPECT_EQ(hall->HiddenStudentCount(), 1);
 
-    Play("drag @Hall/Portrait @Wardrobe\nhover @Wardrobe/Portrait\nsee \"楚侯\"");
+    Play("drag @Hall/楚侯的头像 @Wardrobe\nhover @Wardrobe/楚侯的头像\nsee \"楚侯\"");
     EXPECT_EQ(portrait.currentSpot->ObjectName(), "Wardrobe");
     EXPECT_EQ(hall->HiddenStudentCount(), 0);
 }
