@@ -51,7 +51,7 @@ void EmbeddedGameConsole::Describe(Fields& fields) {
     fields("consoleRoot", consoleRoot)("historyScrollRect", historyScrollRect)("historyText", historyText);
     fields("commandListScrollRect", commandListScrollRect)("commandListText", commandListText);
     fields("commandInput", commandInput)("closeButton", closeButton)("showOnStart", showOnStart);
-    fields("maxHistoryLines", maxHistoryLines)("itemPrefabs", itemPrefabs);
+    fields("enableToggleKey", enableToggleKey)("maxHistoryLines", maxHistoryLines)("itemPrefabs", itemPrefabs);
     fields.Action("SubmitCurrentInput", [this] { SubmitCurrentInput(); });
 }
 

@@ -52,6 +52,7 @@ private:
     Ref<TextField> commandInput;
     Ref<Button> closeButton;
     bool showOnStart = false;
+    bool enableToggleKey = true;  // Level data may set it, but no key opens the console.
     int maxHistoryLines = 200;
     std::vector<TemplateOf<ItemBase>> itemPrefabs;  // Left empty, it is every kind of the ItemDatabase.
 
