@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -130,6 +131,11 @@ void RunConsoleCommand(Playtest& player, Line& line) {
     if (!result.success) throw PlaytestFailure(result.message);
 }
 
+void SetEnvironmentVariable(Playtest&, Line& line) {
+    const std::string name = line.Word();
+    setenv(name.c_str(), line.Word().c_str(), 1);
+}
+
 void WriteFile(Playtest&, Line& line) {
     const std::string name = line.Word();
     if (const FileResult written = Files::Write(name, line.Word()); !written) throw PlaytestFailure(written.error);
@@ -153,6 +159,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
     {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},
+    {"env", SetEnvironmentVariable},
     {"write", WriteFile},
     {"look", [](Playtest&, Line&) { std::cout << DescribeScreen(); }},
     {"shot", [](Playtest& player, Line& line) { player.Shot(line.Word()); }},
