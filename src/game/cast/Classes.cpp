@@ -1,9 +1,11 @@
 #include "engine/scene/Classes.h"
 
 #include "game/Game.h"
+#include "game/cast/Cradwen.h"
 #include "game/cast/Drellan.h"
 #include "game/cast/Dumbrel.h"
 #include "game/cast/Fobbin.h"
+#include "game/cast/Gluvane.h"
 #include "game/cast/HallucinationController.h"
 #include "game/cast/Hulmet.h"
 #include "game/cast/Lissop.h"
@@ -22,9 +24,11 @@ namespace afterhours {
 
 void RegisterCastClasses(Classes& classes) {
     classes.Add<CastMember, StudentFigure>();
+    classes.Add<Cradwen>();
     classes.Add<Drellan>();
     classes.Add<Dumbrel>();
     classes.Add<Fobbin>();
+    classes.Add<Gluvane>();
     classes.Add<HallucinationController>();
     classes.Add<Hulmet>();
     classes.Add<Lissop>();
