@@ -122,7 +122,7 @@ protected:
 
     void Begin(const std::string& name) {
         Flow().PlayOverlayDialogue(Story(name));
-        Play("see @Card\nsee not @Card");
+        Play("see @CardText\nsee not @CardText");
     }
     void SkipToChoice(const std::string& label) {
         Play(Skip);
@@ -264,12 +264,12 @@ TEST_F(StorySceneTest, FlightRowsFollowTheirTemplatesAndEdgesTheirPlaces) {
 
 TEST_F(StorySceneTest, TheTrueEndingPlaysOnWithoutTheNight) {
     Night().PlayTrueEndingDialogueAndEnterGameEnd(Story("true-ending"));
-    Play("see @Card\nsee not @Card\nread\nsee \"制服了\"\nsee not scene NightGameScene\nread\nsee scene GameEndScene");
+    Play("see @CardText\nsee not @CardText\nread\nsee \"制服了\"\nsee not scene NightGameScene\nread\nsee scene GameEndScene");
 }
 
 TEST_F(StorySceneTest, TheSideEndingPlaysOnWithoutTheNight) {
     Night().PlayDrellanEndingSequence(Story("drellan-ending"));
-    Play("see @Card\nsee not @Card\nsee not scene NightGameScene\nread\nsee scene GameEndScene");
+    Play("see @CardText\nsee not @CardText\nsee not scene NightGameScene\nread\nsee scene GameEndScene");
 }
 
 struct RoommateCase {
@@ -281,7 +281,7 @@ struct RoommateCase {
 class FakeEndingTest : public StorySceneTest, public testing::WithParamInterface<RoommateCase> {
 protected:
     void SetUp() override {
-        Play("include common/start-normal.play\nsee not @Card");
+        Play("include common/start-normal.play\nsee not @CardText");
         Flow().SetChosenRoommate(GetParam().name);
         Play("step 熄灯之后\nsee log \"第 1 回合开始\"\nsee not scene LoadingScene\nsee not @TurnChange");
     }
@@ -290,7 +290,7 @@ protected:
 TEST_P(FakeEndingTest, LooksAtTheRoommateAndFinishesTheRunWithoutTheNight) {
     Student(GetParam().name).ExpelForeverByDead();
     Night().GameWin();
-    Play(Format("see @Card\nsee not @Card\ntap @Continue\nsee \"{0}\"", GetParam().line));
+    Play(Format("see @CardText\nsee not @CardText\ntap @Continue\nsee \"{0}\"", GetParam().line));
     EXPECT_EQ(Student(GetParam().name).IsActive(), GetParam().isBroughtBack);
     Play("read\nsee scene GameEndScene\nsee log \"已卸载 NightGameScene\"");
 }
