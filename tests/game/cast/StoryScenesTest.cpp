@@ -264,7 +264,9 @@ TEST_F(StorySceneTest, FlightRowsFollowTheirTemplatesAndEdgesTheirPlaces) {
 
 TEST_F(StorySceneTest, TheTrueEndingPlaysOnWithoutTheNight) {
     Night().PlayTrueEndingDialogueAndEnterGameEnd(Story("true-ending"));
-    Play("see @CardText\nsee not @CardText\nread\nsee \"制服了\"\nsee not scene NightGameScene\nread\nsee scene GameEndScene");
+    Play(
+        "see @CardText\nsee not @CardText\nread\nsee \"制服了\"\nsee not scene NightGameScene\nread\nsee scene "
+        "GameEndScene");
 }
 
 TEST_F(StorySceneTest, TheSideEndingPlaysOnWithoutTheNight) {

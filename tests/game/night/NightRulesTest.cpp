@@ -223,7 +223,7 @@ TEST_F(NightRulesTest, ATriggerIsNotSpentWhileAnotherStoryPlays) {
     Play("see scene DialogueScene\nwait 1");
     GameFlowManager::Instance->ReportStepComplete();
     Play("see not scene DialogueScene");
-    player.Tap(Target::Of(icon.FindChild("Button")));
+    player.Tap(Target::Of(icon));
     Play("see scene DialogueScene");
     EXPECT_TRUE(trigger.HasTriggered());
     EXPECT_FALSE(trigger.CanShow());
