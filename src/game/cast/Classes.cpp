@@ -19,6 +19,11 @@
 #include "game/cast/Strallow.h"
 #include "game/cast/Tarvane.h"
 #include "game/cast/Yorrel.h"
+#include "game/cast/marbolt/Marbolt.h"
+#include "game/cast/marbolt/MarboltDancePlayer.h"
+#include "game/cast/velmor/ShopItemSlot.h"
+#include "game/cast/velmor/Velmor.h"
+#include "game/cast/velmor/VelmorShopPanel.h"
 
 namespace afterhours {
 
@@ -32,6 +37,7 @@ void RegisterCastClasses(Classes& classes) {
     classes.Add<HallucinationController>();
     classes.Add<Hulmet>();
     classes.Add<Lissop>();
+    classes.Add<Marbolt, MarboltDancePlayer>();
     classes.Add<Morrick>();
     classes.Add<Nippet>();
     classes.Add<Ombrel>();
@@ -41,6 +47,7 @@ void RegisterCastClasses(Classes& classes) {
     classes.Add<Quenby>();
     classes.Add<Strallow>();
     classes.Add<Tarvane>();
+    classes.Add<Velmor, VelmorShopPanel, ShopItemSlot>();
     classes.Add<Yorrel>();
 }
 
