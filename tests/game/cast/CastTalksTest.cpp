@@ -21,10 +21,17 @@ struct Situation {
     StudentMissionState missionState = StudentMissionState::None;
     int earlierKnocks = 0;
     bool isWellOff = true;  // Liked, rich and with a bag of everything.
+    bool hasReasonToReturn = false;
 };
 
 // These come to trade or to beg as well, which is no request to be let in.
-const std::set<std::string> Peddlers{"糖柯", "獾獾", "蔺渡舟"};
+const std::set<std::string> Peddlers{"糖柯", "蔺渡舟"};
+
+// Some choose their later talk by a saved flag and not by the count of their knocks.
+std::string WithReasonToReturn(const std::string& state) {
+    const std::string pleading = Replace(state, R"("requestEntryNext":false)", R"("requestEntryNext":true)");
+    return Replace(pleading, R"("doorProgress":0)", R"("doorProgress":1)");
+}
 
 // Plays one talk on the real canvas again and again, until every button that it can show has been pressed.
 class CastTalksTest : public StudentFixture, public testing::WithParamInterface<Situation> {
@@ -48,7 +55,7 @@ private:
     void SetTheScene(InteractableStudent& student, const std::string& start) {
         const Situation& situation = GetParam();
         student.Initialize();
-        student.RestoreSaveState(start);
+        student.RestoreSaveState(situation.hasReasonToReturn ? WithReasonToReturn(start) : start);
         student.Stats()->SetAffection(situation.isWellOff ? 100 : 0);
         student.SetKnockCount(situation.earlierKnocks);
         student.SetMissionState(situation.missionState);
@@ -143,7 +150,8 @@ TEST_P(CastTalksTest, EveryPathEndsAnswersTheKnockAndHasNoEmptyLine) {
 const Situation Situations[] = {
     {.name = "FirstKnock"},
     {.name = "FirstKnockWithNothingToGive", .isWellOff = false},
-    {.name = "LaterKnock", .earlierKnocks = 1},
+    {.name = "LaterKnock", .earlierKnocks = 1, .hasReasonToReturn = true},
+    {.name = "AfterAMission", .missionState = StudentMissionState::MissionSuccess},
     {.name = "AfterAFailedMission", .missionState = StudentMissionState::MissionFailed},
     {.name = "AfterACapture", .missionState = StudentMissionState::CaughtByInstructor},
     {.name = "InTheRoom", .inRoom = true},
