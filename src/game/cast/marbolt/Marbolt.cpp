@@ -81,8 +81,9 @@ void Marbolt::TryGiveFeedReward(const ItemBase& fed) {
 }
 
 bool Marbolt::IsOwnProduct(int assetId) const {
-    return std::ranges::any_of(std::initializer_list<const ItemBase*>{bananaItem, milkItem, premiumBananaItem, premiumMilkItem},
-                               [&](const ItemBase* kind) { return kind && kind->assetId == assetId; });
+    return std::ranges::any_of(
+        std::initializer_list<const ItemBase*>{bananaItem, milkItem, premiumBananaItem, premiumMilkItem},
+        [&](const ItemBase* kind) { return kind && kind->assetId == assetId; });
 }
 
 void Marbolt::GiveConfiguredItem(const ItemBase* kind) const {

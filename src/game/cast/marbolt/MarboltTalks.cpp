@@ -18,10 +18,10 @@ Talk Marbolt::BuildFirstKnock() {
         Looks(Face::Happy),
         Npc("晚上好！来瓶熊牌牛奶吗？香蕉味儿的！", "蕉香浓郁！拧开盖儿，三层楼的猴都得醒！"),
         Choice({
-            {"哪来的奶？",
-             Npc("当然是我们熊家自己的奶厂。厂长是我二舅，奶牛是外聘的。",
-                 "配料表八十多行，保证不含任何天然成分！香蕉本蕉来了都得问一句：这是谁？")},
-            {"真好喝吗？", Npc("那还有假？我每天一大碗，碗比我脸都大。", "喝了还长个儿！你看我，去年这时候还挂在别人书包上呢。")},
+            {"哪来的奶？", Npc("当然是我们熊家自己的奶厂。厂长是我二舅，奶牛是外聘的。",
+                               "配料表八十多行，保证不含任何天然成分！香蕉本蕉来了都得问一句：这是谁？")},
+            {"真好喝吗？",
+             Npc("那还有假？我每天一大碗，碗比我脸都大。", "喝了还长个儿！你看我，去年这时候还挂在别人书包上呢。")},
         }),
         Looks(Face::Neutral),
         Npc("能让我进去吗？我背了整整一箱，带子快把我勒成两头熊了。"),
@@ -37,7 +37,8 @@ Talk Marbolt::OfferMilk() {
         Looks(Face::Surprised),
         Npc("别关别关，爪子还在门缝里！不进也行，我送你一小瓶。", "试喝装，不要钱，不办卡。想不想要？"),
         Choice({
-            {"想", {Looks(Face::Happy), LeavesForGood({milkItem}), Npc("有品位！喝完你就会爱上它，洗澡都想拿它当水。")}},
+            {"想",
+             {Looks(Face::Happy), LeavesForGood({milkItem}), Npc("有品位！喝完你就会爱上它，以后泡面都想拿它泡。")}},
             {"不想", OfferBanana()},
         }),
     };
@@ -74,10 +75,12 @@ Talk Marbolt::OfferMeal() {
 Talk Marbolt::BuildSecondKnock() {
     const Talk lastTry{
         Looks(Face::Sad),
-        Npc("真不要吗？求你了，就一小口。舔一下瓶盖也算我业绩。"),
+        Npc("真不要吗？求你了，就一小口。闻一下瓶盖也算我业绩。"),
         Choice({
             {"放他进门", {MovesIn(true), Npc("你不会后悔的！顶级品质，假一赔熊！")}},
-            {"拒绝进入", {Fumes(BearAngry), Npc("一口！你连一口都不肯喝！我今年冬眠都要梦见你，在梦里接着推销！"), LeavesForGood()}},
+            {"拒绝进入",
+             {Fumes(BearAngry), Npc("一口！你连一口都不肯喝！我今年冬眠都要梦见你，在梦里接着推销！"),
+              LeavesForGood()}},
         }),
     };
     return {

@@ -72,7 +72,8 @@ void Velmor::EnsureShopIsUpToDate() {
 void Velmor::GenerateDailyShop() {
     state.lastShopRefreshTurn = CurrentTurn();
     state.dailyShopItems = stock.DrawOffers(Affection());
-    if (stock.shopItemPool.empty()) return Log::Warning("[Velmor] {0} 未配置 shopItemPool，无法生成商品！", ObjectName());
+    if (stock.shopItemPool.empty())
+        return Log::Warning("[Velmor] {0} 未配置 shopItemPool，无法生成商品！", ObjectName());
     Log::Info("[Velmor] 商店已在第 {0} 回合刷新进货，共 {1} 件商品！", CurrentTurn(), state.dailyShopItems.size());
 }
 

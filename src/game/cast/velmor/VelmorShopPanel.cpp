@@ -80,9 +80,9 @@ void VelmorShopPanel::AddRow(std::size_t offerIndex) {
     ShopItemSlot* row = Instantiate(itemSlotPrefab, contentParent);
     spawnedSlots.emplace_back(&row->Owner());
     row->Setup(currentMerchant->DailyShopItems()[offerIndex], WhileAlive([this, offerIndex] {
-        std::vector<ShopItemData>& offers = currentMerchant->DailyShopItems();
-        if (offerIndex < offers.size()) TryBuyItem(offers[offerIndex]);
-    }));
+                   std::vector<ShopItemData>& offers = currentMerchant->DailyShopItems();
+                   if (offerIndex < offers.size()) TryBuyItem(offers[offerIndex]);
+               }));
 }
 
 void VelmorShopPanel::TryBuyItem(ShopItemData& offer) {
@@ -96,7 +96,8 @@ void VelmorShopPanel::TryBuyItem(ShopItemData& offer) {
 }
 
 bool VelmorShopPanel::TryPay(const ShopItemData& offer) {
-    if (InventoryManager::Instance && InventoryManager::Instance->MoneyInCents() >= InventoryManager::YuanToCents(offer.price)) {
+    if (InventoryManager::Instance &&
+        InventoryManager::Instance->MoneyInCents() >= InventoryManager::YuanToCents(offer.price)) {
         if (InventoryManager::Instance->SpendMoney(offer.price)) return true;
         Log::Warning("[Shop] SpendMoney 失败！");
     } else {
