@@ -31,7 +31,9 @@ void CanvasHider::Hide(Component& host, float duration) {
         if (&canvas->Root() == canvas) Remember(canvas->Owner());
     }
     for (Entry& entry : entries) {
-        host.RestartRoutine(entry.fade, FadeOut(&entry.canvas->GetOrAdd<CanvasGroup>(), duration));
+        auto& group = entry.canvas->GetOrAdd<CanvasGroup>();
+        group.blocksPointer = false;
+        host.RestartRoutine(entry.fade, FadeOut(&group, duration));
     }
 }
 
@@ -40,13 +42,16 @@ void CanvasHider::Restore(Component& host, float duration) {
     for (Entry& entry : entries) {
         if (!entry.canvas) continue;
         entry.canvas->SetActive(true);
-        host.RestartRoutine(entry.fade, FadeTo(&entry.canvas->GetOrAdd<CanvasGroup>(), entry.shownAlpha, duration));
+        auto& group = entry.canvas->GetOrAdd<CanvasGroup>();
+        group.blocksPointer = entry.tookInput;
+        host.RestartRoutine(entry.fade, FadeTo(&group, entry.shownAlpha, duration));
     }
 }
 
 void CanvasHider::Remember(SceneObject& canvas) {
     if (std::ranges::any_of(entries, [&](const Entry& entry) { return entry.canvas == &canvas; })) return;
-    entries.push_back({&canvas, canvas.GetOrAdd<CanvasGroup>().alpha, {}});
+    const auto& group = canvas.GetOrAdd<CanvasGroup>();
+    entries.push_back({&canvas, group.alpha, group.blocksPointer, {}});
 }
 
 }  // namespace afterhours

@@ -7,7 +7,7 @@
 namespace afterhours {
 
 // Takes every active canvas off the screen, as for a video, and brings those back afterwards. Each canvas has one
-// fade, on real time: the later request wins.
+// fade, on real time: the later request wins. From the one call to the other none of them takes input.
 class CanvasHider {
 public:
     // The host runs the fades, so it must lie outside every canvas. Each does nothing if it was the last to be called.
@@ -19,6 +19,7 @@ private:
     struct Entry {
         Ref<SceneObject> canvas;
         float shownAlpha = 1;
+        bool tookInput = true;
         RoutineHandle fade;
     };
 

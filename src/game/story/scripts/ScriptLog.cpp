@@ -9,6 +9,11 @@ void ScriptLog::LogHeader(std::string_view title) {
     buffer += Format("{0}\n  {1}\n{0}\n", std::string(RuleLength, '='), title);
 }
 
+void ScriptLog::LogSection(std::string_view title) {
+    constexpr int RuleLength = 40;
+    buffer += Format("\n{0}\n {1}\n{0}\n", std::string(RuleLength, '-'), title);
+}
+
 ScopeGuard ScriptLog::IncreaseIndent() {
     ++indent;
     return ScopeGuard([this] { --indent; });

@@ -11,6 +11,7 @@ namespace afterhours {
 class ScriptLog {
 public:
     void LogHeader(std::string_view title);
+    void LogSection(std::string_view title);
     void LogInfo(std::string_view message) { Append("[INFO] ", message); }
     void LogSuccess(std::string_view message) { Append("[OK] ", message); }
     void LogWarning(std::string_view message) { Append("[WARN] ", message); }

@@ -1,0 +1,160 @@
+#include "game/novel/DialogueManager.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/IfPresent.h"
+#include "engine/ui/Image.h"
+#include "game/novel/UIManager.h"
+#include "game/novel/screens/NovelDialogueScreen.h"
+#include "game/story/Typewriter.h"
+
+namespace afterhours {
+namespace {
+
+NovelDialogueScreen* DialogueScreen() {
+    return UIManager::Find<NovelDialogueScreen>();
+}
+
+}  // namespace
+
+bool DialogueManager::IsAutoDialogueEnabled() {
+    return DialogueScreen() && DialogueScreen()->IsAutoDialogueEnabled();
+}
+
+void DialogueManager::Describe(Fields& fields) {
+    fields("speakerNameText", speakerNameText)("dialogueText", dialogueText)("characterImage", portrait.characterImage);
+    fields("dialoguePanel", dialoguePanel)("typingPanel", typingPanel);
+    countdown.Describe(fields);
+    fields.Action("TestAutoDialogue", [] {
+        if (DialogueScreen() && !IsAutoDialogueEnabled()) DialogueScreen()->SetAutoDialogueEnabled(true);
+    });
+    fields.Action("TestPauseResume", [this] { isAutoDialoguePaused ? ResumeAutoDialogue(0) : PauseAutoDialogue(); });
+    fields.Action("DebugAutoDialogueState", [this] { DebugAutoDialogueState(); });
+}
+
+IDialogueBox::Widgets DialogueManager::TintableWidgets() const {
+    return {speakerNameText, dialogueText, portrait.characterImage, dialoguePanel};
+}
+
+void DialogueManager::SetSpeaker(const std::string& speakerName, const CharacterImageData* imageData) {
+    countdown.UpdateDebugInfo(Format("执行SetSpeaker: {0}", speakerName.empty() ? "空" : speakerName));
+    ShowDialoguePanel(!speakerName.empty());
+    if (speakerName.empty()) return ShowTypingPanel(false);
+    currentSpeakerForHistory = speakerName;
+    SetText(speakerNameText, speakerName);
+    portrait.Show(imageData);
+}
+
+void DialogueManager::ShowDialoguePanel(bool show) {
+    if (show) return EnsureUIComponentsActive();
+    SetActive(dialoguePanel, false);
+}
+
+void DialogueManager::EnsureUIComponentsActive() {
+    SetActive(dialoguePanel, true);
+    SetActive(speakerNameText, true);
+    SetActive(dialogueText, true);
+    portrait.ActivateIfFilled();
+}
+
+Routine DialogueManager::StartTypewriter(std::string text, float speed, Callback onComplete) {
+    EnsureUIComponentsActive();
+    if (IsBlank(text)) {
+        SetText(dialogueText, "");
+        co_return Notify(onComplete);
+    }
+    StopCountdown();
+    currentAutoDialogueCallback = std::move(onComplete);
+    RestartRoutine(currentTypewriterCoroutine, TypewriterEffect(std::move(text), speed));
+    co_await currentTypewriterCoroutine;
+}
+
+// What follows the typing is part of it, so that a stopped line never acts on a newer one.
+Routine DialogueManager::TypewriterEffect(std::string text, float speed) {
+    ShowTypingPanel(true);
+    co_await Typewrite(dialogueText, text, speed, Clock::Real);
+    ShowTypingPanel(false);
+    if (DialogueScreen()) DialogueScreen()->history.AddToHistory(currentSpeakerForHistory, text);
+    if (currentAutoDialogueCallback) OnLineTyped();
+}
+
+void DialogueManager::OnLineTyped() {
+    if (isAutoDialoguePaused) return Log::Info("<color=yellow>[DialogueManager]</color> 自动对话已暂停，不启动新协程");
+    if (!IsAutoDialogueEnabled()) return WaitForTap();
+    Log::Info("<color=green>[DialogueManager]</color> 自动对话已启用，将在 {0} 秒后继续", countdown.GetAutoDialogueDelay());
+    StartCountdown(0);
+}
+
+void DialogueManager::WaitForTap() {
+    if (!DialogueScreen()) return TriggerDialogueContinue();
+    DialogueScreen()->SetDialogueInteractionListener(WhileAlive([this] { TriggerDialogueContinue(); }));
+}
+
+void DialogueManager::TriggerDialogueContinue() {
+    if (countdown.IsRunning()) Log::Info("<color=yellow>[DialogueManager]</color> 手动操作取消了自动对话");
+    StopCountdown();
+    Notify(std::exchange(currentAutoDialogueCallback, nullptr));
+    countdown.ClearDebugInfo();
+}
+
+void DialogueManager::CompleteTypewriter() {
+    currentTypewriterCoroutine.Stop();
+    ShowTypingPanel(false);
+}
+
+void DialogueManager::StopAllDialogueCoroutines() {
+    StopCountdown();
+    CompleteTypewriter();
+}
+
+void DialogueManager::DropLine() {
+    StopAllDialogueCoroutines();
+    currentAutoDialogueCallback = nullptr;
+    isAutoDialoguePaused = false;
+}
+
+void DialogueManager::StartCountdown(float additionalDelay, std::string note) {
+    StopCountdown();
+    countdown.Start(*this, additionalDelay, [this] { dueContinue = StartRoutine(ContinueWhenInGame()); }, std::move(note));
+}
+
+void DialogueManager::StopCountdown() {
+    countdown.Stop();
+    dueContinue.Stop();
+}
+
+// The story must not run on behind another screen.
+Routine DialogueManager::ContinueWhenInGame() {
+    co_await Until([] { return UIManager::Instance->GetCurrentState() == UIManager::UIState::InGame; });
+    Log::Info("<color=green>[DialogueManager]</color> 自动对话触发");
+    TriggerDialogueContinue();
+}
+
+void DialogueManager::PauseAutoDialogue() {
+    StopCountdown();
+    isAutoDialoguePaused = true;
+    Log::Info("<color=yellow>[DialogueManager]</color> 自动对话已暂停（等待NodeGraph切换）");
+}
+
+void DialogueManager::ResumeAutoDialogue(float additionalDelay) {
+    if (!std::exchange(isAutoDialoguePaused, false)) return;
+    if (!IsAutoDialogueEnabled() || !currentAutoDialogueCallback) {
+        Log::Info("<color=yellow>[DialogueManager]</color> 自动对话未恢复（条件不满足）");
+        return OnAutoDialogueDisabled();
+    }
+    const float extra = countdown.GetGraphTransitionWaitTime() + additionalDelay;
+    Log::Info("<color=green>[DialogueManager]</color> 恢复自动对话，额外等待 {0:F1} 秒", extra);
+    StartCountdown(extra, " (含NodeGraph切换延迟)");
+}
+
+void DialogueManager::OnAutoDialogueDisabled() {
+    StopCountdown();
+    if (currentAutoDialogueCallback && !IsTyping() && !isAutoDialoguePaused) WaitForTap();
+}
+
+void DialogueManager::DebugAutoDialogueState() const {
+    Log::Info("<color=cyan>[DialogueManager Debug]</color> 自动对话启用: {0}, 暂停中: {1}, 协程运行: {2}, 等待时间: {3}秒", IsAutoDialogueEnabled(), isAutoDialoguePaused, IsAutoDialogueWaiting(), countdown.GetAutoDialogueDelay());
+}
+
+}  // namespace afterhours

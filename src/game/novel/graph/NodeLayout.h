@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/story/scripts/ParsedDialogueData.h"
+
+namespace afterhours {
+
+class ScriptLog;
+
+// Gives a script's lines places on a chart: each story runs from left to right, and its branches fan out.
+class NodeLayout {
+public:
+    using Positions = std::map<std::string, Vec2>;
+
+    // Throws std::runtime_error if two lines have one id.
+    NodeLayout(const std::vector<ParsedDialogueData>& records, ScriptLog& log);
+
+    Positions CalculateNodePositions();
+
+private:
+    struct LayoutResult {
+        Positions positions;
+        float maxX = 0;
+    };
+    struct NodeLayoutInfo {
+        std::string nodeId;
+        Vec2 point;
+        int depth = 0;
+    };
+    using Queue = std::deque<NodeLayoutInfo>;
+
+    std::vector<std::string> FindStartNodes() const;
+    LayoutResult LayoutFromNode(const std::string& startId, float startX);
+    static void LayoutChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue);
+    void PostProcessConvergingNodes(Positions& positions) const;
+    void StackLeftovers(Positions& positions, float startX) const;
+
+    const std::vector<ParsedDialogueData>& records;
+    ScriptLog& log;
+    std::map<std::string, const ParsedDialogueData*> recordsById;
+    std::set<std::string> processed;
+};
+
+}  // namespace afterhours
