@@ -20,6 +20,7 @@ void RegisterClasses(Classes& classes) {
     RegisterStorySceneClasses(classes);
     RegisterShopClasses(classes);
     RegisterSearchClasses(classes);
+    RegisterNovelClasses(classes);
     RegisterDevtoolClasses(classes);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace afterhours {
+
+// The definitions as they were when the store was written, in parallel lists. Nothing reads them back but for a count.
+struct AchievementRegistryData {
+    void Describe(Fields& fields) {
+        fields("achievementIds", achievementIds)("achievementNames", achievementNames);
+        fields("achievementDescriptions", achievementDescriptions)("achievementConditions", achievementConditions);
+        fields("achievementSteamApiNames", achievementSteamApiNames);
+    }
+
+    std::vector<std::string> achievementIds;
+    std::vector<std::string> achievementNames;
+    std::vector<std::string> achievementDescriptions;
+    std::vector<std::string> achievementConditions;
+    std::vector<std::string> achievementSteamApiNames;
+};
+
+// The store of the visual novel's achievements.
+struct AchievementSaveData {
+    void Describe(Fields& fields) {
+        fields("unlockedAchievements", unlockedAchievements)("registry", registry);
+        fields("saveVersion", saveVersion)("saveTimestamp", saveTimestamp);
+    }
+
+    std::vector<std::string> unlockedAchievements;
+    AchievementRegistryData registry;
+    std::string saveVersion = "2.1";
+    std::int64_t saveTimestamp = 0;
+};
+
+}  // namespace afterhours

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/novel/SaveData.h"
+#include "game/novel/screens/NovelScreen.h"
+
+namespace afterhours {
+
+class Button;
+class Image;
+class Label;
+
+// Lists the used slots, to load or delete one. Opened during play it also saves, always into the next free slot.
+class NovelSaveScreen final : public NovelScreen {
+public:
+    // "今天 09:05", a weekday within a week, else the date. A text that is no time stays as it is.
+    static std::string FormatSaveTime(const std::string& saveTime);
+    static std::string GetSaveDisplayText(int slot, const std::optional<SaveData>& data);
+    // -1 if there is none.
+    static int GetNextAvailableSaveSlot();
+    static bool HasAvailableSaveSlot() { return GetNextAvailableSaveSlot() > 0; }
+    static bool ManualSave();
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    void ShowSaveMenu();
+    void RefreshSaveList();
+    void ShowSaveDetail(int slot);
+    bool CanManualSave() const { return IsShowing(UIState::InGame) && HasAvailableSaveSlot(); }
+
+private:
+    static constexpr int NoSlot = -1;
+
+    void HideSaveDetail();
+    void CreateSaveItem(int slot);
+    void UpdateSaveGameButtonState();
+    void OnSaveGameClicked();
+    void OnLoadSelectedSave() const;
+    void ShowDeleteConfirmation();
+    void OnConfirmDelete();
+
+    Ref<SceneObject> saveListContent;
+    TemplateOf<Button> saveItemButtonPrefab;
+    Ref<Button> saveGameButton;
+    Ref<Label> saveGameButtonText;
+    Ref<SceneObject> saveDetailPanel;
+    Ref<Image> saveDetailImage;
+    Ref<Label> saveDetailTitle;
+    Ref<Label> saveDetailTime;
+    Ref<Button> loadSaveButton;
+    Ref<Button> deleteSaveButton;
+    Ref<SceneObject> deleteConfirmPanel;
+    Ref<Label> deleteConfirmText;
+    Ref<Button> confirmDeleteButton;
+    Ref<Button> cancelDeleteButton;
+
+    int currentSelectedSlot = NoSlot;
+};
+
+}  // namespace afterhours
