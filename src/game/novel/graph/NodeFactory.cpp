@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
 #include "game/badminton/GameType.h"
 #include "game/novel/nodes/AchievementNode.h"
 #include "game/novel/nodes/AnimationNode.h"
