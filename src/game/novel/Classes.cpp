@@ -21,7 +21,8 @@ namespace afterhours {
 void RegisterNovelClasses(Classes& classes) {
     classes.Add<NodeGraph, StoryManager, DialogueManager, SaveSystem, Achievement, AchievementManager>();
     classes.Add<UIManager, NovelMainMenu, NovelDialogueScreen, NovelSaveScreen, NovelSettingsScreen>();
-    classes.Add<NovelAchievementScreen, NovelEndingScreen, NovelMatchEffects, NovelButtonSounds, ImageGalleryController>();
+    classes
+        .Add<NovelAchievementScreen, NovelEndingScreen, NovelMatchEffects, NovelButtonSounds, ImageGalleryController>();
 }
 
 }  // namespace afterhours

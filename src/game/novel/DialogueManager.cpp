@@ -82,7 +82,8 @@ Routine DialogueManager::TypewriterEffect(std::string text, float speed) {
 void DialogueManager::OnLineTyped() {
     if (isAutoDialoguePaused) return Log::Info("<color=yellow>[DialogueManager]</color> 自动对话已暂停，不启动新协程");
     if (!IsAutoDialogueEnabled()) return WaitForTap();
-    Log::Info("<color=green>[DialogueManager]</color> 自动对话已启用，将在 {0} 秒后继续", countdown.GetAutoDialogueDelay());
+    Log::Info("<color=green>[DialogueManager]</color> 自动对话已启用，将在 {0} 秒后继续",
+              countdown.GetAutoDialogueDelay());
     StartCountdown(0);
 }
 
@@ -116,7 +117,8 @@ void DialogueManager::DropLine() {
 
 void DialogueManager::StartCountdown(float additionalDelay, std::string note) {
     StopCountdown();
-    countdown.Start(*this, additionalDelay, [this] { dueContinue = StartRoutine(ContinueWhenInGame()); }, std::move(note));
+    countdown.Start(
+        *this, additionalDelay, [this] { dueContinue = StartRoutine(ContinueWhenInGame()); }, std::move(note));
 }
 
 void DialogueManager::StopCountdown() {
@@ -154,7 +156,9 @@ void DialogueManager::OnAutoDialogueDisabled() {
 }
 
 void DialogueManager::DebugAutoDialogueState() const {
-    Log::Info("<color=cyan>[DialogueManager Debug]</color> 自动对话启用: {0}, 暂停中: {1}, 协程运行: {2}, 等待时间: {3}秒", IsAutoDialogueEnabled(), isAutoDialoguePaused, IsAutoDialogueWaiting(), countdown.GetAutoDialogueDelay());
+    Log::Info(
+        "<color=cyan>[DialogueManager Debug]</color> 自动对话启用: {0}, 暂停中: {1}, 协程运行: {2}, 等待时间: {3}秒",
+        IsAutoDialogueEnabled(), isAutoDialoguePaused, IsAutoDialogueWaiting(), countdown.GetAutoDialogueDelay());
 }
 
 }  // namespace afterhours

@@ -29,13 +29,16 @@ NodeGraph* SaveData::GetCurrentGraph() const {
     if (currentGraphId.empty() || !story) return nullptr;
     if (NodeGraph* graph = story->FindGraphById(currentGraphId)) return graph;
     NodeGraph* graph = story->GetGraphByIndex(currentGraphIndex);
-    if (graph) Log::Warning("<color=yellow>[SaveData]</color> 通过索引找到图表，但ID不匹配。ID:{0}, 实际名称:{1}", currentGraphId, graph->Name());
+    if (graph)
+        Log::Warning("<color=yellow>[SaveData]</color> 通过索引找到图表，但ID不匹配。ID:{0}, 实际名称:{1}",
+                     currentGraphId, graph->Name());
     return graph;
 }
 
 bool SaveData::ValidateAndRepairGraphReference() {
     if (HasValidGraph()) return true;
-    const NodeGraph* graph = StoryManager::Instance ? StoryManager::Instance->GetGraphByIndex(currentGraphIndex) : nullptr;
+    const NodeGraph* graph =
+        StoryManager::Instance ? StoryManager::Instance->GetGraphByIndex(currentGraphIndex) : nullptr;
     if (!graph) return false;
     SetCurrentGraphInfo(graph);
     Log::Info("<color=green>[SaveData]</color> 已修复图表引用: {0}", currentGraphName);

@@ -27,7 +27,8 @@ std::map<int, bool> SaveSystem::GetAllSaveSlotStatus() const {
 std::string SaveSystem::GetSaveSummary(int slot) const {
     const auto data = GetSaveData(slot);
     if (!data) return "无存档数据";
-    return Format("{0} - {1}\n时间: {2}\n变量数: {3}\n图表状态: {4}", LabelOf(slot), data->GetGraphName(), data->saveTime, data->boolVariables.size(), data->HasValidGraph() ? "有效" : "需修复");
+    return Format("{0} - {1}\n时间: {2}\n变量数: {3}\n图表状态: {4}", LabelOf(slot), data->GetGraphName(),
+                  data->saveTime, data->boolVariables.size(), data->HasValidGraph() ? "有效" : "需修复");
 }
 
 void SaveSystem::ClearFrom(int firstSlot) const {

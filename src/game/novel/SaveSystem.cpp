@@ -14,10 +14,12 @@ void RecordGraph(SaveData& data, const StoryManager& story) {
     data.currentGraphIndex = story.CurrentGraphIndex();
     if (story.CurrentGraph()) {
         data.SetCurrentGraphInfo(story.CurrentGraph());
-        Log::Info("<color=cyan>[SaveSystem]</color> 保存图表信息 - ID: {0}, 名称: {1}", data.currentGraphId, data.currentGraphName);
+        Log::Info("<color=cyan>[SaveSystem]</color> 保存图表信息 - ID: {0}, 名称: {1}", data.currentGraphId,
+                  data.currentGraphName);
     } else if (const NodeGraph* graph = story.GetGraphByIndex(data.currentGraphIndex)) {
         data.SetCurrentGraphInfo(graph);
-        Log::Warning("<color=yellow>[SaveSystem]</color> 通过索引获取图表信息 - ID: {0}, 名称: {1}", data.currentGraphId, data.currentGraphName);
+        Log::Warning("<color=yellow>[SaveSystem]</color> 通过索引获取图表信息 - ID: {0}, 名称: {1}",
+                     data.currentGraphId, data.currentGraphName);
     } else {
         Log::Warning("<color=yellow>[SaveSystem]</color> 无法获取当前图表，保存默认信息");
         data.currentGraphId = Format("unknown_graph_{0}", data.currentGraphIndex);
@@ -25,15 +27,18 @@ void RecordGraph(SaveData& data, const StoryManager& story) {
 }
 
 void ReportLoad(int slot, const SaveData& data) {
-    Log::Info("?? [SaveSystem] 加载成功 - 槽位:{0}, 图表ID:{1}, 图表名称:{2}", slot, data.currentGraphId, data.GetGraphName());
-    if (data.HasValidGraph()) return Log::Info("<color=green>[SaveSystem]</color> 已加载图表: {0}", data.GetGraphName());
+    Log::Info("?? [SaveSystem] 加载成功 - 槽位:{0}, 图表ID:{1}, 图表名称:{2}", slot, data.currentGraphId,
+              data.GetGraphName());
+    if (data.HasValidGraph())
+        return Log::Info("<color=green>[SaveSystem]</color> 已加载图表: {0}", data.GetGraphName());
     Log::Warning("<color=yellow>[SaveSystem]</color> 图表引用无效，显示名称: {0}", data.GetGraphName());
 }
 
 }  // namespace
 
 void SaveSystem::Describe(Fields& fields) {
-    fields("boolVariableManager", boolVariableManager)("maxSaveSlots", maxSaveSlots)("enableDebugLogs", enableDebugLogs);
+    fields("boolVariableManager", boolVariableManager)("maxSaveSlots", maxSaveSlots)("enableDebugLogs",
+                                                                                     enableDebugLogs);
     fields.Action("DebugPrintAllSaveStatus", [this] { DebugPrintAllSaveStatus(); });
     fields.Action("DebugClearAllSaves", [this] { ClearAllSaves(); });
     fields.Action("DebugClearManualSaves", [this] { ClearAllManualSaves(); });
@@ -47,7 +52,8 @@ std::string SaveSystem::LabelOf(int slot) {
     return slot == AutoSaveSlot ? "自动存档" : Format("手动存档 {0}", slot);
 }
 
-// If the disk refuses, the slot keeps what it held, so that no screen lists a save that would be gone at the next start.
+// If the disk refuses, the slot keeps what it held, so that no screen lists a save that would be gone at the next
+// start.
 bool SaveSystem::Store(int slot, const SaveData& data) {
     const std::string previous = Preferences::GetString(KeyOf(slot));
     Preferences::SetString(KeyOf(slot), Json::Pretty(data));
@@ -68,14 +74,16 @@ size_t SaveSystem::GetSaveDataSize(int slot) const {
 bool SaveSystem::SaveGame(int slot) const {
     if (!CheckSlot(slot)) return false;
     if (!boolVariableManager || !StoryManager::Instance) {
-        Log::Error("<color=red>[SaveSystem]</color> {0}，无法保存", boolVariableManager ? "StoryManager实例未找到" : "BoolVariableManager未设置");
+        Log::Error("<color=red>[SaveSystem]</color> {0}，无法保存",
+                   boolVariableManager ? "StoryManager实例未找到" : "BoolVariableManager未设置");
         return false;
     }
     const SaveData data = Capture();
     if (!Store(slot, data)) return false;
     if (enableDebugLogs) {
         Log::Info(GetSaveSummary(slot));
-        Log::Info("?? [SaveSystem] 保存成功 - 槽位:{0}, 图表ID:{1}, 图表名称:{2}", slot, data.currentGraphId, data.currentGraphName);
+        Log::Info("?? [SaveSystem] 保存成功 - 槽位:{0}, 图表ID:{1}, 图表名称:{2}", slot, data.currentGraphId,
+                  data.currentGraphName);
     }
     return true;
 }

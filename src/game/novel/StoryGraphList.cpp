@@ -16,7 +16,8 @@ void Switch(bool& setting, bool enabled, std::string_view name) {
 }  // namespace
 
 NodeGraph* StoryManager::GraphNamed(std::string_view graphName) const {
-    const auto found = std::ranges::find_if(nodeGraphs, [&](NodeGraph* graph) { return graph && graph->Name() == graphName; });
+    const auto found =
+        std::ranges::find_if(nodeGraphs, [&](NodeGraph* graph) { return graph && graph->Name() == graphName; });
     return found == nodeGraphs.end() ? nullptr : found->Get();
 }
 

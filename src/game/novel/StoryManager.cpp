@@ -45,17 +45,21 @@ void StoryManager::StartStorySequence() {
         TriggerAutoSave();
         Log::Info("<color=green>[StoryManager]</color> 第一个图表转场完成: {0}", currentStoryGraph->Name());
     };
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionTextForGraph(*nodeGraphs[0], true), WhileAlive([this] { EnterGraph(0, {}); }), WhileAlive(onComplete));
+    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionTextForGraph(*nodeGraphs[0], true),
+                                                             WhileAlive([this] { EnterGraph(0, {}); }),
+                                                             WhileAlive(onComplete));
 }
 
 void StoryManager::JumpToGraph(int graphIndex, std::string startNodeId) {
-    if (!IsValidGraphIndex(graphIndex)) return Log::Error("<color=red>[StoryManager]</color> 图表索引 {0} 超出范围", graphIndex);
+    if (!IsValidGraphIndex(graphIndex))
+        return Log::Error("<color=red>[StoryManager]</color> 图表索引 {0} 超出范围", graphIndex);
     AbandonPlay();
     if (UsesCard()) {
         StartRoutine(PlayTransitionToGraph(graphIndex, std::move(startNodeId)));
         return;
     }
-    if (enableTransition) Log::Warning("<color=yellow>[StoryManager]</color> 未找到GraphTransitionController，直接切换图表");
+    if (enableTransition)
+        Log::Warning("<color=yellow>[StoryManager]</color> 未找到GraphTransitionController，直接切换图表");
     EnterGraph(graphIndex, startNodeId);
     TriggerAutoSave();
 }
@@ -152,23 +156,30 @@ Routine StoryManager::PlayTransitionToGraph(int index, std::string startNodeId) 
     const NodeGraph& graph = *nodeGraphs.at(index);
     Log::Info("<color=cyan>[StoryManager]</color> 开始转场到图表: {0}", graph.Name());
     if (PauseAutoDialogue()) Log::Info("<color=yellow>[StoryManager]</color> 已暂停自动对话以等待转场完成");
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionTextForGraph(graph, false), WhileAlive([this, index, startNodeId] { EnterGraph(index, startNodeId); }), WhileAlive([this] { OnTransitionComplete(); }));
+    GraphTransitionController::Instance->PlayGraphTransition(
+        GetTransitionTextForGraph(graph, false),
+        WhileAlive([this, index, startNodeId] { EnterGraph(index, startNodeId); }),
+        WhileAlive([this] { OnTransitionComplete(); }));
 }
 
 void StoryManager::OnTransitionComplete() const {
     TriggerAutoSave();
     if (DialogueManager* box = DialogueManager::Instance; box && box->IsAutoDialoguePaused()) {
         box->ResumeAutoDialogue(0);
-        Log::Info("<color=green>[StoryManager]</color> 转场完成，已恢复自动对话 (转场时长: {0:F1}秒)", GraphTransitionController::Instance->GetTotalTransitionDuration());
+        Log::Info("<color=green>[StoryManager]</color> 转场完成，已恢复自动对话 (转场时长: {0:F1}秒)",
+                  GraphTransitionController::Instance->GetTotalTransitionDuration());
     }
     Log::Info("<color=green>[StoryManager]</color> 转场完成，当前图表: {0}", currentStoryGraph->Name());
 }
 
 void StoryManager::TriggerAutoSave() const {
     if (!enableAutoSave) return Log::Info("<color=yellow>[StoryManager]</color> 自动存档已禁用，跳过存档");
-    if (!SaveSystem::Instance) return Log::Warning("<color=yellow>[StoryManager]</color> 未找到SaveSystem实例，无法进行自动存档");
+    if (!SaveSystem::Instance)
+        return Log::Warning("<color=yellow>[StoryManager]</color> 未找到SaveSystem实例，无法进行自动存档");
     if (!SaveSystem::Instance->SaveGame(autoSaveSlot) || !currentStoryGraph) return;
-    Log::Info("<color=green>[StoryManager]</color> NodeGraph切换完成后自动存档 - 当前图表: {0} (索引: {1}) -> 槽位: {2}", currentStoryGraph->Name(), currentGraphIndex, autoSaveSlot);
+    Log::Info(
+        "<color=green>[StoryManager]</color> NodeGraph切换完成后自动存档 - 当前图表: {0} (索引: {1}) -> 槽位: {2}",
+        currentStoryGraph->Name(), currentGraphIndex, autoSaveSlot);
 }
 
 }  // namespace afterhours

@@ -13,7 +13,9 @@
 namespace afterhours {
 
 void UIManager::Describe(Fields& fields) {
-    constexpr std::array<std::string_view, StateCount> Names{"mainMenuCanvas", "gameCanvas", "saveMenuCanvas", "settingsCanvas", "badmintonGameCanvas", "historyCanvas", "achievementCanvas", "gameEndCanvas", "creditsCanvas", "imageGalleryCanvas"};
+    constexpr std::array<std::string_view, StateCount> Names{
+        "mainMenuCanvas", "gameCanvas",        "saveMenuCanvas", "settingsCanvas", "badmintonGameCanvas",
+        "historyCanvas",  "achievementCanvas", "gameEndCanvas",  "creditsCanvas",  "imageGalleryCanvas"};
     for (size_t state = 0; state < StateCount; ++state) fields(Names[state], canvases[state]);
     fields("galleryController", galleryController)("hideAllCanvasDuringVideo", hideAllCanvasDuringVideo);
     fields("canvasTransitionDuration", canvasTransitionDuration);
@@ -33,7 +35,8 @@ void UIManager::OnFirstFrame() {
 void UIManager::SetCanvasState(UIState newState) {
     currentState = newState;
     if (galleryController) galleryController->CloseGallery();
-    for (size_t state = 0; state < StateCount; ++state) SetActive(canvases[state], static_cast<UIState>(state) == newState);
+    for (size_t state = 0; state < StateCount; ++state)
+        SetActive(canvases[state], static_cast<UIState>(state) == newState);
     onStateChanged.Raise();
 }
 
@@ -45,7 +48,8 @@ void UIManager::OpenSubScreen(UIState state) {
 
 bool UIManager::IsInStory() const {
     using enum UIState;
-    const bool isSubScreen = currentState == SaveMenu || currentState == Settings || currentState == History || currentState == Achievement;
+    const bool isSubScreen =
+        currentState == SaveMenu || currentState == Settings || currentState == History || currentState == Achievement;
     return (isSubScreen ? previousState : currentState) == InGame;
 }
 

@@ -61,9 +61,11 @@ void AchievementManager::ValidateDefinitions() const {
         if (const std::string id = achievement->LocalId(); id.empty()) {
             Log::Warning("<color=yellow>[成就系统]</color> 成就定义缺少 AchievementCondition：{0}", object);
         } else if (!ids.insert(id).second) {
-            Log::Warning("<color=yellow>[成就系统]</color> 发现重复 AchievementCondition：{0}。重复对象：{1}", id, object);
+            Log::Warning("<color=yellow>[成就系统]</color> 发现重复 AchievementCondition：{0}。重复对象：{1}", id,
+                         object);
         }
-        if (const std::string name = achievement->SteamAchievementApiName(); !name.empty() && !steamNames.insert(name).second)
+        if (const std::string name = achievement->SteamAchievementApiName();
+            !name.empty() && !steamNames.insert(name).second)
             Log::Warning("<color=yellow>[成就系统]</color> 发现重复 Steam API Name：{0}。重复对象：{1}", name, object);
     }
 }
@@ -72,12 +74,14 @@ void AchievementManager::UnlockAchievement(Achievement* achievementPrefab) {
     if (!achievementPrefab) return Log::Warning("<color=yellow>[成就系统]</color> 成就预制体为空");
     const std::string id = achievementPrefab->LocalId();
     const std::string& name = achievementPrefab->achievementName;
-    if (id.empty()) return Log::Warning("<color=yellow>[成就系统]</color> 成就“{0}”的 AchievementCondition 为空，无法解锁", name);
+    if (id.empty())
+        return Log::Warning("<color=yellow>[成就系统]</color> 成就“{0}”的 AchievementCondition 为空，无法解锁", name);
     if (IsAchievementUnlocked(id)) {
         Log::Info("<color=cyan>[成就系统]</color> 成就“{0}”已经在本地解锁", name);
         return TryUnlockSteamAchievement(*achievementPrefab);
     }
-    if (!achievementPrefab->ShouldUnlock()) return Log::Info("<color=yellow>[成就系统]</color> 成就“{0}”条件不满足，无法解锁", name);
+    if (!achievementPrefab->ShouldUnlock())
+        return Log::Info("<color=yellow>[成就系统]</color> 成就“{0}”条件不满足，无法解锁", name);
     Remember(id);
     SaveAchievementsToJSON();
     Log::Info("<color=gold>[成就系统]</color> 解锁成就：{0}", name);
@@ -120,7 +124,8 @@ void AchievementManager::RegisterAchievement(Achievement* achievement) {
 }
 
 void AchievementManager::Remember(std::string_view achievementId) {
-    if (!IsBlank(achievementId) && !IsAchievementUnlocked(achievementId)) unlockedAchievements.push_back(Trim(achievementId));
+    if (!IsBlank(achievementId) && !IsAchievementUnlocked(achievementId))
+        unlockedAchievements.push_back(Trim(achievementId));
 }
 
 bool AchievementManager::IsAchievementUnlocked(std::string_view achievementId) const {
@@ -141,7 +146,8 @@ std::vector<Achievement*> AchievementManager::GetAllAchievements() const {
 
 float AchievementManager::GetAchievementProgress() const {
     const auto all = GetAllAchievements();
-    const auto unlocked = std::ranges::count_if(all, [this](auto* each) { return IsAchievementUnlocked(each->LocalId()); });
+    const auto unlocked =
+        std::ranges::count_if(all, [this](auto* each) { return IsAchievementUnlocked(each->LocalId()); });
     return all.empty() ? 0 : static_cast<float>(unlocked) / static_cast<float>(all.size());
 }
 
@@ -186,14 +192,16 @@ void AchievementManager::CompletelyResetAchievementSystem() {
 }
 
 void AchievementManager::DebugUnlockAllAchievements() {
-    if (allAchievementPrefabs.empty()) return Log::Warning("<color=yellow>[成就系统]</color> 没有注册任何成就预制体，无法解锁");
+    if (allAchievementPrefabs.empty())
+        return Log::Warning("<color=yellow>[成就系统]</color> 没有注册任何成就预制体，无法解锁");
     const int before = GetUnlockedAchievementCount();
     for (const Achievement* achievement : GetAllAchievements()) Remember(achievement->LocalId());
     RefreshAllAchievementUI();
     SaveAchievementsToJSON();
     SyncAllUnlockedAchievementsToSteam();
     UpdateGalleryButton();
-    Log::Info("<color=gold>[成就系统]</color> 调试模式：已强制新增解锁 {0} 个成就，当前总计 {1} 个", GetUnlockedAchievementCount() - before, GetUnlockedAchievementCount());
+    Log::Info("<color=gold>[成就系统]</color> 调试模式：已强制新增解锁 {0} 个成就，当前总计 {1} 个",
+              GetUnlockedAchievementCount() - before, GetUnlockedAchievementCount());
 }
 
 }  // namespace afterhours

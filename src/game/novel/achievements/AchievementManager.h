@@ -16,7 +16,9 @@ struct AchievementSaveData;
 
 // Knows the achievements of the visual novel and which of them are unlocked. It stores each unlock, announces it with a
 // notice, and mirrors it to Steam if that is running. Ids compare trimmed.
-class AchievementManager final : public Component, public Singleton<AchievementManager>, public IStoryAchievementManager {
+class AchievementManager final : public Component,
+                                 public Singleton<AchievementManager>,
+                                 public IStoryAchievementManager {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;

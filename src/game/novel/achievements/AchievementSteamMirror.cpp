@@ -12,7 +12,11 @@ namespace {
 
 std::optional<bool> Query(const std::string& apiName) {
     const std::optional<bool> achieved = Steam::UserStats().GetAchievement(apiName);
-    if (!achieved) Log::Warning("<color=yellow>[成就系统]</color> Steam GetAchievement 失败：{0}。请确认该 API Name 已在 Steamworks 后台创建并发布。", apiName);
+    if (!achieved)
+        Log::Warning(
+            "<color=yellow>[成就系统]</color> Steam GetAchievement 失败：{0}。请确认该 API Name 已在 Steamworks "
+            "后台创建并发布。",
+            apiName);
     return achieved;
 }
 
@@ -20,8 +24,10 @@ void Push(const std::string& title, const std::string& apiName) {
     const std::optional<bool> achieved = Query(apiName);
     if (!achieved) return;
     if (*achieved) return Log::Info("<color=cyan>[成就系统]</color> Steam 成就已经解锁，无需重复提交：{0}", apiName);
-    if (!Steam::UserStats().SetAchievement(apiName)) return Log::Warning("<color=yellow>[成就系统]</color> Steam SetAchievement 失败：{0}", apiName);
-    if (!Steam::UserStats().StoreStats()) return Log::Warning("<color=yellow>[成就系统]</color> Steam StoreStats 失败：{0}", apiName);
+    if (!Steam::UserStats().SetAchievement(apiName))
+        return Log::Warning("<color=yellow>[成就系统]</color> Steam SetAchievement 失败：{0}", apiName);
+    if (!Steam::UserStats().StoreStats())
+        return Log::Warning("<color=yellow>[成就系统]</color> Steam StoreStats 失败：{0}", apiName);
     Log::Info("<color=green>[成就系统]</color> 已同步 Steam 成就：{0} / {1}", title, apiName);
 }
 
@@ -34,16 +40,22 @@ public:
             Log::Warning("<color=yellow>[成就系统]</color> 本地已解锁成就找不到对应定义：{0}", id);
         } else if (achievement->SteamAchievementApiName().empty()) {
             ++missingNames;
-            Log::Warning("<color=yellow>[成就系统]</color> 成就未填写 Steam API Name：{0} / {1}", achievement->achievementName, id);
+            Log::Warning("<color=yellow>[成就系统]</color> 成就未填写 Steam API Name：{0} / {1}",
+                         achievement->achievementName, id);
         } else {
             Submit(achievement->achievementName, achievement->SteamAchievementApiName());
         }
     }
 
     void Finish() const {
-        const std::string counts = Format("Steam 已解锁 {0}，GetAchievement 失败 {1}，SetAchievement 失败 {2}，缺少定义 {3}，缺少 API Name {4}", known, failedQueries, refused, missingDefinitions, missingNames);
-        if (submitted == 0) return Log::Info("<color=cyan>[成就系统]</color> 没有新的本地成就需要提交到 Steam。{0}", counts);
-        if (!Steam::UserStats().StoreStats()) return Log::Warning("<color=yellow>[成就系统]</color> Steam StoreStats 失败，本次已执行 SetAchievement {0} 次", submitted);
+        const std::string counts = Format(
+            "Steam 已解锁 {0}，GetAchievement 失败 {1}，SetAchievement 失败 {2}，缺少定义 {3}，缺少 API Name {4}",
+            known, failedQueries, refused, missingDefinitions, missingNames);
+        if (submitted == 0)
+            return Log::Info("<color=cyan>[成就系统]</color> 没有新的本地成就需要提交到 Steam。{0}", counts);
+        if (!Steam::UserStats().StoreStats())
+            return Log::Warning(
+                "<color=yellow>[成就系统]</color> Steam StoreStats 失败，本次已执行 SetAchievement {0} 次", submitted);
         Log::Info("<color=green>[成就系统]</color> Steam 成就重同步完成：新提交 {0}，{1}", submitted, counts);
     }
 
@@ -59,7 +71,10 @@ private:
             Log::Info("<color=cyan>[成就系统]</color> 重新提交 Steam 成就：{0} / {1}", title, apiName);
         } else {
             ++refused;
-            Log::Warning("<color=yellow>[成就系统]</color> Steam SetAchievement 失败：{0}。请确认 API Name 与 Steamworks 后台完全一致。", apiName);
+            Log::Warning(
+                "<color=yellow>[成就系统]</color> Steam SetAchievement 失败：{0}。请确认 API Name 与 Steamworks "
+                "后台完全一致。",
+                apiName);
         }
     }
 
@@ -77,15 +92,20 @@ void AchievementManager::TryUnlockSteamAchievement(const Achievement& achievemen
     if (!enableSteamAchievementSync) return;
     const std::string& title = achievement.achievementName;
     const std::string apiName = achievement.SteamAchievementApiName();
-    if (!Steam::IsInitialized()) return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，暂未同步成就：{0}", title);
-    if (apiName.empty()) return Log::Warning("<color=yellow>[成就系统]</color> 成就未填写 SteamAchievementApiName：{0} / {1}", title, achievement.LocalId());
-    Log::Info("<color=cyan>[成就系统]</color> 准备提交 Steam 成就：Name={0}，LocalId={1}，SteamApiName={2}", title, achievement.LocalId(), apiName);
+    if (!Steam::IsInitialized())
+        return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，暂未同步成就：{0}", title);
+    if (apiName.empty())
+        return Log::Warning("<color=yellow>[成就系统]</color> 成就未填写 SteamAchievementApiName：{0} / {1}", title,
+                            achievement.LocalId());
+    Log::Info("<color=cyan>[成就系统]</color> 准备提交 Steam 成就：Name={0}，LocalId={1}，SteamApiName={2}", title,
+              achievement.LocalId(), apiName);
     Push(title, apiName);
 }
 
 void AchievementManager::SyncAllUnlockedAchievementsToSteam() const {
     if (!enableSteamAchievementSync) return Log::Info("<color=yellow>[成就系统]</color> Steam 成就同步功能已关闭");
-    if (!Steam::IsInitialized()) return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，跳过同步全部成就");
+    if (!Steam::IsInitialized())
+        return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，跳过同步全部成就");
     Resync resync;
     for (const std::string& id : unlockedAchievements) resync.Offer(id, FindAchievementByLocalId(id));
     resync.Finish();
@@ -94,7 +114,10 @@ void AchievementManager::SyncAllUnlockedAchievementsToSteam() const {
 Routine AchievementManager::SyncToSteamAtStartup() {
     const float deadline = Time::Now(Clock::Real) + steamStartupSyncTimeout;
     co_await Until([deadline] { return Steam::IsInitialized() || Time::Now(Clock::Real) >= deadline; });
-    if (!Steam::IsInitialized()) co_return Log::Warning("<color=yellow>[成就系统]</color> 等待 Steam 初始化超时（{0:F1} 秒），本次启动未同步成就", steamStartupSyncTimeout);
+    if (!Steam::IsInitialized())
+        co_return Log::Warning(
+            "<color=yellow>[成就系统]</color> 等待 Steam 初始化超时（{0:F1} 秒），本次启动未同步成就",
+            steamStartupSyncTimeout);
     co_await NextFrame();
     Log::Info("<color=cyan>[成就系统]</color> Steam 已初始化，开始重新提交全部本地已解锁成就");
     SyncAllUnlockedAchievementsToSteam();
@@ -105,7 +128,8 @@ void AchievementManager::ConfigureSteamApiNamesForAllAchievements() const {
     std::set<std::string> taken;
     for (Achievement* achievement : GetAllAchievements()) {
         const std::string id = achievement->LocalId();
-        const std::string base = "ACH_" + ToUpper(NormalizeSteamNameSegment(id.empty() ? achievement->achievementName : id));
+        const std::string base =
+            "ACH_" + ToUpper(NormalizeSteamNameSegment(id.empty() ? achievement->achievementName : id));
         std::string name = base;
         for (int number = 2; !taken.insert(name).second; ++number) name = Format("{0}_{1}", base, number);
         achievement->steamAchievementApiName = name;

@@ -48,14 +48,16 @@ AchievementSaveData AchievementManager::BuildSaveData() const {
 void AchievementManager::SaveAchievementsToJSON() const {
     const FileResult written = store.Save(BuildSaveData());
     if (!written) return Log::Error("<color=red>[成就系统]</color> 保存失败：{0}", written.error);
-    Log::Info("<color=cyan>[成就系统]</color> 成就数据已保存到：{0}", store.usePreferenceStore ? store.preferenceStoreKey : SaveFilePath());
+    Log::Info("<color=cyan>[成就系统]</color> 成就数据已保存到：{0}",
+              store.usePreferenceStore ? store.preferenceStoreKey : SaveFilePath());
 }
 
 void AchievementManager::ClearJSONSaveData() const {
     if (!store.Exists()) return Log::Info("<color=yellow>[成就系统]</color> 没有找到要删除的存档文件");
     const FileResult deleted = store.Delete();
     if (!deleted) return Log::Error("<color=red>[成就系统]</color> 清空存档失败：{0}", deleted.error);
-    Log::Info("<color=yellow>[成就系统]</color> 成就存档文件已删除：{0}", store.usePreferenceStore ? store.preferenceStoreKey : SaveFilePath());
+    Log::Info("<color=yellow>[成就系统]</color> 成就存档文件已删除：{0}",
+              store.usePreferenceStore ? store.preferenceStoreKey : SaveFilePath());
 }
 
 void AchievementManager::ShowJSONContent() const {
@@ -65,7 +67,9 @@ void AchievementManager::ShowJSONContent() const {
     Log::Info("<color=cyan>[JSON 调试]</color> 当前 JSON 内容：\n{0}", text);
     const auto data = error.empty() ? Json::Parse<AchievementSaveData>(text, &error) : std::nullopt;
     if (!data) return Log::Error("<color=red>[JSON 调试]</color> 显示 JSON 失败：{0}", error);
-    Log::Info("<color=green>[JSON 调试]</color> 解析成功\n  版本：{0}\n  已解锁成就：{1}\n  注册表成就：{2}{3}", data->saveVersion, data->unlockedAchievements.size(), data->registry.achievementIds.size(), SaveTimeOf(*data, "\n  保存时间："));
+    Log::Info("<color=green>[JSON 调试]</color> 解析成功\n  版本：{0}\n  已解锁成就：{1}\n  注册表成就：{2}{3}",
+              data->saveVersion, data->unlockedAchievements.size(), data->registry.achievementIds.size(),
+              SaveTimeOf(*data, "\n  保存时间："));
 }
 
 void AchievementManager::ValidateJSONIntegrity() const {
@@ -73,8 +77,10 @@ void AchievementManager::ValidateJSONIntegrity() const {
     const auto parsed = Json::Parse<AchievementSaveData>(Json::Pretty(expected));
     if (!parsed) return Log::Error("<color=red>[JSON 验证]</color> JSON 格式无效");
     Log::Info("<color=green>[JSON 验证]</color> JSON 格式有效");
-    Log::Info("  预期解锁成就数：{0}\n  解析解锁成就数：{1}", expected.unlockedAchievements.size(), parsed->unlockedAchievements.size());
-    Log::Info("  预期注册成就数：{0}\n  解析注册成就数：{1}", expected.registry.achievementIds.size(), parsed->registry.achievementIds.size());
+    Log::Info("  预期解锁成就数：{0}\n  解析解锁成就数：{1}", expected.unlockedAchievements.size(),
+              parsed->unlockedAchievements.size());
+    Log::Info("  预期注册成就数：{0}\n  解析注册成就数：{1}", expected.registry.achievementIds.size(),
+              parsed->registry.achievementIds.size());
 }
 
 }  // namespace afterhours

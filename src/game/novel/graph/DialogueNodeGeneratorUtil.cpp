@@ -28,7 +28,8 @@ public:
             }
             node->position = positions[record.nodeId];
             nodes[record.nodeId] = node;
-            log.LogSuccess(Format("节点创建成功: {0} 位置({1:F0}, {2:F0})", record.nodeId, node->position.x, node->position.y));
+            log.LogSuccess(
+                Format("节点创建成功: {0} 位置({1:F0}, {2:F0})", record.nodeId, node->position.x, node->position.y));
         }
     }
 
@@ -66,7 +67,8 @@ private:
 
     void AimOptions(ChoiceNode& choice) const {
         for (ChoiceOption& option : choice.choices) {
-            if (const BaseNode* target = Find(option.targetSectionOriginTextId)) option.targetSectionId = target->NodeId();
+            if (const BaseNode* target = Find(option.targetSectionOriginTextId))
+                option.targetSectionId = target->NodeId();
         }
     }
 
@@ -78,10 +80,12 @@ private:
 
 }  // namespace
 
-void DialogueNodeGeneratorUtil::GenerateNodesForGraph(NodeGraph& graph, const std::vector<ParsedDialogueData>& records) {
+void DialogueNodeGeneratorUtil::GenerateNodesForGraph(NodeGraph& graph,
+                                                      const std::vector<ParsedDialogueData>& records) {
     ScriptLog log;
     log.LogHeader("开始生成对话节点");
-    const ScopeGuard finish([&] { log.FinalizeLogging("<color=cyan><b>对话节点生成详细日志:</b></color>", "生成完成"); });
+    const ScopeGuard finish(
+        [&] { log.FinalizeLogging("<color=cyan><b>对话节点生成详细日志:</b></color>", "生成完成"); });
     if (records.empty()) return log.LogError("输入参数无效");
     log.LogInfo("目标图表: " + graph.Name());
     log.LogInfo(Format("待生成节点数: {0}", records.size()));

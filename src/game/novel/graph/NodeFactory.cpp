@@ -23,8 +23,9 @@ namespace afterhours {
 namespace {
 
 constexpr std::pair<std::string_view, GameType> GameWords[] = {
-    {"badminton", GameType::Badminton}, {"basketball", GameType::Basketball}, {"soccer", GameType::Soccer}, {"tennis", GameType::Tennis},
-    {"羽毛球", GameType::Badminton}, {"篮球", GameType::Basketball}, {"足球", GameType::Soccer}, {"网球", GameType::Tennis},
+    {"badminton", GameType::Badminton}, {"basketball", GameType::Basketball}, {"soccer", GameType::Soccer},
+    {"tennis", GameType::Tennis},       {"羽毛球", GameType::Badminton},      {"篮球", GameType::Basketball},
+    {"足球", GameType::Soccer},         {"网球", GameType::Tennis},
 };
 
 std::string Shortened(std::string_view text, int length) {
@@ -193,7 +194,8 @@ NodeFactory::Node NodeFactory::CreateAchievementNode(const Record& record) {
     auto node = Named<AchievementNode>("成就", Preview(record.content));
     node->description = record.content;
     for (const std::string& id : record.achievementIds) {
-        if (SceneObject* achievement = Noted(FindAchievement(id), "成就", id)) node->achievementObjects.emplace_back(achievement);
+        if (SceneObject* achievement = Noted(FindAchievement(id), "成就", id))
+            node->achievementObjects.emplace_back(achievement);
     }
     return node;
 }

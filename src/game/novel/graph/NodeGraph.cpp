@@ -41,7 +41,8 @@ void NodeGraph::AddNode(std::shared_ptr<BaseNode> node) {
     if (!node) return Log::Warning("<color=yellow>[节点管理]</color> 尝试添加空节点到NodeGraph '{0}'", graphName);
     const bool wasOurs = std::exchange(node->parentGraph, this) == this;
     if (std::ranges::find(nodes, node) == nodes.end()) {
-        Log::Info("<color=green>[节点管理]</color> 节点 '{0}' 已添加到NodeGraph '{1}' 并设置父引用", node->nodeName, graphName);
+        Log::Info("<color=green>[节点管理]</color> 节点 '{0}' 已添加到NodeGraph '{1}' 并设置父引用", node->nodeName,
+                  graphName);
         return nodes.push_back(std::move(node));
     }
     Log::Warning("<color=yellow>[节点管理]</color> 节点 '{0}' 已存在于NodeGraph '{1}' 中", node->nodeName, graphName);
@@ -56,7 +57,8 @@ void NodeGraph::RemoveNode(const BaseNode* node) {
         other->RemoveChild(node->NodeId());
     }
     (*found)->parentGraph = nullptr;
-    Log::Info("<color=orange>[节点管理]</color> 节点 '{0}' 已从NodeGraph '{1}' 中移除并清除父引用", node->nodeName, graphName);
+    Log::Info("<color=orange>[节点管理]</color> 节点 '{0}' 已从NodeGraph '{1}' 中移除并清除父引用", node->nodeName,
+              graphName);
     nodes.erase(found);
 }
 
@@ -105,10 +107,12 @@ void NodeGraph::ValidateGraph() const {
         brokenLinks += CountBrokenLinks(*node, node->ChildIds(), "子节点");
         brokenLinks += CountBrokenLinks(*node, node->ParentIds(), "父节点");
     }
-    Log::Info("图表验证完成:\n- 总节点数: {0}\n- 孤立节点: {1}\n- 死胡同节点: {2}\n- 断开连接: {3}", nodes.size(), isolated, deadEnds, brokenLinks);
+    Log::Info("图表验证完成:\n- 总节点数: {0}\n- 孤立节点: {1}\n- 死胡同节点: {2}\n- 断开连接: {3}", nodes.size(),
+              isolated, deadEnds, brokenLinks);
 }
 
-int NodeGraph::CountBrokenLinks(const BaseNode& node, const std::vector<std::string>& ids, std::string_view kind) const {
+int NodeGraph::CountBrokenLinks(const BaseNode& node, const std::vector<std::string>& ids,
+                                std::string_view kind) const {
     int broken = 0;
     for (const std::string& id : ids) {
         if (GetNodeById(id)) continue;

@@ -22,7 +22,8 @@ StoryScript ReadChecked(std::string_view name) {
     StoryScript script = StoryScript::Read(name, ScriptSyntax::Novel, hasPicture);
     for (const ParsedDialogueData& line : script.lines) {
         for (const std::string& id : line.achievementIds) {
-            if (!NodeFactory::FindAchievement(id)) script.Report(line.sourceLine, Format("there is no achievement '{0}'", id));
+            if (!NodeFactory::FindAchievement(id))
+                script.Report(line.sourceLine, Format("there is no achievement '{0}'", id));
         }
         const bool namesEnding = line.nodeType == ParsedDialogueData::NodeType::GameEnd && !line.gamePrefabName.empty();
         if (namesEnding && !Assets::FindTemplate(line.gamePrefabName))
@@ -34,7 +35,9 @@ StoryScript ReadChecked(std::string_view name) {
 template <class Kind>
 Kind* FindLine(const NodeGraph& graph, const std::string& id) {
     auto* node = dynamic_cast<Kind*>(graph.GetNodeByOriginalTextId(id));
-    if (!node) Log::Error("The chapter {0} names the line '{1}', but its script has no such {2}", graph.Name(), id, BareName(typeid(Kind)));
+    if (!node)
+        Log::Error("The chapter {0} names the line '{1}', but its script has no such {2}", graph.Name(), id,
+                   BareName(typeid(Kind)));
     return node;
 }
 
@@ -54,7 +57,8 @@ void NodeGraph::ApplyLineOverrides() const {
         auto* node = FindLine<AudioNode>(*this, line);
         if (!node) continue;
         node->command.controlMusic = true;
-        node->command.musicControlType = node->command.audioClip ? MusicControlType::PlaySingle : MusicControlType::StopMusic;
+        node->command.musicControlType =
+            node->command.audioClip ? MusicControlType::PlaySingle : MusicControlType::StopMusic;
     }
     for (const auto& [line, picture] : endingImages) {
         if (auto* node = FindLine<GameEndNode>(*this, line)) node->endingImage = picture;
@@ -72,7 +76,8 @@ void NodeGraph::GenerateDialogueNodes() {
         return Log::Error("生成节点时发生错误: {0}", error.what());
     }
     Log::Info("成功生成 {0} 个节点！", nodes.size());
-    Log::Info("包含 {0} 个对话节点，{1} 个选择节点，{2} 个条件节点，{3} 个游戏节点", NodesOf<DialogueNode>().size(), NodesOf<ChoiceNode>().size(), NodesOf<ConditionNode>().size(), NodesOf<GameNode>().size());
+    Log::Info("包含 {0} 个对话节点，{1} 个选择节点，{2} 个条件节点，{3} 个游戏节点", NodesOf<DialogueNode>().size(),
+              NodesOf<ChoiceNode>().size(), NodesOf<ConditionNode>().size(), NodesOf<GameNode>().size());
 }
 
 }  // namespace afterhours

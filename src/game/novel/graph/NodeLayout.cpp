@@ -83,7 +83,8 @@ NodeLayout::LayoutResult NodeLayout::LayoutFromNode(const std::string& startId, 
             log.LogWarning("数据映射中找不到节点: " + node.nodeId);
             continue;
         }
-        log.LogInfo(Format("处理节点: {0} 深度: {1} 位置: ({2:F0}, {3:F0})", node.nodeId, node.depth, node.point.x, node.point.y));
+        log.LogInfo(Format("处理节点: {0} 深度: {1} 位置: ({2:F0}, {3:F0})", node.nodeId, node.depth, node.point.x,
+                           node.point.y));
         LayoutChildren(*recordsById.at(node.nodeId), node, queue);
     }
     PostProcessConvergingNodes(result.positions);
@@ -114,7 +115,8 @@ void NodeLayout::PostProcessConvergingNodes(Positions& positions) const {
         if (heights.size() < 2 || !positions.contains(id)) continue;
         float mean = 0;
         for (const float height : heights) mean += height / static_cast<float>(heights.size());
-        log.LogInfo(Format("调整汇聚节点 {0} 位置: Y {1:F0} -> {2:F0} (入度: {3})", id, positions[id].y, mean, heights.size()));
+        log.LogInfo(
+            Format("调整汇聚节点 {0} 位置: Y {1:F0} -> {2:F0} (入度: {3})", id, positions[id].y, mean, heights.size()));
         positions[id].y = mean;
     }
 }
@@ -124,7 +126,8 @@ void NodeLayout::StackLeftovers(Positions& positions, float startX) const {
     int count = 0;
     for (const ParsedDialogueData& record : records) {
         const int column = count / ColumnLength;
-        const Vec2 point{startX + HorizontalSpacing * static_cast<float>(column), VerticalSpacing * static_cast<float>(count % ColumnLength)};
+        const Vec2 point{startX + HorizontalSpacing * static_cast<float>(column),
+                         VerticalSpacing * static_cast<float>(count % ColumnLength)};
         if (positions.emplace(record.nodeId, point).second) ++count;
     }
     if (count > 0) log.LogWarning(Format("发现 {0} 个未布局的节点，分配默认位置:", count));

@@ -52,22 +52,27 @@ void AnimationNode::PlayAnimation() {
 
 void AnimationNode::StopAnimation() {
     if (!animationData) return Log::Warning("<color=yellow>[动画节点]</color> 无法停止动画，数据容器为空");
-    Control(&AnimationDataContainer::StopAnimation, AnimationState::Idle, "<color=orange>[动画节点]</color> 停止动画: {0}");
+    Control(&AnimationDataContainer::StopAnimation, AnimationState::Idle,
+            "<color=orange>[动画节点]</color> 停止动画: {0}");
 }
 
 void AnimationNode::PauseAnimation() {
-    Control(&AnimationDataContainer::PauseAnimation, AnimationState::Paused, "<color=yellow>[动画节点]</color> 暂停动画: {0}");
+    Control(&AnimationDataContainer::PauseAnimation, AnimationState::Paused,
+            "<color=yellow>[动画节点]</color> 暂停动画: {0}");
 }
 
 void AnimationNode::ResumeAnimation() {
-    Control(&AnimationDataContainer::ResumeAnimation, AnimationState::Playing, "<color=cyan>[动画节点]</color> 恢复动画: {0}");
+    Control(&AnimationDataContainer::ResumeAnimation, AnimationState::Playing,
+            "<color=cyan>[动画节点]</color> 恢复动画: {0}");
 }
 
 void AnimationNode::ResetAnimation() {
-    Control(&AnimationDataContainer::ResetAnimation, AnimationState::Idle, "<color=cyan>[动画节点]</color> 重置动画: {0}");
+    Control(&AnimationDataContainer::ResetAnimation, AnimationState::Idle,
+            "<color=cyan>[动画节点]</color> 重置动画: {0}");
 }
 
-void AnimationNode::Control(void (AnimationDataContainer::*operation)(), AnimationState state, std::string_view logPattern) {
+void AnimationNode::Control(void (AnimationDataContainer::*operation)(), AnimationState state,
+                            std::string_view logPattern) {
     if (!animationData) return;
     (*animationData.*operation)();
     currentState = state;

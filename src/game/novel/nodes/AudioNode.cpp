@@ -44,13 +44,16 @@ Routine AudioNode::ExecuteNode() {
 
 void AudioNode::PlayAudioEffect() const {
     if (!command.audioClip) return Log::Warning("<color=yellow>[音效节点]</color> 音频剪辑未设置，跳过播放");
-    if (!MusicManager::Instance) return Log::Warning("<color=yellow>[音效节点]</color> 未找到MusicManager，跳过音效播放");
+    if (!MusicManager::Instance)
+        return Log::Warning("<color=yellow>[音效节点]</color> 未找到MusicManager，跳过音效播放");
     MusicManager::Instance->PlayOneShot(command.audioClip, command.volume);
-    Log::Info("<color=green>[音效节点]</color> 播放音效: {0} (设定音量: {1:P0})", command.audioClip->Name(), command.volume);
+    Log::Info("<color=green>[音效节点]</color> 播放音效: {0} (设定音量: {1:P0})", command.audioClip->Name(),
+              command.volume);
 }
 
 void AudioNode::HandleMusicControl() const {
-    if (!MusicManager::Instance) return Log::Warning("<color=yellow>[音效节点]</color> 未找到MusicManager，跳过音乐控制");
+    if (!MusicManager::Instance)
+        return Log::Warning("<color=yellow>[音效节点]</color> 未找到MusicManager，跳过音乐控制");
     command.ControlMusic(*MusicManager::Instance);
     Log::Info("<color=magenta>[音效节点]</color> {0}", Describe(command));
 }

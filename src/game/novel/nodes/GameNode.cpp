@@ -27,7 +27,8 @@ bool GameNode::StartGame() {
         return false;
     }
     if (useUIManagerCanvas) UIManager::Instance->ShowBadmintonGameCanvas();
-    if (host->ActivateGame(gameType, spawnOffset, WhileAlive([this](GameResult result) { OnGameEnd(result); }))) return true;
+    if (host->ActivateGame(gameType, spawnOffset, WhileAlive([this](GameResult result) { OnGameEnd(result); })))
+        return true;
     Log::Error("游戏节点 {0} 激活游戏失败：{1}", nodeName, gameType);
     // Or the next line would wait unseen behind the empty court.
     LeaveGameCanvas();

@@ -19,7 +19,8 @@ std::string ScriptOf(NodeGraph& graph) {
     graph.Prepare();
     std::string script;
     for (const DialogueNode* line : graph.NodesOf<DialogueNode>()) {
-        script += Format("<color=#FFCC00><b>  {0}</b></color>\n{1}\n\n", line->speakerName.empty() ? "旁白" : line->speakerName, line->dialogueText);
+        script += Format("<color=#FFCC00><b>  {0}</b></color>\n{1}\n\n",
+                         line->speakerName.empty() ? "旁白" : line->speakerName, line->dialogueText);
     }
     return script;
 }
@@ -101,7 +102,8 @@ void ImageGalleryController::CreateItem(CharacterImageData* picture) {
 }
 
 void ImageGalleryController::CreateItem(VideoAnimationData* video) {
-    CreateItem(video->videoThumbnail ? video->videoThumbnail : defaultVideoThumbnail, [video = Ref(video)] { video->ExecuteAnimation({}); });
+    CreateItem(video->videoThumbnail ? video->videoThumbnail : defaultVideoThumbnail,
+               [video = Ref(video)] { video->ExecuteAnimation({}); });
 }
 
 void ImageGalleryController::CreateItem(Picture* thumbnail, Callback onClick) {

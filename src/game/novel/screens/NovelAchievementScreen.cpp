@@ -31,7 +31,8 @@ void NovelAchievementScreen::RefreshAchievementList() {
     for (Achievement* achievement : AchievementManager::Instance->GetAllAchievements()) {
         const Ref<Achievement> entry = Instantiate(achievement, achievementListContainer);
         entry->UpdateUI();
-        if (entry->IsUnlocked()) WhenClicked(entry->GetDetailButton(), this, [this, entry] { ShowAchievementDetail(*entry); });
+        if (entry->IsUnlocked())
+            WhenClicked(entry->GetDetailButton(), this, [this, entry] { ShowAchievementDetail(*entry); });
         NovelButtonSounds::AddSoundToButton(entry->GetDetailButton());
     }
 }

@@ -14,9 +14,12 @@ void ButtonSoundConfig::Describe(Fields& fields) {
     fields("enableHoverSound", enableHoverSound)("enableClickSound", enableClickSound);
 }
 
-void NovelButtonSounds::AddSoundToButton(Button* button, AudioClip* clickSound, AudioClip* hoverSound, float clickVolume, float hoverVolume) {
+void NovelButtonSounds::AddSoundToButton(Button* button, AudioClip* clickSound, AudioClip* hoverSound,
+                                         float clickVolume, float hoverVolume) {
     auto* sounds = UIManager::Find<NovelButtonSounds>();
-    if (sounds) sounds->SetupButtonSound({button, clickSound, hoverSound, !clickSound && !hoverSound, clickVolume, hoverVolume});
+    if (sounds)
+        sounds->SetupButtonSound(
+            {button, clickSound, hoverSound, !clickSound && !hoverSound, clickVolume, hoverVolume});
 }
 
 void NovelButtonSounds::Describe(Fields& fields) {
@@ -40,8 +43,12 @@ void NovelButtonSounds::SetupButtonSound(const ButtonSoundConfig& config) {
     const auto player = [this](Ref<AudioClip> clip, float volume) {
         return [this, clip, volume](const auto&...) { PlayUISound(clip, volume); };
     };
-    if (config.enableClickSound) button->onClick.Subscribe(this, player(config.useDefaultSounds ? defaultClickSound : config.clickSound, config.clickVolume));
-    if (config.enableHoverSound) onEnter.Subscribe(this, player(config.useDefaultSounds ? defaultHoverSound : config.hoverSound, config.hoverVolume));
+    if (config.enableClickSound)
+        button->onClick.Subscribe(
+            this, player(config.useDefaultSounds ? defaultClickSound : config.clickSound, config.clickVolume));
+    if (config.enableHoverSound)
+        onEnter.Subscribe(this,
+                          player(config.useDefaultSounds ? defaultHoverSound : config.hoverSound, config.hoverVolume));
 }
 
 void NovelButtonSounds::PlayUISound(const AudioClip* clip, float volume) {

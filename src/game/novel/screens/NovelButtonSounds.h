@@ -27,7 +27,8 @@ struct ButtonSoundConfig {
 class NovelButtonSounds final : public NovelScreen {
 public:
     // For buttons made at run time. Without either clip it takes the default ones; without the manager it does nothing.
-    static void AddSoundToButton(Button* button, AudioClip* clickSound = nullptr, AudioClip* hoverSound = nullptr, float clickVolume = 1, float hoverVolume = 0.5f);
+    static void AddSoundToButton(Button* button, AudioClip* clickSound = nullptr, AudioClip* hoverSound = nullptr,
+                                 float clickVolume = 1, float hoverVolume = 0.5f);
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

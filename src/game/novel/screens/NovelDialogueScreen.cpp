@@ -57,7 +57,8 @@ bool NovelDialogueScreen::TryConsumeDialogueContinue() {
 void NovelDialogueScreen::RestartAutoContinue() {
     autoContinue.Stop();
     if (!isAutoDialogueEnabled || !currentInteractionCallback || !IsShowing(UIState::InGame)) return;
-    autoContinue = CallAfter(autoDialogueStepDelay, [this] { TryConsumeDialogueContinue(); }, Clock::Real);
+    autoContinue = CallAfter(
+        autoDialogueStepDelay, [this] { TryConsumeDialogueContinue(); }, Clock::Real);
 }
 
 void NovelDialogueScreen::CancelPendingInput() {
@@ -71,7 +72,8 @@ void NovelDialogueScreen::CancelPendingInput() {
 void NovelDialogueScreen::SetAutoDialogueEnabled(bool enabled) {
     isAutoDialogueEnabled = enabled;
     autoControls.UpdateAutoDialogueButton(enabled);
-    Log::Info(enabled ? "<color=green>[UIManager]</color> 自动对话已开启" : "<color=cyan>[UIManager]</color> 自动对话已关闭");
+    Log::Info(enabled ? "<color=green>[UIManager]</color> 自动对话已开启"
+                      : "<color=cyan>[UIManager]</color> 自动对话已关闭");
     RestartAutoContinue();
     DialogueManager* box = DialogueManager::Instance;
     if (!box || currentInteractionCallback) return;

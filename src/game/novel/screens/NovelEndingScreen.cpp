@@ -11,7 +11,8 @@ void NovelEndingScreen::Describe(Fields& fields) {
     fields("gameEndBackgroundImage", gameEndBackgroundImage)("gameEndDisplayImage", gameEndDisplayImage);
     fields("gameEndDescriptionText", gameEndDescriptionText);
     fields("returnToMenuFromGameEndButton", returnToMenuFromGameEndButton);
-    fields("gameEndCustomPrefabContainer", gameEndCustomPrefabContainer)("gameEndFadeInDuration", gameEndFadeInDuration);
+    fields("gameEndCustomPrefabContainer", gameEndCustomPrefabContainer)("gameEndFadeInDuration",
+                                                                         gameEndFadeInDuration);
     fields("gameEndDisplayDuration", gameEndDisplayDuration)("buttonFadeInDuration", buttonFadeInDuration);
 }
 
@@ -23,7 +24,8 @@ void NovelEndingScreen::ShowGameEnd(Picture* picture, std::optional<std::string>
     ShowGameEndWithPrefab(picture, std::move(description), nullptr, std::move(onComplete));
 }
 
-void NovelEndingScreen::ShowGameEndWithPrefab(Picture* picture, std::optional<std::string> description, SceneObject* prefab, Callback onComplete) {
+void NovelEndingScreen::ShowGameEndWithPrefab(Picture* picture, std::optional<std::string> description,
+                                              SceneObject* prefab, Callback onComplete) {
     if (std::exchange(isGameEndActive, true)) return;
     Screens().SetCanvasState(UIState::GameEnd);
     SetText(gameEndDescriptionText, description.value_or("游戏结束"));
@@ -47,7 +49,8 @@ std::vector<Ref<Label>> NovelEndingScreen::AuthoredLabels() const {
 Routine NovelEndingScreen::Reveal(Callback onComplete) {
     using Fades = GraphTransitionController;
     co_await Fades::FadeUI(gameEndBackgroundImage, gameEndDescriptionText, 0, 1, gameEndFadeInDuration);
-    if (gameEndDisplayImage && gameEndDisplayImage->picture) co_await Fades::FadeImage(gameEndDisplayImage, 0, 1, gameEndFadeInDuration / 2);
+    if (gameEndDisplayImage && gameEndDisplayImage->picture)
+        co_await Fades::FadeImage(gameEndDisplayImage, 0, 1, gameEndFadeInDuration / 2);
     co_await Fades::FadeTextLabels(AuthoredLabels(), 0, 1, gameEndFadeInDuration / 2);
     co_await RealSeconds(gameEndDisplayDuration);
     if (returnToMenuFromGameEndButton) {

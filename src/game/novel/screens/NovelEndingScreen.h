@@ -17,7 +17,8 @@ public:
 
     // Both are ignored while an ending is up. The callback comes once the return button shows.
     void ShowGameEnd(Picture* picture, std::optional<std::string> description, Callback onComplete = {});
-    void ShowGameEndWithPrefab(Picture* picture, std::optional<std::string> description, SceneObject* prefab, Callback onComplete = {});
+    void ShowGameEndWithPrefab(Picture* picture, std::optional<std::string> description, SceneObject* prefab,
+                               Callback onComplete = {});
     bool IsGameEndActive() const { return isGameEndActive; }
     // Stops the reveal. The return button stays, so a later ending can be left at once.
     void Dismiss();

@@ -61,7 +61,8 @@ void NovelMainMenu::UpdateGalleryButtonVisibility() {
     const int unlocked = achievements->GetUnlockedAchievementCount();
     const bool isEarned = total > 0 && unlocked == total;
     SetActive(galleryButton, isEarned);
-    Log::Info("<color=yellow>[UIManager]</color> 成就检查: 已解锁 {0}/{1}, 画廊按钮显示: {2}", unlocked, total, isEarned);
+    Log::Info("<color=yellow>[UIManager]</color> 成就检查: 已解锁 {0}/{1}, 画廊按钮显示: {2}", unlocked, total,
+              isEarned);
 }
 
 void NovelMainMenu::UnlockGalleryForTesting() {
@@ -91,10 +92,12 @@ void NovelMainMenu::OnQuickStartBadmintonClicked() {
     if (isQuickStartBadmintonRunning) return Log::Warning("[UIManager] 羽毛球快捷游戏已经在启动或运行中。");
     MiniGameManager* host = MiniGameManager::Instance;
     if (!host) return Log::Error("[UIManager] 找不到 MiniGameManager，无法启动羽毛球游戏。");
-    if (!host->IsGameAvailable(GameType::Badminton)) return Log::Error("[UIManager] MiniGameManager 中没有配置羽毛球游戏。");
+    if (!host->IsGameAvailable(GameType::Badminton))
+        return Log::Error("[UIManager] MiniGameManager 中没有配置羽毛球游戏。");
     isQuickStartBadmintonRunning = true;
     SetInteractable(quickStartBadmintonButton, false);
-    if (StartMatch(GameType::Badminton, quickStartBadmintonSpawnOffset)) return Log::Info("[UIManager] 已从主菜单快速启动羽毛球游戏。");
+    if (StartMatch(GameType::Badminton, quickStartBadmintonSpawnOffset))
+        return Log::Info("[UIManager] 已从主菜单快速启动羽毛球游戏。");
     Log::Error("[UIManager] 从主菜单启动羽毛球游戏失败。");
 }
 

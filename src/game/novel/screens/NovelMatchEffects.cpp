@@ -42,7 +42,8 @@ void NovelMatchEffects::HandlePlatformSpecificObjects() const {
     if (!pcObject) return Log::Warning("[UIManager] PC游戏物体未设置，跳过平台特定对象处理");
     const bool isMobile = GameManager::UsesTouchControls();
     pcObject->SetActive(!isMobile);
-    Log::Info("[UIManager] 平台检测: {0}, PC专用物体状态: {1}", isMobile ? "移动端" : "PC端", isMobile ? "隐藏" : "显示");
+    Log::Info("[UIManager] 平台检测: {0}, PC专用物体状态: {1}", isMobile ? "移动端" : "PC端",
+              isMobile ? "隐藏" : "显示");
 }
 
 }  // namespace afterhours

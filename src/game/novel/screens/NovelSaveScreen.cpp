@@ -29,7 +29,8 @@ std::string NovelSaveScreen::FormatSaveTime(const std::string& saveTime) {
     const int days = Calendar::DaysBetween(*time, now);
     if (days == 0) return Format("今天 {0:HH:mm}", *time);
     if (days == 1) return Format("昨天 {0:HH:mm}", *time);
-    if (Calendar::ToUnixSeconds(now) - Calendar::ToUnixSeconds(*time) > SecondsInAWeek) return Format("{0:MM/dd HH:mm}", *time);
+    if (Calendar::ToUnixSeconds(now) - Calendar::ToUnixSeconds(*time) > SecondsInAWeek)
+        return Format("{0:MM/dd HH:mm}", *time);
     return Format("{0} {1:HH:mm}", Weekdays[Calendar::Weekday(*time)], *time);
 }
 
@@ -93,7 +94,8 @@ void NovelSaveScreen::CreateSaveItem(int slot) {
 void NovelSaveScreen::UpdateSaveGameButtonState() {
     SetActive(saveGameButton, WasOpenedInPlay());
     SetInteractable(saveGameButton, HasAvailableSaveSlot());
-    SetText(saveGameButtonText, HasAvailableSaveSlot() ? Format("保存到槽位 {0}", GetNextAvailableSaveSlot()) : "存档槽位已满");
+    SetText(saveGameButtonText,
+            HasAvailableSaveSlot() ? Format("保存到槽位 {0}", GetNextAvailableSaveSlot()) : "存档槽位已满");
 }
 
 void NovelSaveScreen::OnSaveGameClicked() {

@@ -52,7 +52,8 @@ void NovelSettingsScreen::ShowSettings() {
         return ShowLegacySettingsCanvas();
     }
     if (scenes->IsSettingsLoaded()) return Log::Info("[UIManager] SettingsScene 已经加载，忽略重复打开请求。");
-    if (std::exchange(isSettingsSceneLoading, true)) return Log::Info("[UIManager] SettingsScene 正在加载，忽略重复打开请求。");
+    if (std::exchange(isSettingsSceneLoading, true))
+        return Log::Info("[UIManager] SettingsScene 正在加载，忽略重复打开请求。");
     scenes->LoadSettings(WhileAlive([this] { OnOverlayLoaded(); }));
 }
 
@@ -67,7 +68,8 @@ void NovelSettingsScreen::ShowLegacySettingsCanvas() {
     SetActive(backToMainMenuFromSettingsButton, WasOpenedInPlay());
 }
 
-void NovelSettingsScreen::InitializeVolumeSlider(Slider* slider, Ref<Label> label, std::string_view key, void (*apply)(float)) {
+void NovelSettingsScreen::InitializeVolumeSlider(Slider* slider, Ref<Label> label, std::string_view key,
+                                                 void (*apply)(float)) {
     if (!slider) return;
     const auto show = [label, apply](float volume) {
         apply(volume);
@@ -88,7 +90,8 @@ void NovelSettingsScreen::InitializeResolutionUI() {
     ResolutionManager::SetShowAllResolutions(showAll);
     PopulateResolutionDropdown();
     const auto [index, fullscreen] = ResolutionManager::LoadSettings();
-    if (resolutionDropdown) resolutionDropdown->onChanged.Subscribe(this, &NovelSettingsScreen::OnResolutionDropdownChanged);
+    if (resolutionDropdown)
+        resolutionDropdown->onChanged.Subscribe(this, &NovelSettingsScreen::OnResolutionDropdownChanged);
     if (fullscreenToggle) {
         fullscreenToggle->SetOnWithoutNotify(fullscreen);
         fullscreenToggle->onChanged.Subscribe(this, ResolutionManager::SetFullscreen);
@@ -107,7 +110,8 @@ void NovelSettingsScreen::PopulateResolutionDropdown() {
 }
 
 void NovelSettingsScreen::OnResolutionDropdownChanged(int index) const {
-    ResolutionManager::ApplyResolution(index, fullscreenToggle ? fullscreenToggle->IsOn() : ResolutionManager::LoadSettings().fullscreen);
+    ResolutionManager::ApplyResolution(
+        index, fullscreenToggle ? fullscreenToggle->IsOn() : ResolutionManager::LoadSettings().fullscreen);
 }
 
 void NovelSettingsScreen::OnShowAllResolutionsToggleChanged(bool showAll) {
@@ -120,7 +124,8 @@ void NovelSettingsScreen::OnShowAllResolutionsToggleChanged(bool showAll) {
 void NovelSettingsScreen::ApplyRecommendedResolution() {
     const auto offered = ResolutionManager::GetAvailableResolutions();
     const Resolution16_9 wanted = ResolutionManager::GetRecommendedResolution();
-    const auto found = std::ranges::find_if(offered, [&](auto& each) { return each.HasSize(wanted.width, wanted.height); });
+    const auto found =
+        std::ranges::find_if(offered, [&](auto& each) { return each.HasSize(wanted.width, wanted.height); });
     if (found == offered.end()) return;
     const int index = static_cast<int>(found - offered.begin());
     if (resolutionDropdown) resolutionDropdown->SetValueWithoutNotify(index);
