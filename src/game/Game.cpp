@@ -21,6 +21,7 @@ void RegisterClasses(Classes& classes) {
     RegisterShopClasses(classes);
     RegisterSearchClasses(classes);
     RegisterNovelClasses(classes);
+    RegisterBadmintonClasses(classes);
     RegisterDevtoolClasses(classes);
 }
 
