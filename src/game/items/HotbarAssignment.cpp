@@ -14,8 +14,12 @@ bool CanGoOnHotbar(const ItemBase* item) {
 
 }  // namespace
 
-int& HotbarController::KindAt(int index) {
+void HotbarController::ExtendTo(int index) {
     if (index >= std::ssize(fixedAssetIds)) fixedAssetIds.resize(index + 1, EmptySlot);
+}
+
+int& HotbarController::KindAt(int index) {
+    ExtendTo(index);
     return fixedAssetIds[index];
 }
 
@@ -90,7 +94,7 @@ void HotbarController::ClearSlot(int slotIndex) {
 
 void HotbarController::SwapSlots(int from, int to) {
     if (!IsFixed() || from == to || from < 0 || to < 0) return;
-    KindAt(std::max(from, to));
+    ExtendTo(std::max(from, to));
     std::swap(fixedAssetIds[from], fixedAssetIds[to]);
     RefreshAll();
     Log::Info("[HotbarController] 已交换槽位 {0} ↔ {1}", from, to);

@@ -13,6 +13,7 @@ namespace afterhours {
 namespace {
 
 constexpr int NumberKeyCount = 9;
+constexpr auto DefaultSlotTemplate = "inventory/hotbar-slot";
 
 Key NumberKeyOf(int slotIndex) {
     return static_cast<Key>(static_cast<int>(Key::Digit1) + slotIndex);
@@ -49,19 +50,23 @@ void HotbarController::OnUpdate() {
 }
 
 void HotbarController::BuildSlots() {
-    slots.clear();
-    selectedIndex = -1;
+    ClearSlots();
     if (!slotContainer) return Log::Warning("[HotbarController] slotContainer 为空，无法创建物品栏格子。");
-    slotContainer->DestroyChildren();
     const int count = IsFixed() ? static_cast<int>(fixedAssetIds.size()) : maxDynamicSlots;
     while (SlotCount() < count) AddSlot();
-    ForceApplyPlatformLayoutSettings();
+    ApplyPlatformLayoutSettings();
+}
+
+void HotbarController::ClearSlots() {
+    slots.clear();
+    selectedIndex = -1;
+    if (slotContainer) slotContainer->DestroyChildren();
 }
 
 void HotbarController::AddSlot() {
     const int index = SlotCount();
     SceneObject* object =
-        Instantiate(slotPrefab ? slotPrefab.Get() : Assets::FindTemplate("inventory/slot"), slotContainer);
+        Instantiate(slotPrefab ? slotPrefab.Get() : Assets::FindTemplate(DefaultSlotTemplate), slotContainer);
     object->SetName(Format("Slot_{0}", index));
     ItemSlotUI& slot = object->GetOrAdd<ItemSlotUI>();
     slot.context = ItemSlotUI::SlotContext::Hotbar;
@@ -71,7 +76,7 @@ void HotbarController::AddSlot() {
     slots.emplace_back(&slot);
 }
 
-void HotbarController::ForceApplyPlatformLayoutSettings() {
+void HotbarController::ApplyPlatformLayoutSettings() {
     if (slotContainer) layout.ApplyTo(*slotContainer);
 }
 

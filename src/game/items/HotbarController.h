@@ -37,7 +37,9 @@ public:
 
     void RefreshAll();
     void BuildSlots();
-    void ForceApplyPlatformLayoutSettings();
+    void ForceApplyPlatformLayoutSettings() { ApplyPlatformLayoutSettings(); }
+    Vec2 GetActiveSlotSize() const { return layout.androidSlotSize; }
+    float GetActiveSlotSpacing() const { return layout.androidSlotSpacing; }
 
     Event<ItemBase*> OnItemSelected;  // With none when the selection is cleared.
 
@@ -49,10 +51,13 @@ private:
 
     bool IsFixed() const { return mode == HotbarMode::FixedResources; }
     int SlotCount() const { return static_cast<int>(slots.size()); }
+    void ClearSlots();
     void AddSlot();
+    void ApplyPlatformLayoutSettings();
     void RefreshSlot(int index);
 
-    // Extends the list with empty slots as far as needed.
+    // Both add empty slots to the list as far as needed.
+    void ExtendTo(int index);
     int& KindAt(int index);
     bool IsListed(int assetId) const;
     bool IsHotbarSlotEmptyOrStale(int index) const;

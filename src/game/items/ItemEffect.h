@@ -33,8 +33,6 @@ public:
     bool showInItemDescription = true;
 
 protected:
-    static constexpr float IconSize = 160;  // Of an icon within a description, in percent.
-
     std::string ItemName() const;
     // "+2" or "-1".
     static std::string Signed(float amount);

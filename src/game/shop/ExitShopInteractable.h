@@ -4,6 +4,8 @@
 
 namespace afterhours {
 
+class AudioClip;
+
 // The shop's door. It ends the step, once: a second click before the loading screen covers it must not end the next.
 class ExitShopInteractable final : public InteractableItem {
 public:
@@ -13,6 +15,7 @@ public:
 private:
     bool closePurchasePanelOnClick = true;
 
+    Ref<AudioClip> leaveSound;
     bool hasLeft = false;
 };
 

@@ -42,6 +42,7 @@ void SnackShelfInteractable::OnClick() {
     if (!SnackShopSceneManager::Instance)
         return Log::Error("[{0}] SnackShopSceneManager.Instance 不存在。", ObjectName());
     Log::Info("[SnackShelfInteractable] 点击货架：{0}，单价 {1}", SnackName(), pricePerUnit);
+    snackPrefab->PlayClickSound();
     SnackShopSceneManager::Instance->OpenPurchasePanel(this);
 }
 

@@ -12,7 +12,7 @@ namespace afterhours {
 class InventoryFixture : public GameTest {
 protected:
     static constexpr int Water = 1, SnowCake = 2, MilkCandy = 3, Grass = 12, Noodles = 15, Coffee = 17, GiftBox = 18,
-                         Condiment = 19, Map = 21, Laptop = 24, Flashlight = 26;
+                         Condiment = 19, Fruit = 14, Phone = 20, Map = 21, Laptop = 24, Flashlight = 26;
 
     void SetUp() override {
         player.Await("the inventory", [] { return InventoryManager::Instance != nullptr; });

@@ -1,7 +1,10 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/items/CharacterStats.h"
 #include "game/items/InventoryFixture.h"
 #include "game/items/RarityConfig.h"
@@ -33,6 +36,18 @@ class ItemRules : public InventoryFixture {
 protected:
     static InteractableStudent& NewStudent(std::string_view templateName = "cast/student") {
         return *Instantiate(Assets::FindTemplate(templateName))->Get<InteractableStudent>();
+    }
+
+    // The names of the effects that `action` starts.
+    static std::vector<std::string> SoundsOf(const Callback& action) {
+        const std::vector<AudioSource*> sources = FindAll<AudioSource>();
+        for (AudioSource* source : sources) source->Stop();
+        action();
+        std::vector<std::string> names;
+        for (const AudioSource* source : sources) {
+            if (source->IsPlaying()) names.push_back(source->clip->Name());
+        }
+        return names;
     }
 };
 
@@ -170,6 +185,23 @@ TEST_F(ItemRules, TheLaptopTradesBoredomForFatigueAndCoffeeCuresThat) {
     while (coffee.quantity > 0) coffee.Apply(&student);
     EXPECT_FALSE(student.Get<FatigueEffect>()->IsFatigued());
     EXPECT_EQ(player.CountInLog("[ProbableCureFatigue] 成功消除了"), 1);
+}
+
+TEST_F(ItemRules, ThePhoneSoundsLikeTheFirstEntryThatFitsItsBorrower) {
+    ItemBase& phone = AddStack(Phone);
+    for (const auto& [who, sound] : {std::pair{"cast/quenby", "sounds/meow"},
+                                     {"cast/hulmet", "sounds/cheer"},
+                                     {"cast/morrick", "sounds/phone-ding"}}) {
+        InteractableStudent& student = NewStudent(who);
+        EXPECT_EQ(SoundsOf([&] { phone.PlayUseSound(student); }), std::vector<std::string>{sound}) << who;
+    }
+}
+
+TEST_F(ItemRules, TheFruitMakesOneOfSeveralNoises) {
+    ItemBase& fruit = AddStack(Fruit);
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 40; ++tap) heard.insert(SoundsOf([&] { fruit.PlayClickSound(); }).at(0));
+    EXPECT_GT(heard.size(), 1u);
 }
 
 TEST_F(ItemRules, WearSurvivesASaveAndOnlySuccessesWear) {

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/core/Random.h"
+#include "engine/scene/ObjectProperties.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,23 @@ TEST_F(ShopAndBag, TheHotbarFollowsKindsAndGestures) {
     EXPECT_EQ(Hotbar().SelectedIndex(), -1);
     Bag().Give(&Kind(Map));
     EXPECT_EQ(HotbarKinds()[2], Map);
+
+    Play("drag @Hotbar/Slot_2 700,750");  // An empty pocket.
+    EXPECT_EQ(HotbarKinds()[2], 0);
+}
+
+TEST_F(ShopAndBag, ADynamicHotbarShowsTheFirstStacksAndCannotBeArranged) {
+    Service<AssetLibrary>().Override("templates/dynamic.yaml", R"(
+name: Dynamic
+components: {HotbarController: {mode: Dynamic, maxDynamicSlots: 3, slotContainer: "@"}})");
+    auto& hotbar = *Instantiate(Assets::FindTemplate("dynamic"))->Get<HotbarController>();
+    player.Step();
+    for (const int kind : {Grass, Water, Water, SnowCake, GiftBox}) AddStack(kind);
+    hotbar.SwapSlots(0, 2);
+    hotbar.ClearSlot(1);
+    EXPECT_FALSE(hotbar.QuickAddOrReplaceFirst(Bag().FindByAssetId(GiftBox)));
+    Bag().ConsumeByAssetId(Grass, 1);
+    EXPECT_EQ(HotbarKinds(hotbar), (std::vector{Water, Water, SnowCake}));
 }
 
 TEST_F(ShopAndBag, ClosingTheBagEndsADragAndLeavesNoFrameBehind) {

@@ -1,19 +1,12 @@
 #include "game/items/effects/HungerModifyEffect.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "game/items/CharacterStats.h"
 #include "game/items/effects/ZestorraBuffEffect.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/shell/RichTextSpriteTagUtility.h"
 
 namespace afterhours {
-
-void HungerModifyEffect::Describe(Fields& fields) {
-    ItemEffect::Describe(fields);
-    fields("modifyAmount", modifyAmount);
-}
 
 void HungerModifyEffect::Apply(IItemApplyTarget& target) {
     CharacterStats* stats = target.Stats();
@@ -29,7 +22,7 @@ void HungerModifyEffect::Apply(IItemApplyTarget& target) {
 }
 
 std::string HungerModifyEffect::GetEffectDescription() const {
-    const std::string text = TrimStart(RichTextSpriteTagUtility::HungerTagSized(IconSize) + " " + Signed(modifyAmount));
+    const std::string text = AmountText(RichTextSpriteTagUtility::HungerTagSized(IconSize));
     const float bonus = ZestorraBuffEffect::GetGlobalHungerBonus();
     return bonus > 0 ? Format("{0} <color=#FF6644>(+{1:G} 焰椒娘)</color>", text, bonus) : text;
 }

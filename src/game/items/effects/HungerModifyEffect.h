@@ -1,17 +1,14 @@
 #pragma once
 
-#include "game/items/ItemEffect.h"
+#include "game/items/effects/NeedModifyEffect.h"
 
 namespace afterhours {
 
 // Feeds the target, the more so while a condiment is in the bag.
-class HungerModifyEffect final : public ItemEffect {
+class HungerModifyEffect final : public NeedModifyEffect {
 public:
-    void Describe(Fields& fields) override;
     void Apply(IItemApplyTarget& target) override;
     std::string GetEffectDescription() const override;
-
-    float modifyAmount = 1;
 };
 
 }  // namespace afterhours

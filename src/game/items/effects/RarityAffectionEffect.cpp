@@ -25,8 +25,8 @@ float LookUp(const ByRarity& bonuses, ItemRarity rarity) {
 void RarityAffectionEffect::Describe(Fields& fields) {
     ItemEffect::Describe(fields);
     fields("overrideByInspector", overrideByInspector)("customAffectionBonus", customAffectionBonus);
-    fields("customFirstGiftAffectionBonus", customFirstGiftAffectionBonus)("enableFirstGiftBonus",
-                                                                           enableFirstGiftBonus);
+    fields("customFirstGiftAffectionBonus", customFirstGiftAffectionBonus);
+    fields("enableFirstGiftBonus", enableFirstGiftBonus);
 }
 
 void RarityAffectionEffect::Apply(IItemApplyTarget& target) {

@@ -1,18 +1,10 @@
 #include "game/items/effects/ThirstModifyEffect.h"
 
-#include "engine/core/Fields.h"
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
 #include "game/items/CharacterStats.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/shell/RichTextSpriteTagUtility.h"
 
 namespace afterhours {
-
-void ThirstModifyEffect::Describe(Fields& fields) {
-    ItemEffect::Describe(fields);
-    fields("modifyAmount", modifyAmount);
-}
 
 void ThirstModifyEffect::Apply(IItemApplyTarget& target) {
     CharacterStats* stats = target.Stats();
@@ -22,7 +14,7 @@ void ThirstModifyEffect::Apply(IItemApplyTarget& target) {
 }
 
 std::string ThirstModifyEffect::GetEffectDescription() const {
-    return TrimStart(RichTextSpriteTagUtility::ThirstTagSized(IconSize) + " " + Signed(modifyAmount));
+    return AmountText(RichTextSpriteTagUtility::ThirstTagSized(IconSize));
 }
 
 }  // namespace afterhours
