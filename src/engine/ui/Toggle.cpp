@@ -27,6 +27,11 @@ void Toggle::OnCreated() {
     SetActive(mark, isOn);
 }
 
+void Toggle::SetGroup(ToggleGroup* value) {
+    group = value;
+    if (group && isOn) group->lastChosen = this;
+}
+
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     if (!AcceptClick()) return;
     if (!isOn || !group || group->allowSwitchOff) SetOn(!isOn);

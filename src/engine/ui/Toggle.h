@@ -34,6 +34,7 @@ public:
     bool IsOn() const { return isOn; }
     void SetOn(bool value) { Set(value, true); }
     void SetOnWithoutNotify(bool value) { Set(value, false); }
+    void SetGroup(ToggleGroup* value);
 
     Event<bool> onChanged;
 

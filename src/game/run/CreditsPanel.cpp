@@ -7,23 +7,22 @@
 namespace afterhours {
 
 void CreditsPanel::Describe(Fields& fields) {
-    fields("creditsPanelCanvasGroup", creditsPanelCanvasGroup)("creditsTextRootCanvasGroup",
-                                                               creditsTextRootCanvasGroup);
-    fields("creditsFadeDuration", creditsFadeDuration);
+    fields("creditsPanelCanvasGroup", creditsPanelCanvasGroup)("creditsFadeDuration", creditsFadeDuration);
+    fields("creditsTextRootCanvasGroup", creditsTextRootCanvasGroup);
 }
 
 void CreditsPanel::OnCreated() {
-    ResetVisualState();
+    ResetCreditsPanelVisualState();
 }
 
-void CreditsPanel::ResetVisualState() {
+void CreditsPanel::ResetCreditsPanelVisualState() {
     creditsPanelCanvasGroup->SetShown(false);
     creditsTextRootCanvasGroup->SetShown(false);
     SetActive(creditsPanelCanvasGroup, false);
 }
 
-Routine CreditsPanel::OpenRoutine() {
-    ResetVisualState();
+Routine CreditsPanel::OpenCreditsPanelRoutine() {
+    ResetCreditsPanelVisualState();
     SetActive(creditsPanelCanvasGroup, true);
     creditsPanelCanvasGroup->blocksPointer = true;
     co_await FadeTo(*creditsPanelCanvasGroup, 1);
@@ -31,12 +30,12 @@ Routine CreditsPanel::OpenRoutine() {
     creditsPanelCanvasGroup->interactable = true;
 }
 
-Routine CreditsPanel::CloseRoutine() {
+Routine CreditsPanel::CloseCreditsPanelRoutine() {
     co_await FadeTo(*creditsTextRootCanvasGroup, 0);
     creditsPanelCanvasGroup->interactable = false;
     creditsPanelCanvasGroup->blocksPointer = false;
     co_await FadeTo(*creditsPanelCanvasGroup, 0);
-    ResetVisualState();
+    ResetCreditsPanelVisualState();
 }
 
 Routine CreditsPanel::FadeTo(CanvasGroup& group, float alpha) const {

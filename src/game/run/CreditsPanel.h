@@ -12,14 +12,14 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
-    void Open() { RestartRoutine(fade, OpenRoutine()); }
-    void Close() { RestartRoutine(fade, CloseRoutine()); }
+    void Open() { RestartRoutine(fade, OpenCreditsPanelRoutine()); }
+    void Close() { RestartRoutine(fade, CloseCreditsPanelRoutine()); }
 
 private:
-    Routine OpenRoutine();
-    Routine CloseRoutine();
+    Routine OpenCreditsPanelRoutine();
+    Routine CloseCreditsPanelRoutine();
     Routine FadeTo(CanvasGroup& group, float alpha) const;
-    void ResetVisualState();
+    void ResetCreditsPanelVisualState();
 
     Ref<CanvasGroup> creditsPanelCanvasGroup;
     Ref<CanvasGroup> creditsTextRootCanvasGroup;  // Never catches the pointer.

@@ -13,7 +13,8 @@ public:
 
     void OnFirstFrame() override {
         toggles.ShowCurrentChoice();
-        toggles.Bind(this);
+        toggles.modes.WhenPicked(this, [this](int value) { toggles.SelectMode(GameMode{value}); });
+        toggles.difficulties.WhenPicked(this, [this](int value) { toggles.SelectDifficulty(GameDifficulty{value}); });
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/IfPresent.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/progress/SaveLoadPanel.h"
 #include "game/run/CreditsPanel.h"
@@ -30,13 +30,14 @@ void MainMenuUIManager::Initialize() {
     BindButton(loadGameButton, [this] { OnLoadGameClicked(); });
     BindButton(openModePanelButton, [this] { OpenModePanel(); });
     BindButton(closeModePanelButton, [this] { CloseModePanel(); });
-    BindButton(openCreditsPanelButton, [this] { creditsPanel->Open(); });
-    BindButton(closeCreditsPanelButton, [this] { creditsPanel->Close(); });
+    BindButton(openCreditsPanelButton, [this] { OpenCreditsPanel(); });
+    BindButton(closeCreditsPanelButton, [this] { CloseCreditsPanel(); });
     BindButton(updateNoticeButton, OnUpdateNoticeClicked);
     BindButton(settingsButton, OnSettingsClicked);
-    BindButton(exitGameButton, Device::RequestQuit);
+    BindButton(exitGameButton, OnExitGameClicked);
     BindButton(backToBaseGameButton, [this] { OnBackToBaseGameClicked(); });
-    toggles.Bind(this, [this] { SaveCurrentModeAndDifficulty(); });
+    InitializeModePanelToggles();
+    InitializeDifficultyPanelToggles();
 
     RefreshModeAndDifficultyUIFromPrefs();
     CloseModePanel();
@@ -57,6 +58,7 @@ void MainMenuUIManager::OnNicknameCancelled() {
 }
 
 void MainMenuUIManager::StartGameWithNickname(std::string_view nickname) {
+    ApplySavedModeAndDifficultyToRuntime();
     if (NewSaveSystem* saves = NewSaveSystem::Instance) saves->ResetAllBoolVariables();
     GameFlowManager::Instance->StartGameWithNickname(nickname);
 }
@@ -92,6 +94,19 @@ void MainMenuUIManager::OnBackToBaseGameClicked() const {
     if (SceneSnapshotTransition* wipe = SceneSnapshotTransition::Instance) wipe->TransitionToScene(baseSceneName);
 }
 
+void MainMenuUIManager::OnExitGameClicked() {
+    Device::RequestQuit();
+}
+
+void MainMenuUIManager::OpenCreditsPanel() const {
+    if (!creditsPanel) return Log::Warning("[MainMenuUI] 制作人员名单面板 CanvasGroup 未赋值");
+    creditsPanel->Open();
+}
+
+void MainMenuUIManager::CloseCreditsPanel() const {
+    if (creditsPanel) creditsPanel->Close();
+}
+
 void MainMenuUIManager::OpenModePanel() {
     RefreshModeAndDifficultyUIFromPrefs();
     SetActive(modePanelRoot, true);
@@ -101,8 +116,34 @@ void MainMenuUIManager::CloseModePanel() {
     SetActive(modePanelRoot, false);
 }
 
-void MainMenuUIManager::RefreshModeAndDifficultyUIFromPrefs() {
+void MainMenuUIManager::InitializeModePanelToggles() {
+    if (!toggles.modes.IsComplete()) return Log::Warning("[MainMenuUI] 内容模式 Toggle 未赋值，面板不可用");
+    toggles.modes.JoinGroup();
+    toggles.modes.WhenPicked(this, [this](int value) { OnModeSelected(GameMode{value}); });
+}
+
+void MainMenuUIManager::InitializeDifficultyPanelToggles() {
+    if (!toggles.difficulties.IsComplete()) return Log::Warning("[MainMenuUI] 难度模式 Toggle 未赋值，面板不可用");
+    toggles.difficulties.JoinGroup();
+    toggles.difficulties.WhenPicked(this, [this](int value) { OnDifficultySelected(GameDifficulty{value}); });
+}
+
+void MainMenuUIManager::OnModeSelected(GameMode mode) {
+    toggles.SelectMode(mode);
+    SaveCurrentModeAndDifficulty();
+}
+
+void MainMenuUIManager::OnDifficultySelected(GameDifficulty difficulty) {
+    toggles.SelectDifficulty(difficulty);
+    SaveCurrentModeAndDifficulty();
+}
+
+void MainMenuUIManager::ApplySavedModeAndDifficultyToRuntime() {
     GameFlowManager::ApplyModeAndDifficultyFromPrefs();
+}
+
+void MainMenuUIManager::RefreshModeAndDifficultyUIFromPrefs() {
+    ApplySavedModeAndDifficultyToRuntime();
     toggles.ShowCurrentChoice();
     UpdateChoiceSummary();
 }
@@ -114,7 +155,7 @@ void MainMenuUIManager::SaveCurrentModeAndDifficulty() {
 
 void MainMenuUIManager::UpdateChoiceSummary() {
     using namespace GameModeSettings;
-    if (choiceSummaryText) choiceSummaryText->text = GetCombinedDisplayName(Current(), CurrentDifficulty());
+    SetText(choiceSummaryText, GetCombinedDisplayName(Current(), CurrentDifficulty()));
 }
 
 }  // namespace afterhours

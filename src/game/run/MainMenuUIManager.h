@@ -32,9 +32,17 @@ private:
     static void OnSettingsClicked();
     static void OnUpdateNoticeClicked();
     void OnBackToBaseGameClicked() const;
+    static void OnExitGameClicked();
+    void OpenCreditsPanel() const;
+    void CloseCreditsPanel() const;
 
     void OpenModePanel();
     void CloseModePanel();
+    void InitializeModePanelToggles();
+    void InitializeDifficultyPanelToggles();
+    void OnModeSelected(GameMode mode);
+    void OnDifficultySelected(GameDifficulty difficulty);
+    static void ApplySavedModeAndDifficultyToRuntime();
     void RefreshModeAndDifficultyUIFromPrefs();
     void SaveCurrentModeAndDifficulty();
     void UpdateChoiceSummary();

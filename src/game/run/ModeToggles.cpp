@@ -1,69 +1,44 @@
 #include "game/run/ModeToggles.h"
 
-#include <span>
-
 #include "engine/core/Fields.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Toggle.h"
 
 namespace afterhours {
-namespace {
-
-template <class Choice>
-void BindRow(std::span<const Ref<Toggle>> row, Object* owner, auto select, const Callback& onPicked) {
-    for (int value = 0; value < std::ssize(row); ++value) {
-        if (!row[value]) continue;
-        row[value]->onChanged.Subscribe(owner, [=](bool isOn) {
-            if (!isOn) return;
-            select(static_cast<Choice>(value));
-            Notify(onPicked);
-        });
-    }
-}
-
-void ShowRow(std::span<const Ref<Toggle>> row, Enumeration auto chosen) {
-    for (int value = 0; value < std::ssize(row); ++value) {
-        if (row[value]) row[value]->SetOnWithoutNotify(value == static_cast<int>(chosen));
-    }
-}
-
-}  // namespace
 
 void ModeToggles::Describe(Fields& fields) {
-    fields("normalToggle", modeToggles[0])("fastToggle", modeToggles[1])("ultraFastToggle", modeToggles[2]);
-    fields("normalDifficultyToggle", difficultyToggles[0])("hardDifficultyToggle", difficultyToggles[1]);
-    fields("rationalSlaveDifficultyToggle", difficultyToggles[2]);
-    fields("modeDescriptionText", modeDescriptionText)("difficultyDescriptionText", difficultyDescriptionText);
-}
-
-void ModeToggles::Bind(Object* owner, const Callback& onPicked) {
-    BindRow<GameMode>(modeToggles, owner, std::bind_front(&ModeToggles::SelectMode, this), onPicked);
-    BindRow<GameDifficulty>(difficultyToggles, owner, std::bind_front(&ModeToggles::SelectDifficulty, this), onPicked);
+    fields("normalToggle", modes.toggles[0])("fastToggle", modes.toggles[1])("ultraFastToggle", modes.toggles[2]);
+    fields("modeToggleGroup", modes.group)("modeDescriptionText", modes.descriptionText);
+    fields("normalDifficultyToggle", difficulties.toggles[0])("hardDifficultyToggle", difficulties.toggles[1]);
+    fields("rationalSlaveDifficultyToggle", difficulties.toggles[2])("difficultyToggleGroup", difficulties.group);
+    fields("difficultyDescriptionText", difficulties.descriptionText);
 }
 
 void ModeToggles::ShowCurrentChoice() const {
-    ShowRow(modeToggles, GameModeSettings::Current());
-    ShowRow(difficultyToggles, GameModeSettings::CurrentDifficulty());
-    UpdateDescriptions();
+    modes.ShowWithoutNotify(static_cast<int>(GameModeSettings::Current()));
+    difficulties.ShowWithoutNotify(static_cast<int>(GameModeSettings::CurrentDifficulty()));
+    UpdateModeDescription();
+    UpdateDifficultyDescription();
 }
 
 void ModeToggles::SelectMode(GameMode mode) const {
     GameModeSettings::SetCurrent(mode);
-    UpdateDescriptions();
+    UpdateModeDescription();
     Log::Info("[{0}] 内容模式切换为: {1}", logTag, GameModeSettings::GetDisplayName(mode));
 }
 
 void ModeToggles::SelectDifficulty(GameDifficulty difficulty) const {
     GameModeSettings::SetCurrentDifficulty(difficulty);
-    UpdateDescriptions();
+    UpdateDifficultyDescription();
     Log::Info("[{0}] 难度模式切换为: {1}", logTag, GameModeSettings::GetDifficultyDisplayName(difficulty));
 }
 
-void ModeToggles::UpdateDescriptions() const {
-    if (modeDescriptionText) modeDescriptionText->text = GetModeDescription(GameModeSettings::Current());
-    if (difficultyDescriptionText) {
-        difficultyDescriptionText->text = GetDifficultyDescription(GameModeSettings::CurrentDifficulty());
-    }
+void ModeToggles::UpdateModeDescription() const {
+    SetText(modes.descriptionText, std::string(GetModeDescription(GameModeSettings::Current())));
+}
+
+void ModeToggles::UpdateDifficultyDescription() const {
+    SetText(difficulties.descriptionText, std::string(GetDifficultyDescription(GameModeSettings::CurrentDifficulty())));
 }
 
 std::string_view ModeToggles::GetModeDescription(GameMode mode) {

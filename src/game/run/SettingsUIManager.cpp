@@ -1,8 +1,9 @@
 #include "game/run/SettingsUIManager.h"
 
+#include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/run/GameFlowManager.h"
@@ -28,29 +29,32 @@ void SettingsUIManager::Describe(Fields& fields) {
 }
 
 void SettingsUIManager::Initialize() {
-    const auto [resolutionIndex, fullscreen] = ResolutionManager::LoadSettings();
-    SetupResolutionDropdown(resolutionIndex, fullscreen);
-    SetupFrameRateDropdown();
-    SetupFullscreenToggle(fullscreen);
-    SetupSlider(*masterVolumeSlider, GameSettingsService::MasterVolumeParam, masterVolumeValueText);
-    SetupSlider(*musicVolumeSlider, GameSettingsService::MusicVolumeParam, musicVolumeValueText);
-    SetupSlider(*sfxVolumeSlider, GameSettingsService::SfxVolumeParam, sfxVolumeValueText);
-
-    BindButton(closeButton, [this] { CloseThisOverlay(); });
+    InitializeDisplaySettings();
+    InitializeSliders();
+    BindButton(closeButton, [this] { OnCloseClicked(); });
     BindButton(returnToMenuButton, [this] { OnReturnToMenuClicked(); });
     BindButton(confirmButton, [this] { OnConfirmReturnClicked(); });
-    BindButton(cancelButton, [this] { SetActive(confirmPanel, false); });
+    BindButton(cancelButton, [this] { OnCancelReturnClicked(); });
     SetActive(confirmPanel, false);
     UpdateReturnToMenuButtonVisibility();
-    versionInfoText->text = versionConfig->FullVersionInfo();
+    RefreshVersionInfo();
+}
+
+void SettingsUIManager::InitializeDisplaySettings() {
+    const auto [resolutionIndex, fullscreen] = ResolutionManager::LoadSettings();
+    if (resolutionDropdown) SetupResolutionDropdown(resolutionIndex, fullscreen);
+    if (frameRateDropdown) SetupFrameRateDropdown();
+    if (fullscreenToggle) SetupFullscreenToggle(fullscreen);
 }
 
 void SettingsUIManager::SetupResolutionDropdown(int index, bool fullscreen) {
     resolutionDropdown->SetOptions(ResolutionManager::GetResolutionDisplayNames());
     resolutionDropdown->SetValueWithoutNotify(index);
     ResolutionManager::ApplyResolution(index, fullscreen);
-    resolutionDropdown->onChanged.Subscribe(
-        this, [this](int chosen) { ResolutionManager::ApplyResolution(chosen, fullscreenToggle->IsOn()); });
+    resolutionDropdown->onChanged.Subscribe(this, [this](int chosen) {
+        ResolutionManager::ApplyResolution(chosen,
+                                           fullscreenToggle ? fullscreenToggle->IsOn() : Display::IsFullScreen());
+    });
 }
 
 void SettingsUIManager::SetupFrameRateDropdown() {
@@ -66,19 +70,35 @@ void SettingsUIManager::SetupFullscreenToggle(bool fullscreen) {
     fullscreenToggle->onChanged.Subscribe(this, ResolutionManager::SetFullscreen);
 }
 
-void SettingsUIManager::SetupSlider(Slider& slider, std::string_view parameterName, Ref<Label> valueText) {
-    const float stored = GameSettingsService::LoadVolume(parameterName, slider.Value());
-    slider.SetValueWithoutNotify(stored);
+void SettingsUIManager::InitializeSliders() {
+    SetupSlider(masterVolumeSlider, GameSettingsService::MasterVolumeParam, masterVolumeValueText);
+    SetupSlider(musicVolumeSlider, GameSettingsService::MusicVolumeParam, musicVolumeValueText);
+    SetupSlider(sfxVolumeSlider, GameSettingsService::SfxVolumeParam, sfxVolumeValueText);
+}
+
+void SettingsUIManager::SetupSlider(Slider* slider, std::string_view parameterName, Ref<Label> valueText) {
+    if (!slider) return;
+    const float stored = GameSettingsService::LoadVolume(parameterName, slider->Value());
+    slider->SetValueWithoutNotify(stored);
     GameSettingsService::ApplyVolume(parameterName, stored);
-    UpdateVolumeText(*valueText, stored);
-    slider.onChanged.Subscribe(this, [parameterName, valueText](float volume) {
+    UpdateVolumeText(valueText, stored);
+    slider->onChanged.Subscribe(this, [parameterName, valueText](float volume) {
         GameSettingsService::SaveAndApplyVolume(parameterName, volume, true);
-        UpdateVolumeText(*valueText, volume);
+        UpdateVolumeText(valueText, volume);
     });
 }
 
-void SettingsUIManager::UpdateVolumeText(Label& label, float volume) {
-    label.text = Format("{0}%", RoundToInt(Clamp01(volume) * 100));
+void SettingsUIManager::UpdateVolumeText(Label* label, float volume) {
+    SetText(label, Format("{0}%", RoundToInt(Clamp01(volume) * 100)));
+}
+
+void SettingsUIManager::RefreshVersionInfo() {
+    if (versionConfig) SetText(versionInfoText, versionConfig->FullVersionInfo());
+}
+
+void SettingsUIManager::OnCloseClicked() {
+    SetActive(confirmPanel, false);
+    CloseThisOverlay();
 }
 
 void SettingsUIManager::UpdateReturnToMenuButtonVisibility() {
@@ -98,9 +118,13 @@ void SettingsUIManager::OnConfirmReturnClicked() {
     RequestReturnToMainMenu();
 }
 
+void SettingsUIManager::OnCancelReturnClicked() {
+    SetActive(confirmPanel, false);
+}
+
 void SettingsUIManager::SetReturnButtonsInteractable(bool interactable) {
     for (Button* button : {returnToMenuButton, confirmButton, cancelButton, closeButton}) {
-        if (button) button->interactable = interactable;
+        SetInteractable(button, interactable);
     }
 }
 

@@ -25,14 +25,19 @@ public:
 
 private:
     void Initialize() override;
+    void InitializeDisplaySettings();
     void SetupResolutionDropdown(int index, bool fullscreen);
     void SetupFrameRateDropdown();
     void SetupFullscreenToggle(bool fullscreen);
-    void SetupSlider(Slider& slider, std::string_view parameterName, Ref<Label> valueText);
-    static void UpdateVolumeText(Label& label, float volume);
+    void InitializeSliders();
+    void SetupSlider(Slider* slider, std::string_view parameterName, Ref<Label> valueText);
+    static void UpdateVolumeText(Label* label, float volume);
+    void RefreshVersionInfo();
 
+    void OnCloseClicked();
     void OnReturnToMenuClicked();
     void OnConfirmReturnClicked();
+    void OnCancelReturnClicked();
     void UpdateReturnToMenuButtonVisibility();
     void SetReturnButtonsInteractable(bool interactable);
     void RequestReturnToMainMenu();

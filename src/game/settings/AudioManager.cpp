@@ -36,12 +36,17 @@ void AudioManager::OnCreated() {
 }
 
 void AudioManager::InitAudioSources() {
-    for (Ref<AudioSource>* source : {&bgmSource, &musicSource}) {
-        if (!*source) *source = &AddSource(Owner(), AudioGroup::Music, true);
-        RouteSourceToMusicGroup(*source);
-    }
+    if (!bgmSource) bgmSource = &AddSource(Owner(), MusicGroup, true);
+    if (!musicSource) musicSource = &AddSource(Owner(), MusicGroup, true);
     sfxSources.resize(std::max(1, sfxPoolSize));
-    for (Ref<AudioSource>& source : sfxSources) source = &AddSource(Owner(), AudioGroup::SFX, false);
+    for (Ref<AudioSource>& source : sfxSources) source = &AddSource(Owner(), SFXGroup, false);
+    RefreshMixerBindings();
+}
+
+void AudioManager::RefreshMixerBindings() {
+    RouteSourceToMusicGroup(bgmSource);
+    RouteSourceToMusicGroup(musicSource);
+    for (AudioSource* source : sfxSources) RouteSourceToSFXGroup(source);
 }
 
 AudioSource& AudioManager::GetAvailableSFXSource() const {
@@ -52,7 +57,8 @@ AudioSource& AudioManager::GetAvailableSFXSource() const {
 AudioSource* AudioManager::PlaySFX(AudioClip* clip, float volume) {
     if (!clip || !Instance) return nullptr;
     AudioSource& source = Instance->GetAvailableSFXSource();
-    // Its last holder may have changed either.
+    // Its last holder may have changed any of these.
+    source.group = SFXGroup;
     source.pitch = 1;
     source.loop = false;
     PlayOn(source, clip, volume);
@@ -66,15 +72,15 @@ AudioSource* AudioManager::PlaySFXRandomPitch(AudioClip* clip, float volume, flo
 }
 
 AudioSource* AudioManager::CreateExternalLoopSFXSource(ObjectOf parent, std::string sourceName) {
-    return &AddSource(SceneObject::Create(std::move(sourceName), parent), AudioGroup::SFX, true);
+    return &AddSource(SceneObject::Create(std::move(sourceName), parent), SFXGroup, true);
 }
 
 void AudioManager::RouteSourceToSFXGroup(AudioSource* source) {
-    if (source) source->group = AudioGroup::SFX;
+    if (source) source->group = SFXGroup;
 }
 
 void AudioManager::RouteSourceToMusicGroup(AudioSource* source) {
-    if (source) source->group = AudioGroup::Music;
+    if (source) source->group = MusicGroup;
 }
 
 void AudioManager::SetMasterVolume(float volume) {

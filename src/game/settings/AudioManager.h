@@ -14,6 +14,9 @@ class AudioManager final : public Component, public Singleton<AudioManager> {
 public:
     static constexpr int ExecutionOrder = -900;
     static constexpr float DefaultFadeDuration = 0.35f;
+    static constexpr AudioGroup MasterGroup = AudioGroup::Master;
+    static constexpr AudioGroup MusicGroup = AudioGroup::Music;
+    static constexpr AudioGroup SFXGroup = AudioGroup::SFX;
     using MusicPlayMode = afterhours::MusicPlayMode;
 
     void Describe(Fields& fields) override;
@@ -26,6 +29,8 @@ public:
     static AudioSource* CreateExternalLoopSFXSource(ObjectOf parent, std::string sourceName);
     static void RouteSourceToSFXGroup(AudioSource* source);
     static void RouteSourceToMusicGroup(AudioSource* source);
+    // Routes each of its own sources to the group where it belongs.
+    void RefreshMixerBindings();
 
     // These store nothing.
     static void SetMasterVolume(float volume);

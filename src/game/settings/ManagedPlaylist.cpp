@@ -7,7 +7,7 @@ namespace afterhours {
 
 ManagedPlaylist::ManagedPlaylist(std::vector<Ref<AudioClip>> tracks, MusicPlayMode mode)
     : clips(std::move(tracks)), mode(mode) {
-    StartPass();
+    BuildManagedOrder();
 }
 
 AudioClip* ManagedPlaylist::Current() const {
@@ -18,10 +18,10 @@ void ManagedPlaylist::Advance() {
     if (mode == MusicPlayMode::LoopSingle) return;
     ++position;
     while (position < order.size() && !order[position]) ++position;
-    if (position >= order.size() && mode != MusicPlayMode::Normal) StartPass();
+    if (position >= order.size() && mode != MusicPlayMode::Normal) BuildManagedOrder();
 }
 
-void ManagedPlaylist::StartPass() {
+void ManagedPlaylist::BuildManagedOrder() {
     std::erase(clips, nullptr);
     order = clips;
     if (mode == MusicPlayMode::Shuffle) Random::Shuffle(order);

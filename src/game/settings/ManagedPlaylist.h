@@ -23,7 +23,7 @@ public:
     void Advance();
 
 private:
-    void StartPass();
+    void BuildManagedOrder();
 
     std::vector<Ref<AudioClip>> clips;
     std::vector<Ref<AudioClip>> order;

@@ -85,6 +85,7 @@ private:
         float fadeIn;
         float hold;
         float fadeOut;
+        bool holdsAfterFailure = true;
     };
 
     void OnSceneLoaded(Scene& scene, LoadMode mode);

@@ -38,7 +38,7 @@ Routine GlobalSceneManager::UnderBlackout(Routine work, BlackoutTimes times) {
     ShowTransitionCanvas();
     co_await FadeCanvasGroup(transitionCanvasGroup, 0, 1, times.fadeIn);
     co_await work;
-    if (times.hold > 0) co_await RealSeconds(times.hold);
+    if (times.hold > 0 && (lastSwapOk || times.holdsAfterFailure)) co_await RealSeconds(times.hold);
     co_await FadeCanvasGroup(transitionCanvasGroup, 1, 0, times.fadeOut);
     HideTransitionCanvas();
     isTransitioning = false;
@@ -53,6 +53,7 @@ Routine GlobalSceneManager::TransitionWithBlackout(Switch request) {
 Routine GlobalSceneManager::TransitionToExclusiveSceneWithBlackout(Switch request) {
     BlackoutTimes times{fadeInDuration, postLoadDelay, fadeOutDuration};
     if (useDedicatedGameEndTransition) times = {gameEndFadeInDuration, gameEndPostLoadDelay, gameEndFadeOutDuration};
+    times.holdsAfterFailure = false;
     co_await UnderBlackout(ReplaceEveryScene(request.sceneName), times);
     if (!lastSwapOk) co_return;
     Announce(request);

@@ -14,9 +14,12 @@
 namespace afterhours {
 
 void GlobalUIManager::Describe(Fields& fields) {
-    fields("defaultCursorTexture", defaultCursorTexture)("hoverCursorTexture", hoverCursorTexture);
-    fields("interactCursorTexture", interactCursorTexture)("dragCursorTexture", dragCursorTexture);
-    fields("dragItemHoverCursorTexture", dragItemHoverCursorTexture);
+    fields("defaultCursorTexture", defaultCursor.texture)("defaultCursorHotspot", defaultCursor.hotspot);
+    fields("hoverCursorTexture", hoverCursor.texture)("hoverCursorHotspot", hoverCursor.hotspot);
+    fields("interactCursorTexture", interactCursor.texture)("interactCursorHotspot", interactCursor.hotspot);
+    fields("dragCursorTexture", dragCursor.texture)("dragCursorHotspot", dragCursor.hotspot);
+    fields("dragItemHoverCursorTexture", dragItemHoverCursor.texture);
+    fields("dragItemHoverCursorHotspot", dragItemHoverCursor.hotspot);
     fields("inputBlockerSortingOrder", inputBlockerSortingOrder);
 }
 
@@ -96,29 +99,34 @@ bool GlobalUIManager::ShowsHoverCursor(const SceneObject& hit) const {
 
 void GlobalUIManager::ApplyCursor(CursorType type) {
     lastDetectedCursorType = type;
-    Cursor::Set(PictureOf(type));
+    const CursorLook look = LookOf(type);
+    Cursor::Set(look.texture, look.hotspot);
 }
 
-const Picture* GlobalUIManager::PictureOf(CursorType type) const {
+GlobalUIManager::CursorLook GlobalUIManager::LookOf(CursorType type) const {
     switch (type) {
-        case CursorType::Hover: return hoverCursorTexture;
-        case CursorType::Interact: return interactCursorTexture;
-        case CursorType::Drag: return dragCursorTexture;
-        case CursorType::DragItemHover: return dragItemHoverCursorTexture;
-        case CursorType::Disabled: return nullptr;
-        default: return defaultCursorTexture;
+        case CursorType::Hover: return hoverCursor;
+        case CursorType::Interact: return interactCursor;
+        case CursorType::Drag: return dragCursor;
+        case CursorType::DragItemHover: return dragItemHoverCursor;
+        case CursorType::Disabled: return {};
+        default: return defaultCursor;
     }
 }
 
 void GlobalUIManager::SetGlobalInputBlocking(bool blocked) {
     isGlobalInputBlocked = blocked;
-    if (blocked) EnsureInputBlocker();
-    SetActive(inputBlockerRoot, blocked);
+    SetInputBlockerVisible(blocked);
     for (const auto& [sceneName, manager] : std::map(registeredManagers)) {
         if (manager) manager->OnGlobalInputBlockingChanged(blocked);
     }
     Log::Info(blocked ? "<color=red>[GlobalUIManager] 全局输入已屏蔽</color>"
                       : "<color=green>[GlobalUIManager] 全局输入已解除</color>");
+}
+
+void GlobalUIManager::SetInputBlockerVisible(bool visible) {
+    if (visible) EnsureInputBlocker();
+    SetActive(inputBlockerRoot, visible);
 }
 
 void GlobalUIManager::EnsureInputBlocker() {

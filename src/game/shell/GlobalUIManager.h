@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/shell/UIManagerBase.h"
 
@@ -59,18 +60,23 @@ public:
     std::string Debug_CurrentCursor() const;
 
 private:
+    struct CursorLook {
+        Ref<Picture> texture;         // None for the system's own pointer.
+        std::optional<Vec2> hotspot;  // None for the picture's own.
+    };
+
     CursorType DetectCursorType() const;
     bool ShowsHoverCursor(const SceneObject& hit) const;
     void ApplyCursor(CursorType type);
-    const Picture* PictureOf(CursorType type) const;
+    CursorLook LookOf(CursorType type) const;
+    void SetInputBlockerVisible(bool visible);
     void EnsureInputBlocker();
 
-    // Each picture carries its own hotspot.
-    Ref<Picture> defaultCursorTexture;
-    Ref<Picture> hoverCursorTexture;
-    Ref<Picture> interactCursorTexture;
-    Ref<Picture> dragCursorTexture;
-    Ref<Picture> dragItemHoverCursorTexture;
+    CursorLook defaultCursor;
+    CursorLook hoverCursor;
+    CursorLook interactCursor;
+    CursorLook dragCursor;
+    CursorLook dragItemHoverCursor;
     int inputBlockerSortingOrder = 32760;
 
     std::optional<CursorType> lockedCursorType;

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/shell/Covers.h"
 
 namespace afterhours {
 
@@ -25,8 +26,7 @@ void LoadingSceneController::ShowRandomTip() {
 Routine LoadingSceneController::Fade(float from, float to, float duration) {
     if (!canvasGroup) co_return;
     canvasGroup->blocksPointer = true;
-    co_await Animate(
-        duration, [=, this](float t) { canvasGroup->alpha = Lerp(from, to, t); }, Clock::Real);
+    co_await FadeCanvasGroup(canvasGroup, from, to, duration);
 }
 
 }  // namespace afterhours
