@@ -1,7 +1,7 @@
 #include <map>
 
 #include "engine/core/Random.h"
-#include "engine/scene/ObjectProperties.h"
+#include "engine/scene/AssetLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,9 +31,9 @@ protected:
     static HotbarController& Hotbar() { return *InventoryUIManager::Instance->Hotbar(); }
 
     // 0 for an empty slot.
-    static std::vector<int> HotbarKinds() {
+    static std::vector<int> HotbarKinds(const HotbarController& hotbar = Hotbar()) {
         std::vector<int> kinds;
-        for (int index = 0; const ItemSlotUI* slot = Hotbar().GetSlot(index); ++index) {
+        for (int index = 0; const ItemSlotUI* slot = hotbar.GetSlot(index); ++index) {
             kinds.push_back(slot->BoundItem() ? slot->BoundItem()->assetId : 0);
         }
         return kinds;
