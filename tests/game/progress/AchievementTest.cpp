@@ -22,12 +22,12 @@ protected:
         Stats().BeginNewSession("小满", "墨枝", mode, difficulty);
     }
     static std::vector<int> Unlocked() { return Achievements().GetUnlockedAchievementIds(); }
-    static std::vector<float> NoticeHeights() {
-        std::vector<float> heights;
+    static std::vector<float> NoticeOffsets() {
+        std::vector<float> offsets;
         for (const SceneObject* notice : FindObject("Notices")->Children()) {
-            heights.push_back(notice->GetTransform().anchoredPosition.y);
+            offsets.push_back(notice->GetTransform().anchoredPosition.x);
         }
-        return heights;
+        return offsets;
     }
 };
 
@@ -123,17 +123,17 @@ TEST_F(AchievementTest, ARunJoinsTheLifetimeTotalsOnceAndTheHubShowsThem) {
 }
 
 TEST_F(AchievementTest, NoticesWaitOutOfSightAndShowOneAtATime) {
-    constexpr float Hidden = 180, Shown = -32;
+    constexpr float Hidden = 1250, Shown = 654;
     player.Allow("未找到 ID 为 24");
     for (const auto& [id, isNew] : {std::pair{1, true}, {3, true}, {1, false}, {24, false}}) {
         EXPECT_EQ(Achievements().TriggerAchievement(id), isNew);
     }
     player.Wait(1);
-    EXPECT_THAT(NoticeHeights(), ElementsAre(Shown, Hidden));
+    EXPECT_THAT(NoticeOffsets(), ElementsAre(Shown, Hidden));
     player.Wait(4);
-    EXPECT_THAT(NoticeHeights(), ElementsAre(Shown));
+    EXPECT_THAT(NoticeOffsets(), ElementsAre(Shown));
     Achievements().StopAllNotifications();
-    EXPECT_THAT(NoticeHeights(), IsEmpty());
+    EXPECT_THAT(NoticeOffsets(), IsEmpty());
     Reboot();
     EXPECT_THAT(Unlocked(), ElementsAre(1, 3));
 }
