@@ -1,19 +1,11 @@
 #include "game/story/BaseNodeComponent.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "game/story/NewStoryManager.h"
 #include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
-namespace {
-
-void AddOnce(BaseNodeComponent::Nodes& nodes, BaseNodeComponent* node) {
-    if (node && std::ranges::count(nodes, node, &Ref<BaseNodeComponent>::Get) == 0) nodes.emplace_back(node);
-}
-
-}  // namespace
 
 void BaseNodeComponent::Describe(Fields& fields) {
     fields("nodeId", nodeId)("nodeName", nodeName)("originalTextId", originalTextId)("parentNodes", parentNodes);
@@ -45,7 +37,7 @@ void BaseNodeComponent::SetParentGraph(NodeGraphComponent* graph) {
 }
 
 void BaseNodeComponent::AddParent(BaseNodeComponent* node) {
-    AddOnce(parentNodes, node);
+    if (node) AddOnce(parentNodes, node);
 }
 
 void BaseNodeComponent::RemoveParent(const BaseNodeComponent* node) {
@@ -53,7 +45,7 @@ void BaseNodeComponent::RemoveParent(const BaseNodeComponent* node) {
 }
 
 void BaseNodeComponent::AddChild(BaseNodeComponent* node) {
-    AddOnce(childNodes, node);
+    if (node) AddOnce(childNodes, node);
 }
 
 void BaseNodeComponent::RemoveChild(const BaseNodeComponent* node) {

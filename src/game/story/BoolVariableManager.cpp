@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ranges.h"
 #include "engine/core/Service.h"
 
 namespace afterhours {
@@ -34,7 +35,7 @@ BoolVariable* BoolVariableManager::GetVariable(std::string_view variableName) co
 }
 
 void BoolVariableManager::AddVariable(BoolVariable* variable) {
-    if (variable && !Lists(variable)) boolVariables.emplace_back(variable);
+    if (variable) AddOnce(boolVariables, variable);
 }
 
 void BoolVariableManager::RemoveVariable(const BoolVariable* variable) {
@@ -52,7 +53,7 @@ void BoolVariableManager::SetValue(std::string_view variableName, bool value) {
 }
 
 void BoolVariableManager::SetVariable(BoolVariable* variable, bool value) {
-    if (!variable || !Lists(variable)) return;
+    if (!variable || !Includes(boolVariables, variable)) return;
     variable->SetValue(value);
     OnVariableChanged().Raise(variable->Name(), value);
     Log::Info("[变量管理器] 设置变量 '{0}' 为: {1}", variable->Name(), value);
@@ -60,10 +61,6 @@ void BoolVariableManager::SetVariable(BoolVariable* variable, bool value) {
 
 void BoolVariableManager::ToggleValue(std::string_view variableName) {
     SetValue(variableName, !GetValue(variableName));
-}
-
-bool BoolVariableManager::Lists(const BoolVariable* variable) const {
-    return std::ranges::count(boolVariables, variable, &Ref<BoolVariable>::Get) > 0;
 }
 
 }  // namespace afterhours

@@ -30,8 +30,6 @@ public:
     void ToggleValue(std::string_view variableName);
 
 private:
-    bool Lists(const BoolVariable* variable) const;
-
     std::vector<Ref<BoolVariable>> boolVariables;
 };
 

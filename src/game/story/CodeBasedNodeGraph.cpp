@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/nodes/CodeGraphProxyNode.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The nodes that would play from here, up to and with the next choice.
 std::vector<CodeNode*> PathFrom(CodeNode* start) {
     std::vector<CodeNode*> path;
-    for (CodeNode* node = start; node && std::ranges::count(path, node) == 0; node = node->Next()) path.push_back(node);
+    for (CodeNode* node = start; node && !Includes(path, node); node = node->Next()) path.push_back(node);
     return path;
 }
 

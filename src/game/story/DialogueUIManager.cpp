@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/run/GameFlowManager.h"
@@ -61,7 +62,7 @@ void DialogueUIManager::Initialize() {
     BindButton(autoControls.autoDialogueButton, [this] { OnAutoDialogueButtonClicked(); });
     BindButton(autoControls.confirmAutoDialogueButton, [this] { OnConfirmAutoDialogue(); });
     BindButton(autoControls.cancelAutoDialogueButton, [this] { OnCancelAutoDialogue(); });
-    BindButton(autoControls.stopAutoDialogueButton, [this] { SetAutoDialogueEnabled(false); });
+    BindButton(autoControls.stopAutoDialogueButton, [this] { OnStopAutoDialogueClicked(); });
     BindButton(skipButton, [this] { OnSkipButtonClicked(); });
     BindButton(confirmSkipButton, [this] { OnConfirmSkipClicked(); });
     BindButton(cancelSkipButton, [this] { OnCancelSkipClicked(); });
@@ -77,7 +78,7 @@ void DialogueUIManager::SetSpeaker(const std::string& speakerName, const Charact
     ShowDialoguePanel(!speakerName.empty());
     if (speakerName.empty()) return ShowTypingPanel(false);
     currentSpeakerForHistory = speakerName;
-    if (speakerNameText) speakerNameText->text = ShownName(speakerName);
+    SetText(speakerNameText, ShownName(speakerName));
     portrait.Show(imageData);
 }
 

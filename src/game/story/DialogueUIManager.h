@@ -43,6 +43,7 @@ public:
     Routine StartTypewriter(std::string text, float speed, Callback onComplete = {});
     // Leaves the text as far as it got.
     void CompleteTypewriter();
+    void StopTypewriterCoroutine();
     void StopAllDialogueCoroutines();
     void TriggerDialogueContinue();
     void OnContinueClicked();
@@ -94,6 +95,7 @@ private:
     void OnAutoDialogueButtonClicked();
     void OnConfirmAutoDialogue();
     void OnCancelAutoDialogue();
+    void OnStopAutoDialogueClicked() { SetAutoDialogueEnabled(false); }
     void StartCountdown(float additionalDelay);
     void ResumeAutoDialogueInternal(float additionalDelay);
 

@@ -3,8 +3,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/shell/Covers.h"
 
 namespace afterhours {
 namespace {
@@ -30,9 +32,7 @@ Routine GraphTransitionController::FadeImage(Ref<Image> image, float startAlpha,
 
 Routine GraphTransitionController::FadeCanvasGroup(Ref<CanvasGroup> group, float startAlpha, float targetAlpha,
                                                    float duration) {
-    return Animate(group ? duration : 0, [=](float t) {
-        if (group) group->alpha = std::lerp(startAlpha, targetAlpha, t);
-    });
+    return afterhours::FadeCanvasGroup(group, startAlpha, targetAlpha, duration, Clock::Scaled);
 }
 
 Routine GraphTransitionController::FadeTextLabels(std::vector<Ref<Label>> labels, float startAlpha, float targetAlpha,
@@ -54,7 +54,7 @@ void GraphTransitionController::PlayGraphTransition(std::string description, Cal
     if (isTransitioning) return Log::Warning("转场正在进行中，跳过新的转场请求");
     isTransitioning = true;
     SetActive(transitionPanel, true);
-    if (transitionText) transitionText->text = std::move(description);
+    SetText(transitionText, std::move(description));
     StartRoutine(ShowCard(std::move(onTransitionMidpoint), std::move(onTransitionComplete)));
 }
 
@@ -64,15 +64,19 @@ void GraphTransitionController::StopTransition() {
 }
 
 Routine GraphTransitionController::ShowCard(Callback onMidpoint, Callback onComplete) {
-    co_await FadeUI(backgroundImage, transitionText, 0, 1, fadeInDuration);
+    co_await FadeCoroutine(0, 1, fadeInDuration);
     co_await EndOfFrame();
     // A fault in the new graph must not leave the card up for good.
     Guarded("a title card's midpoint", [&] { Notify(onMidpoint); });
     co_await NextFrame();
     co_await Seconds(displayDuration);
-    co_await FadeUI(backgroundImage, transitionText, 1, 0, fadeOutDuration);
+    co_await FadeCoroutine(1, 0, fadeOutDuration);
     Hide();
     Notify(onComplete);
+}
+
+Routine GraphTransitionController::FadeCoroutine(float startAlpha, float targetAlpha, float duration) {
+    return FadeUI(backgroundImage, transitionText, startAlpha, targetAlpha, duration);
 }
 
 void GraphTransitionController::Hide() {

@@ -32,6 +32,7 @@ public:
 
 private:
     Routine ShowCard(Callback onMidpoint, Callback onComplete);
+    Routine FadeCoroutine(float startAlpha, float targetAlpha, float duration);
     void Hide();
 
     Ref<SceneObject> transitionPanel;

@@ -14,13 +14,16 @@ void MusicManager::Describe(Fields& fields) {
     fields("videoPlayer", videoPlayer)("duckMusicDuringVideo", duckMusicDuringVideo);
     fields("musicVolumeRatioDuringVideo", musicVolumeRatioDuringVideo)("volumeFadeDuration", volumeFadeDuration);
     fields("hideUIsDuringVideo", hideUIsDuringVideo)("uiTransitionDuration", uiTransitionDuration);
+    fields.Action("ManualHideAllUI", [this] { HideAllCanvasUI(); });
+    fields.Action("ManualRestoreAllUI", [this] { RestoreAllCanvasUI(); });
 }
 
 void MusicManager::OnCreated() {
     if (!ClaimInstance()) return;
-    PrepareSource(musicAudioSource, "Music AudioSource", AudioGroup::Music);
-    PrepareSource(sfxAudioSource, "SFX AudioSource", AudioGroup::SFX);
+    EnsureSource(musicAudioSource, "Music AudioSource");
+    EnsureSource(sfxAudioSource, "SFX AudioSource");
     ConfigureVideoPlayer();
+    RebindSharedMixer();
     UpdateMusicVolume();
     UpdateSFXVolume();
 }
@@ -29,9 +32,13 @@ void MusicManager::OnFirstFrame() {
     if (playOnStart) PlayMusic();
 }
 
-void MusicManager::PrepareSource(Ref<AudioSource>& source, const char* name, AudioGroup group) {
+void MusicManager::EnsureSource(Ref<AudioSource>& source, const char* name) {
     if (!source) source = &SceneObject::Create(name, this).Add<AudioSource>();
-    source->group = Routed(group);
+}
+
+void MusicManager::RebindSharedMixer() {
+    musicAudioSource->group = GetVideoPlayer().group = Routed(AudioGroup::Music);
+    sfxAudioSource->group = Routed(AudioGroup::SFX);
 }
 
 void MusicManager::SetMasterVolume(float volume) {

@@ -29,6 +29,10 @@ public:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
+    // Sends the music, the sounds and the video through the groups that the volume settings govern.
+    void RebindSharedMixer();
+    bool UsingSharedMixer() const { return useSharedAudioMixer; }
+
     void PlayMusic();
     void PauseMusic();
     void ResumeMusic();
@@ -104,7 +108,7 @@ public:
 
 private:
     // MusicManager.cpp
-    void PrepareSource(Ref<AudioSource>& source, const char* name, AudioGroup group);
+    void EnsureSource(Ref<AudioSource>& source, const char* name);
     AudioGroup Routed(AudioGroup group) const { return useSharedAudioMixer ? group : AudioGroup::Master; }
     float GetTargetMusicSourceVolume() const;
     void UpdateMusicVolume();

@@ -1,10 +1,10 @@
 #include "game/story/NodeGraphComponent.h"
 
-#include <algorithm>
 #include <ranges>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/render/Picture.h"
 #include "game/progress/NewAchievementItem.h"
 #include "game/progress/NewAchievementManager.h"
@@ -48,8 +48,7 @@ BaseNodeComponent* NodeGraphComponent::TryPrepareSkipToNextChoice(BaseNodeCompon
 
 void NodeGraphComponent::AddNode(BaseNodeComponent* node) {
     if (!node) return;
-    if (std::ranges::count(registeredNodes, node, &Ref<BaseNodeComponent>::Get) == 0)
-        registeredNodes.emplace_back(node);
+    AddOnce(registeredNodes, node);
     node->SetParentGraph(this);
 }
 
@@ -97,9 +96,7 @@ BaseNodeComponent* NodeGraphComponent::LookUp(const std::optional<NodeMap>& map,
 }
 
 void NodeGraphComponent::AddPortrait(CharacterPortrait* portrait) {
-    if (portrait && std::ranges::count(characterPortraits, portrait, &Ref<CharacterPortrait>::Get) == 0) {
-        characterPortraits.emplace_back(portrait);
-    }
+    if (portrait) AddOnce(characterPortraits, portrait);
 }
 
 void NodeGraphComponent::ShowCharacter(std::string_view key) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/platform/Calendar.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 
 namespace afterhours {
@@ -33,11 +34,11 @@ void AutoCountdown::SetGraphTransitionWaitTime(float time) {
 }
 
 void AutoCountdown::UpdateDebugInfo(std::string_view message) const {
-    if (debugText) debugText->text = Format("[{0:HH:mm:ss.fff}] {1}", Calendar::Now(), message);
+    SetText(debugText, Format("[{0:HH:mm:ss.fff}] {1}", Calendar::Now(), message));
 }
 
 void AutoCountdown::ClearDebugInfo() const {
-    if (debugText) debugText->text.clear();
+    SetText(debugText, "");
 }
 
 Routine AutoCountdown::WaitForAutoDialogue(float delay, Callback onExpired, std::string note) {

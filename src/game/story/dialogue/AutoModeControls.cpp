@@ -1,6 +1,7 @@
 #include "game/story/dialogue/AutoModeControls.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 
 namespace afterhours {
@@ -26,7 +27,7 @@ void AutoModeControls::Describe(Fields& fields) {
 
 void AutoModeControls::UpdateAutoDialogueButton(bool enabled) const {
     SetActive(stopAutoDialogueButton, enabled);
-    if (autoDialogueButtonText) autoDialogueButtonText->text = enabled ? "自动 ON" : "自动 OFF";
+    SetText(autoDialogueButtonText, enabled ? "自动 ON" : "自动 OFF");
     if (!autoDialogueButton) return;
     const Tints& tints = enabled ? OnTints : OffTints;
     autoDialogueButton->normalTint = tints.normal;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 
 namespace afterhours {
@@ -24,7 +25,7 @@ void ChoicePanel::Show(Component& host, const std::vector<ChoiceOption>& choices
     const int total = static_cast<int>(choices.size());
     for (int index = 0; index < total; ++index) {
         Button* button = currentChoiceButtons.emplace_back(Instantiate(choiceButtonPrefab, choiceButtonParent));
-        if (auto* label = button->Owner().GetInChildren<Label>()) label->text = choices[index].text;
+        SetText(button->Owner().GetInChildren<Label>(), choices[index].text);
         button->onClick.Subscribe(&host, [this, index] { selected = selected.value_or(index); });
         SetButtonPosition(button->GetTransform(), index, total);
     }
@@ -47,8 +48,11 @@ void ChoicePanel::SetButtonPosition(Transform& button, int index, int total) con
     button.SetAnchor(Center);
     button.pivot = Center;
     const Transform* anchor = AnchorOf(index, total);
-    button.anchoredPosition =
-        anchor ? choiceButtonParent->ToLocal(anchor->Position()) : CalculateAutoPosition(index, total);
+    button.anchoredPosition = anchor ? GetWorldToLocalPosition(*anchor) : CalculateAutoPosition(index, total);
+}
+
+Vec2 ChoicePanel::GetWorldToLocalPosition(const Transform& target) const {
+    return choiceButtonParent->ToLocal(target.Position());
 }
 
 const Transform* ChoicePanel::AnchorOf(size_t index, size_t total) const {

@@ -29,6 +29,7 @@ public:
 private:
     void ClearChoiceButtons();
     void SetButtonPosition(Transform& button, int index, int total) const;
+    Vec2 GetWorldToLocalPosition(const Transform& target) const;
     const Transform* AnchorOf(size_t index, size_t total) const;
 
     Ref<SceneObject> choicePanel;

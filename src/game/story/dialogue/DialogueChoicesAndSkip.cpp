@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/NewStoryManager.h"
 
@@ -15,7 +16,7 @@ Routine DialogueUIManager::ShowChoices(std::string /*promptText*/, std::vector<C
     } else if (!choices.IsConfigured()) {
         Log::Error("[DialogueUIManager] 未配置选择按钮或容器");
     } else {
-        if (skipButton) skipButton->interactable = false;
+        SetInteractable(skipButton, false);
         choices.Show(*this, options);
         co_await Until([this] { return choices.Selected().has_value(); });
         selected = *choices.Selected();
@@ -26,7 +27,7 @@ Routine DialogueUIManager::ShowChoices(std::string /*promptText*/, std::vector<C
 
 void DialogueUIManager::HideChoicePanel() {
     choices.Hide();
-    if (skipButton) skipButton->interactable = true;
+    SetInteractable(skipButton, true);
 }
 
 bool DialogueUIManager::IsSkipConfirmationDisabled() {

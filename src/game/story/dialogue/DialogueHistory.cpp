@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
@@ -27,7 +28,7 @@ void DialogueHistory::HideHistory() {
 }
 
 void DialogueHistory::UpdateHistoryDisplay() const {
-    if (historyText) historyText->text = content;
+    SetText(historyText, content);
     if (historyScrollRect) historyScrollRect->ScrollToBottom();
 }
 

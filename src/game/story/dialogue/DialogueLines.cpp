@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "game/story/DialogueUIManager.h"
 
@@ -15,7 +16,7 @@ Routine DialogueUIManager::PlayLine(std::string speakerName, std::string text, f
 Routine DialogueUIManager::StartTypewriter(std::string text, float speed, Callback onComplete) {
     EnsureUIComponentsActive();
     if (IsBlank(text)) {
-        if (dialogueText) dialogueText->text.clear();
+        SetText(dialogueText, "");
         co_return Notify(onComplete);
     }
     countdown.Stop();
@@ -47,9 +48,13 @@ void DialogueUIManager::WaitForTap() {
 }
 
 void DialogueUIManager::CompleteTypewriter() {
+    StopTypewriterCoroutine();
+    ShowTypingPanel(false);
+}
+
+void DialogueUIManager::StopTypewriterCoroutine() {
     currentTypewriterCoroutine.Stop();
     isTyping = false;
-    ShowTypingPanel(false);
 }
 
 void DialogueUIManager::StopAllDialogueCoroutines() {
