@@ -102,9 +102,13 @@ void AchievementHubController::Generate(NewAchievementItem& prefab) {
 }
 
 void AchievementHubController::RefreshAchievementPage() {
+    RefreshGeneratedAchievementUI();
+    BindAllAchievementButtons();
+}
+
+void AchievementHubController::RefreshGeneratedAchievementUI() {
     std::erase(generatedAchievementInstances, nullptr);
     for (NewAchievementItem* widget : generatedAchievementInstances) widget->RefreshUI();
-    BindAllAchievementButtons();
 }
 
 void AchievementHubController::BindAllAchievementButtons() {

@@ -40,6 +40,7 @@ private:
     void DescribeActions(Fields& fields);
     void ClearGeneratedInstances();
     void Generate(NewAchievementItem& prefab);
+    void RefreshGeneratedAchievementUI();
     void BindAllAchievementButtons();
     void ShowDetailIcon(const NewAchievementItem& achievement);
 

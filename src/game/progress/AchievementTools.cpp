@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/platform/Input.h"
 #include "game/progress/AchievementTexts.h"
 #include "game/progress/NewAchievementManager.h"
@@ -37,8 +38,7 @@ void NewAchievementManager::ClearAllUnlockedAchievements() {
 void NewAchievementManager::DebugUnlockAllAchievements() {
     const int before = GetUnlockedAchievementCount();
     for (const NewAchievementItem* achievement : registeredAchievementPrefabs) {
-        const int id = achievement->AchievementId();
-        if (!IsAchievementUnlocked(id)) unlockedAchievementIds.push_back(id);
+        AddOnce(unlockedAchievementIds, achievement->AchievementId());
     }
     SaveAchievementsToJSON();
     RefreshAllAchievementUI();

@@ -25,7 +25,7 @@ void GameStatsTracker::Describe(Fields& fields) {
 void GameStatsTracker::OnCreated() {
     if (!ClaimInstance()) return;
     Owner().Root().SurviveSceneLoads();
-    ReloadLifetimeStats();
+    LoadLifetimeStats();
 }
 
 void GameStatsTracker::ClearSession() {
@@ -113,7 +113,7 @@ bool GameStatsTracker::CommitCurrentSession() {
         return false;
     }
     EnsureSessionId();
-    if (lifetimeData.Includes(data)) {
+    if (lifetimeData.HasCommitted(data)) {
         Log::Warning("[GameStats] Session {0} 已结算，忽略重复调用。", data.sessionId);
         return false;
     }
@@ -128,7 +128,7 @@ std::string GameStatsTracker::LifetimeStatsSavePath() const {
     return RecordStore{lifetimeStatsSaveFileName}.FilePath();
 }
 
-void GameStatsTracker::ReloadLifetimeStats() {
+void GameStatsTracker::LoadLifetimeStats() {
     std::string error;
     const auto stored = RecordStore{lifetimeStatsSaveFileName}.Load<LifetimeGameStatsData>(error);
     lifetimeData = stored.value_or(LifetimeGameStatsData{});

@@ -38,7 +38,7 @@ public:
     bool CommitCurrentSession();
     GameEndStatsData ExportSaveData();
     void ImportSaveData(const GameEndStatsData& saved);
-    void ReloadLifetimeStats();
+    void ReloadLifetimeStats() { LoadLifetimeStats(); }
 
     // These count nothing while reporting is suppressed, nor amounts of zero or less.
     void ReportInstructorKnockEvent() { Count(data.instructorKnockCount, 1); }
@@ -76,6 +76,7 @@ private:
     void EnsureSessionId();
     void Count(int& counter, int amount);
     void Count(float& counter, float amount);
+    void LoadLifetimeStats();
     void SaveLifetimeStats() const;
     void EvaluateStatThresholdAchievements() const;
     void EvaluateEndingAchievements() const;

@@ -1,8 +1,7 @@
 #include "game/progress/LifetimeGameStatsData.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
+#include "engine/core/Ranges.h"
 #include "game/progress/CappedSum.h"
 #include "game/progress/GameEndStatsData.h"
 
@@ -17,8 +16,8 @@ void LifetimeGameStatsData::Describe(Fields& fields) {
     fields("totalKnockEvents", totalKnockEvents)("committedSessionIds", committedSessionIds);
 }
 
-bool LifetimeGameStatsData::Includes(const GameEndStatsData& run) const {
-    return std::ranges::count(committedSessionIds, run.sessionId) > 0;
+bool LifetimeGameStatsData::HasCommitted(const GameEndStatsData& run) const {
+    return Includes(committedSessionIds, run.sessionId);
 }
 
 void LifetimeGameStatsData::Add(const GameEndStatsData& run) {

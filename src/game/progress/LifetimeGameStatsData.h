@@ -11,7 +11,7 @@ struct GameEndStatsData;
 // The totals over every run that reached an ending.
 struct LifetimeGameStatsData {
     void Describe(Fields& fields);
-    bool Includes(const GameEndStatsData& run) const;
+    bool HasCommitted(const GameEndStatsData& run) const;
     void Add(const GameEndStatsData& run);
 
     std::string saveVersion = "1.0";

@@ -12,9 +12,6 @@
 namespace afterhours {
 namespace {
 
-// The modes that skip the story never get to choose one.
-constexpr const char* DefaultRoommate = "铁罐";
-
 bool NamesAScene(const GameSaveData& save) {
     return save.context != SaveContext::None;
 }
@@ -94,7 +91,7 @@ void NewSaveSystem::RestoreRunMemory(const GameSaveData& save) const {
     if (!flow) return;
     const bool needsRoommate = save.chosenRoommate.empty() && save.GetResolvedGameMode() != GameMode::Normal;
     flow->RestoreNickname(save.ShownNickname());
-    flow->RestoreRoommate(needsRoommate ? DefaultRoommate : save.chosenRoommate);
+    flow->RestoreRoommate(needsRoommate ? std::string(GameFlowManager::DefaultRoommate) : save.chosenRoommate);
     flow->RestoreNightVisitPlan(save.nightVisitPlan);
     flow->RestoreOmbrelDrinkFlag(save.gaveOmbrelDrink);
     Debug("<color=cyan>[SaveSystem]</color> 恢复昵称: {0}，室友: {1}，难度: {2}", flow->PlayerNickname(),

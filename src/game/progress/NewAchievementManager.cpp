@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/platform/Calendar.h"
 #include "game/progress/AchievementTexts.h"
 #include "game/progress/NewAchievementSaveData.h"
@@ -104,7 +105,7 @@ void NewAchievementManager::RefreshAllAchievementUI() {
 }
 
 bool NewAchievementManager::IsAchievementUnlocked(int achievementId) const {
-    return std::ranges::count(unlockedAchievementIds, achievementId) > 0;
+    return Includes(unlockedAchievementIds, achievementId);
 }
 
 bool NewAchievementManager::TriggerAchievement(const NewAchievementItem* achievementPrefab) {

@@ -46,7 +46,7 @@ void SaveLoadPanel::OnCreated() {
     WhenClicked(loadSaveButton, this, &SaveLoadPanel::OnLoadSelectedSave);
     WhenClicked(deleteSaveButton, this, &SaveLoadPanel::OnDeleteSelectedSave);
     WhenClicked(confirmDeleteButton, this, &SaveLoadPanel::OnConfirmDialogConfirmed);
-    WhenClicked(cancelDeleteButton, this, &SaveLoadPanel::ResetConfirmDialogState);
+    WhenClicked(cancelDeleteButton, this, &SaveLoadPanel::OnConfirmDialogCancelled);
     WhenClicked(saveGameButton, this, &SaveLoadPanel::OnSaveGameClicked);
 }
 
@@ -72,26 +72,26 @@ void SaveLoadPanel::Open(SaveLoadMode mode, Callback onClose) {
 void SaveLoadPanel::Close() {
     ResetConfirmDialogState();
     Owner().SetActive(false);
-    selectedSlot.reset();
+    currentSelectedSlot.reset();
     Notify(std::exchange(onCloseCallback, nullptr));
 }
 
 void SaveLoadPanel::OnSaveItemClicked(int slot) {
-    selectedSlot = slot;
+    currentSelectedSlot = slot;
     UpdateAllButtonColors();
     if (NewSaveSystem::Instance->HasSave(slot)) return ShowSaveDetail(slot);
     if (currentMode == SaveLoadMode::Save && slot != SaveSlotInfo::RunAutoSaveSlot()) ExecuteSave(slot);
 }
 
 void SaveLoadPanel::OnSaveGameClicked() {
-    if (const std::optional<int> slot = SaveSlotInfo::NextAvailableManualSlot()) ExecuteSave(*slot);
+    if (const std::optional<int> slot = SaveSlotInfo::GetNextAvailableManualSlot()) ExecuteSave(*slot);
 }
 
 void SaveLoadPanel::OnLoadSelectedSave() {
     if (currentMode == SaveLoadMode::Save) {
         AskToConfirm(ConfirmDialogAction::Overwrite, "槽位 {0} 已有存档，确定覆盖吗？");
-    } else if (selectedSlot) {
-        ExecuteLoad(*selectedSlot);
+    } else if (currentSelectedSlot) {
+        ExecuteLoad(*currentSelectedSlot);
     }
 }
 
@@ -100,13 +100,13 @@ void SaveLoadPanel::OnDeleteSelectedSave() {
 }
 
 bool SaveLoadPanel::CanChangeSelectedSlot() const {
-    return selectedSlot && *selectedSlot != SaveSlotInfo::RunAutoSaveSlot();
+    return currentSelectedSlot && *currentSelectedSlot != SaveSlotInfo::RunAutoSaveSlot();
 }
 
 void SaveLoadPanel::AskToConfirm(ConfirmDialogAction action, std::string_view questionFormat) {
     if (!CanChangeSelectedSlot()) return;
     confirmDialogAction = action;
-    SetText(deleteConfirmText, Format(questionFormat, *selectedSlot));
+    SetText(deleteConfirmText, Format(questionFormat, *currentSelectedSlot));
     SetActive(deleteConfirmPanel, true);
 }
 
@@ -114,8 +114,8 @@ void SaveLoadPanel::OnConfirmDialogConfirmed() {
     const ConfirmDialogAction action = confirmDialogAction;
     ResetConfirmDialogState();
     if (!CanChangeSelectedSlot()) return;
-    if (action == ConfirmDialogAction::Overwrite) ExecuteSave(*selectedSlot);
-    if (action == ConfirmDialogAction::Delete) ExecuteDelete(*selectedSlot);
+    if (action == ConfirmDialogAction::Overwrite) ExecuteSave(*currentSelectedSlot);
+    if (action == ConfirmDialogAction::Delete) ExecuteDelete(*currentSelectedSlot);
 }
 
 void SaveLoadPanel::ResetConfirmDialogState() {

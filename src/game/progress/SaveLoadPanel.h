@@ -43,6 +43,7 @@ private:
     void ShowFreshList();
     void UpdateSaveGameButtonState();
     void RefreshSaveList();
+    void ClearSaveItems();
     void CreateSaveItem(const SaveSlotInfo& info);
     Color RowColor(const SaveSlotInfo& info) const;
     void UpdateAllButtonColors();
@@ -59,6 +60,7 @@ private:
     void OnLoadSelectedSave();
     void OnDeleteSelectedSave();
     void OnConfirmDialogConfirmed();
+    void OnConfirmDialogCancelled() { ResetConfirmDialogState(); }
     bool CanChangeSelectedSlot() const;
     void AskToConfirm(ConfirmDialogAction action, std::string_view questionFormat);
     void ResetConfirmDialogState();
@@ -95,7 +97,7 @@ private:
     Color normalSaveSlotColor{1, 1, 1, 1};
 
     SaveLoadMode currentMode = SaveLoadMode::Save;
-    std::optional<int> selectedSlot;
+    std::optional<int> currentSelectedSlot;
     std::vector<Row> rows;
     Callback onCloseCallback;
     ConfirmDialogAction confirmDialogAction = ConfirmDialogAction::None;

@@ -34,7 +34,7 @@ std::string ExtraText(const GameSaveData& save) {
 }  // namespace
 
 void SaveLoadPanel::ShowFreshList() {
-    selectedSlot.reset();
+    currentSelectedSlot.reset();
     ResetConfirmDialogState();
     UpdateSaveGameButtonState();
     RefreshSaveList();
@@ -43,14 +43,18 @@ void SaveLoadPanel::ShowFreshList() {
 }
 
 void SaveLoadPanel::UpdateSaveGameButtonState() {
-    const std::optional<int> slot = SaveSlotInfo::NextAvailableManualSlot();
+    const std::optional<int> slot = SaveSlotInfo::GetNextAvailableManualSlot();
     SetActive(saveGameButton, currentMode == SaveLoadMode::Save);
     SetText(saveGameButtonText, slot ? Format("保存到槽位 {0}", *slot) : "存档槽位已满");
     SetInteractable(saveGameButton, slot.has_value());
 }
 
-void SaveLoadPanel::RefreshSaveList() {
+void SaveLoadPanel::ClearSaveItems() {
     for (const Row& row : std::exchange(rows, {})) Destroy(row.button);
+}
+
+void SaveLoadPanel::RefreshSaveList() {
+    ClearSaveItems();
     if (!NewSaveSystem::Instance || !saveListContent || !saveItemButtonTemplate) {
         return Log::Warning("[SaveLoadPanel] 缺少引用，无法刷新列表");
     }
@@ -62,7 +66,7 @@ void SaveLoadPanel::RefreshSaveList() {
 void SaveLoadPanel::CreateSaveItem(const SaveSlotInfo& info) {
     Button* button = Instantiate(saveItemButtonTemplate, saveListContent);
     button->Owner().SetName(Format("Slot{0}", info.slotIndex));
-    SetText(LabelOf(button), info.DisplayText());
+    SetText(LabelOf(button), info.GetSaveDisplayText());
     WhenClicked(button, this, [this, slot = info.slotIndex] { OnSaveItemClicked(slot); });
     rows.push_back({info.slotIndex, button, RowColor(info)});
 }
@@ -75,7 +79,7 @@ Color SaveLoadPanel::RowColor(const SaveSlotInfo& info) const {
 
 void SaveLoadPanel::UpdateAllButtonColors() {
     for (const Row& row : rows) {
-        const bool picked = row.slot == selectedSlot;
+        const bool picked = row.slot == currentSelectedSlot;
         row.button->normalTint = picked ? selectedSlotColor : row.color;
         // The pointer is still on the row that it has just picked, and must not hide that.
         row.button->hoverTint = picked ? selectedSlotColor : saveItemButtonTemplate->hoverTint;

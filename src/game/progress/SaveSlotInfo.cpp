@@ -39,7 +39,7 @@ int SaveSlotInfo::RunAutoSaveSlot() {
     return GameFlowManager::Instance ? GameFlowManager::Instance->CurrentAutoSaveSlot() : -1;
 }
 
-std::optional<int> SaveSlotInfo::NextAvailableManualSlot() {
+std::optional<int> SaveSlotInfo::GetNextAvailableManualSlot() {
     const NewSaveSystem* saves = NewSaveSystem::Instance;
     for (int slot = 0; saves && slot < saves->MaxSaveSlots(); ++slot) {
         if (slot != RunAutoSaveSlot() && !saves->HasSave(slot)) return slot;
@@ -47,7 +47,7 @@ std::optional<int> SaveSlotInfo::NextAvailableManualSlot() {
     return std::nullopt;
 }
 
-std::string SaveSlotInfo::DisplayText() const {
+std::string SaveSlotInfo::GetSaveDisplayText() const {
     if (!hasSave) return Format("存档 {0} - 空", slotIndex);
     if (!save) return Format("存档 {0} - 数据损坏", slotIndex);
     return Format("{0} | {1} | {2}", save->ShownNickname(), FormatSaveTime(save->saveTime),

@@ -17,9 +17,9 @@ struct SaveSlotInfo {
     static std::vector<SaveSlotInfo> ListFor(SaveLoadMode mode);
     // The slot that the run auto-saves into, or -1.
     static int RunAutoSaveSlot();
-    static std::optional<int> NextAvailableManualSlot();
+    static std::optional<int> GetNextAvailableManualSlot();
 
-    std::string DisplayText() const;
+    std::string GetSaveDisplayText() const;
 
     int slotIndex = 0;
     bool hasSave = false;

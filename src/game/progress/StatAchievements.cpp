@@ -11,6 +11,11 @@ using enum NewAchievementId;
 
 constexpr std::string_view TotalSweeperInvasionKey = "NewAchievement.TotalSweeperInvasionCount";
 
+// The full story counts as normal at any difficulty, so one ending can earn two achievements.
+bool IsNormalLike(const GameEndStatsData& run) {
+    return run.gameMode == GameMode::Normal || run.gameDifficulty == GameDifficulty::Normal;
+}
+
 void TryTriggerAchievement(NewAchievementId id) {
     GameStatsTracker::TriggerAchievementById(static_cast<int>(id));
 }
@@ -40,10 +45,7 @@ void GameStatsTracker::EvaluateEndingAchievements() const {
         if (data.endingType == GameSessionEndingType::FakeEnding) TryTriggerAchievement(forFake);
         if (data.endingType == GameSessionEndingType::TrueEnding) TryTriggerAchievement(forTrue);
     };
-    // The full story counts as normal at any difficulty, so one ending can earn two achievements.
-    if (data.gameMode == GameMode::Normal || data.gameDifficulty == GameDifficulty::Normal) {
-        award(NormalFakeEnding, NormalTrueEnding);
-    }
+    if (IsNormalLike(data)) award(NormalFakeEnding, NormalTrueEnding);
     if (data.gameDifficulty == GameDifficulty::Hard) award(HardFakeEnding, HardTrueEnding);
     if (data.gameDifficulty == GameDifficulty::RationalSlave) award(RationalSlaveFakeEnding, RationalSlaveTrueEnding);
 }

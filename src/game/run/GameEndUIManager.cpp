@@ -59,7 +59,7 @@ void GameEndUIManager::RefreshUI() {
 
 void GameEndUIManager::RefreshAll() {
     RefreshBaseInfo();
-    RefreshEnding();
+    RefreshEndingTexts();
     RefreshCurrentPage();
 }
 
@@ -70,7 +70,7 @@ void GameEndUIManager::RefreshBaseInfo() {
     SetText(modeText, "模式：" + GameModeSettings::GetCombinedDisplayName(run.gameMode, run.gameDifficulty));
 }
 
-void GameEndUIManager::RefreshEnding() {
+void GameEndUIManager::RefreshEndingTexts() {
     const GameEndStatsData run = FinishedRun();
     SetText(endingTypeText, "结局：" + GameStatsTracker::GetEndingTypeDisplayName(run.endingType));
     SetText(endingReasonText, "原因：" + Or(run.endingReason, "未记录"));

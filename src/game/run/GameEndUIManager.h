@@ -33,7 +33,7 @@ protected:
 private:
     void RefreshAll();
     void RefreshBaseInfo();
-    void RefreshEnding();
+    void RefreshEndingTexts();
 
     Ref<Button> returnToMainMenuButton;
     Ref<Label> nicknameText;

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view GameModeKey = "GameFlow.SelectedGameMode";
 constexpr std::string_view GameDifficultyKey = "GameFlow.SelectedGameDifficulty";
-// For the modes that skip the story in which the room-mate is chosen.
-constexpr std::string_view DefaultRoommate = "铁罐";
 
 }  // namespace
 

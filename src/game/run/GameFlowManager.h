@@ -23,6 +23,8 @@ public:
     enum class FlowState { MainMenu, Running, Finished };
 
     static constexpr std::string_view DefaultNickname = "我";
+    // For the modes that skip the story in which the room-mate is chosen.
+    static constexpr std::string_view DefaultRoommate = "铁罐";
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

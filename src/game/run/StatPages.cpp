@@ -35,6 +35,8 @@ void StatPages::DescribePages(Fields& fields) {
     fields("pages", pages)("statTextBindings", statTextBindings)("prevButton", prevButton)("nextButton", nextButton);
     fields("pageIndicatorText", pageIndicatorText)("pageTitleText", pageTitleText);
     fields("currentPageIndex", currentPageIndex);
+    fields.Action("GoPrevPage", [this] { GoPrevPage(); });
+    fields.Action("GoNextPage", [this] { GoNextPage(); });
 }
 
 void StatPages::SetUpPages(Component& screen) {

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "ProgressTest.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Steam.h"
 #include "engine/scene/Transform.h"
 #include "game/progress/AchievementHubController.h"
@@ -202,6 +203,25 @@ TEST_F(AchievementTest, EveryAchievementIsDefinedWithItsWordsBadgeAndSteamName) 
          {std::pair{"测试：成就（一）!", "测试_成就_一"}, {"  ", "UNNAMED"}, {"A - B", "A_B"}, {"___x___", "x"}}) {
         EXPECT_EQ(NormalizeSteamNameSegment(title), name);
     }
+}
+
+TEST_F(AchievementTest, TheExportHasAHeadingAndARowForEachAchievement) {
+    Achievements().ExportSteamworksAchievementTextToClipboard();
+    const auto rows = Split(Achievements().LastSteamworksExportText(), "\n", EmptyParts::Skip);
+    ASSERT_EQ(std::ssize(rows), Achievements().RegisteredPrefabCount() + 1);
+    for (const std::string& row : rows) EXPECT_EQ(Split(row, "\t").size(), 5u) << row;
+    EXPECT_THAT(rows[1], testing::StartsWith("1\tACHIEVEMENT_1_熬到天亮\t熬到天亮\t"));
+}
+
+TEST_F(AchievementTest, AStoreInThePreferencesAlsoSetsADamagedTextAside) {
+    const RecordStore store{.saveFileName = "Unused.json", .usePreferenceStore = true, .preferenceStoreKey = "Key"};
+    std::string error;
+    ASSERT_TRUE(store.Save(LifetimeGameStatsData{.completedGameCount = 3, .committedSessionIds = {}}));
+    EXPECT_EQ(store.Load<LifetimeGameStatsData>(error).value().completedGameCount, 3);
+    ASSERT_TRUE(store.WriteText("{broken"));
+    EXPECT_FALSE(store.Load<LifetimeGameStatsData>(error));
+    EXPECT_EQ(Preferences::GetString("Key.bak"), "{broken");
+    EXPECT_FALSE(Files::Exists("Unused.json"));
 }
 
 TEST_F(AchievementTest, EachEndingHasItsOwnScreenAndThePagesLeaf) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/progress/NewAchievementManager.h"
 #include "game/run/GameFlowManager.h"
 #include "game/story/BoolVariableManager.h"
 #include "game/story/CharacterPortrait.h"
@@ -171,6 +172,36 @@ TEST_F(StoryGraphTest, SkippingACodeStoryRunsOnlyTheMarkedActions) {
     Runtime().SkipToNextChoiceOrEnd();
     EXPECT_THAT(Done(), ElementsAre("plan", "verdict"));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryGraphTest, AGraphUnlocksItsAchievementOnlyWhenPlayedFromItsStart) {
+    NewAchievementManager& achievements = *NewAchievementManager::Instance;
+    NodeGraphComponent& graph = NewGraph(TwoLines);
+    graph.unlockAchievementOnGraphStart = true;
+    graph.achievementOnGraphStart = achievements.GetAchievementPrefabById(17);
+    Runtime().PlayGraph(&graph, "b", false, {});
+    EXPECT_FALSE(achievements.IsAchievementUnlocked(17));
+    Start(graph);
+    EXPECT_TRUE(achievements.IsAchievementUnlocked(17));
+    Start(graph);
+    EXPECT_EQ(player.CountInLog("此前已解锁"), 1);
+}
+
+TEST_F(StoryGraphTest, AStoryIsFoundByNameAndResumedAfterAnother) {
+    player.Allow("找不到名为 '结局_通关'");
+    Runtime().PlayEndingByCondition("win", CountEnd());
+    EXPECT_EQ(ends, 1);
+
+    Start(NewGraph(TwoLines));
+    Runtime().NotifySuspendForGameplay();
+    Runtime().LoadAndStartGraphByName("抵达酒店", "", true);
+    Play("see @Card\nsee not @Card\nsee @Continue");
+    EXPECT_EQ(Runtime().StoryGraphPrefabs().at(Runtime().CurrentGraphIndex())->graphName, "抵达酒店");
+
+    Runtime().ResumeFromGameplay("b");
+    Play("see @Card\nsee not @Card\nsee \"第二句\"");
+    EXPECT_FALSE(Runtime().IsStandalonePlaying());
+    EXPECT_EQ(ends, 1) << "a story that was replaced never calls back";
 }
 
 class StoryOverlayTest : public StoryTest {
