@@ -67,6 +67,19 @@ TEST_F(SettingsTest, TheScreenChangesTheMixerAndTheDisplayAtOnceAndForGood) {
     }
 }
 
+TEST_F(SettingsTest, SwitchingGamesKeepsTheVolumeAndLeavesOneTunePlaying) {
+    const auto isTune = [](const AudioSource* source) {
+        return source->group == AudioGroup::Music && source->IsPlaying();
+    };
+    Play("include common/menu.play\n tap @Settings\n tap @MusicVolume/Slider\n tap @CloseSettings");
+    for (const std::string game : {"放学以后", "熄灯之后", "放学以后"}) {
+        SCOPED_TRACE(game);
+        Play("tap \"去玩《" + game + "》\"\n wait 4");
+        EXPECT_NEAR(Mixer::Gain(AudioGroup::Music), 0.5f, 0.01f);
+        EXPECT_EQ(std::ranges::count_if(FindAll<AudioSource>(), isTune), 1);
+    }
+}
+
 TEST_F(SettingsTest, NonsenseInThePreferencesFallsBackToTheDefaults) {
     Preferences::SetInt("SceneSnapshotTransition.FirstChoiceMade", 1);
     Preferences::SetInt("SceneSnapshotTransition.LastEntry", 3);
