@@ -1,11 +1,23 @@
 #include "game/novel/screens/NovelEndingScreen.h"
 
+#include "engine/core/Format.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "game/story/GraphTransitionController.h"
 
 namespace afterhours {
+namespace {
+
+// "Title：sentence" gets a line for each.
+std::string WithHeading(std::string_view description) {
+    constexpr std::string_view Colon = "：";
+    const size_t colon = description.find(Colon);
+    if (colon == description.npos) return std::string(description);
+    return Format("<size=46><b>{0}</b></size>\n{1}", description.substr(0, colon), description.substr(colon + Colon.size()));
+}
+
+}  // namespace
 
 void NovelEndingScreen::Describe(Fields& fields) {
     fields("gameEndBackgroundImage", gameEndBackgroundImage)("gameEndDisplayImage", gameEndDisplayImage);
@@ -28,7 +40,7 @@ void NovelEndingScreen::ShowGameEndWithPrefab(Picture* picture, std::optional<st
                                               SceneObject* prefab, Callback onComplete) {
     if (std::exchange(isGameEndActive, true)) return;
     Screens().SetCanvasState(UIState::GameEnd);
-    SetText(gameEndDescriptionText, description.value_or("游戏结束"));
+    SetText(gameEndDescriptionText, WithHeading(description.value_or("游戏结束")));
     SetActive(gameEndDisplayImage, picture != nullptr);
     if (gameEndDisplayImage) {
         gameEndDisplayImage->picture = picture;
