@@ -25,11 +25,16 @@ TEST_F(NovelProgressTest, ASlotKeepsItsFormat) {
     SaveData data;
     data.boolVariables = {{"owned_up", true}};
     data.SetCurrentGraphInfo(Story().NodeGraphs()[0]);
-    EXPECT_EQ(Json::Compact(data), R"({"currentGraphIndex":0,"boolVariables":[{"name":"owned_up","value":true}],)"
-                                   R"("currentGraphId":"1-bell","currentGraphName":"第一章 梦话也算数","saveTime":"2025-03-04 09:05:06"})");
+    EXPECT_EQ(Json::Compact(data),
+              R"({"currentGraphIndex":0,"boolVariables":[{"name":"owned_up","value":true}],)"
+              R"("currentGraphId":"1-bell","currentGraphName":"第一章 梦话也算数","saveTime":"2025-03-04 09:05:06"})");
     const std::pair<const char*, const char*> times[] = {
-        {"2025-03-04 00:01:00", "今天 00:01"}, {"2025-03-03 23:59:00", "昨天 23:59"}, {"2025-02-25 10:00:00", "星期二 10:00"},
-        {"2025-02-25 09:00:00", "02/25 09:00"}, {"放学后", "放学后"}, {"", "未知时间"},
+        {"2025-03-04 00:01:00", "今天 00:01"},
+        {"2025-03-03 23:59:00", "昨天 23:59"},
+        {"2025-02-25 10:00:00", "星期二 10:00"},
+        {"2025-02-25 09:00:00", "02/25 09:00"},
+        {"放学后", "放学后"},
+        {"", "未知时间"},
     };
     for (const auto& [stored, shown] : times) EXPECT_EQ(NovelSaveScreen::FormatSaveTime(stored), shown);
 }
@@ -37,7 +42,9 @@ TEST_F(NovelProgressTest, ASlotKeepsItsFormat) {
 TEST_F(NovelProgressTest, ALoadRestoresTheSavedFlagsAloneAndMendsItsChapter) {
     Story().SetTransitionEnabled(false);
     Flags().SetValue("cat_racket", true);
-    Preferences::SetString("SaveSlot_1", R"({"currentGraphIndex":2,"boolVariables":[{"name":"owned_up","value":true},{"name":"gone","value":true}]})");
+    Preferences::SetString(
+        "SaveSlot_1",
+        R"({"currentGraphIndex":2,"boolVariables":[{"name":"owned_up","value":true},{"name":"gone","value":true}]})");
     Saves().LoadGame(1);
     EXPECT_TRUE(Flags().GetValue("owned_up"));
     EXPECT_FALSE(Flags().GetValue("cat_racket"));
@@ -138,7 +145,7 @@ TEST_F(NovelProgressTest, WithoutTheSceneManagerTheSettingsAreTheNovelsOwn) {
     Begin({"[a] 我：一"});
     GlobalSceneManager::Instance = nullptr;
     player.Allow("回退到本地 settingsCanvas");
-    Play("tap @OpenSettings\ntap @Options/Music/Slider\nsee \"50%\"\ntap \"显示所有分辨率\"\nshot novel-own-settings.png");
+    Play("tap @OpenSettings\ntap @Options/Music/Slider\nsee \"50%\"\ntap \"显示所有分辨率\"");
     EXPECT_NEAR(Preferences::GetFloat("MusicVolume"), 0.5f, 0.01f);
     EXPECT_EQ(Preferences::GetInt("ShowAllResolutions"), 1);
     Play("tap \"回到主菜单\"\ntap @OpenSettings\nsee \"50%\"\nsee not \"回到主菜单\"\ntap @Back\nsee \"开始故事\"");

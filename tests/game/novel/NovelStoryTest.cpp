@@ -42,14 +42,16 @@ TEST_F(NovelStoryTest, TheShippedChaptersUseEveryPictureAndAchievement) {
         }
     }
     EXPECT_FALSE(shown.contains(nullptr));
-    for (const auto* picture : Assets::All<CharacterImageData>()) EXPECT_TRUE(shown.contains(picture->characterSprite)) << picture->Name();
+    for (const auto* picture : Assets::All<CharacterImageData>())
+        EXPECT_TRUE(shown.contains(picture->characterSprite)) << picture->Name();
     EXPECT_THAT(AchievementManager::Instance->GetAllAchievements(), testing::UnorderedElementsAreArray(awarded));
     for (const BaseNode* node : Story().NodeGraphs().back()->NodesOf<BaseNode>())
         EXPECT_EQ(node->ChildIds().empty(), dynamic_cast<const GameEndNode*>(node) != nullptr) << node->Name();
 }
 
 TEST_F(NovelStoryTest, AChapterNamesTheLinesWithUnknownPicturesAndAchievements) {
-    Service<AssetLibrary>().Override("stories/novel/6-photo.txt", "[a] 我 <无>：一 -> b\n[b] #ACHIEVEMENT#[achievement:nope]：得");
+    Service<AssetLibrary>().Override("stories/novel/6-photo.txt",
+                                     "[a] 我 <无>：一 -> b\n[b] #ACHIEVEMENT#[achievement:nope]：得");
     player.Allow("6-photo");
     Story().NodeGraphs().back()->Prepare();
     EXPECT_EQ(player.CountInLog("6-photo.txt:1: there is no picture '无'"), 1);
@@ -58,14 +60,17 @@ TEST_F(NovelStoryTest, AChapterNamesTheLinesWithUnknownPicturesAndAchievements) 
 }
 
 TEST_F(NovelStoryTest, TheGeneratorNamesPlacesAndLinksItsNodes) {
-    NodeGraph& graph = Generate("[if] #IF# owned_up == true -> y | n\n[y] 我：一二三四五六七八九十一二三四五六七八九十一 -> m\n[n] 我：否 -> m\n[m] #CHOICE#：问\n- 甲 -> z\n- 乙 -> z\n[z] 我：完\n[other] 我：另一个故事");
+    NodeGraph& graph = Generate(
+        "[if] #IF# owned_up == true -> y | n\n[y] 我：一二三四五六七八九十一二三四五六七八九十一 -> m\n[n] 我：否 -> "
+        "m\n[m] #CHOICE#：问\n- 甲 -> z\n- 乙 -> z\n[z] 我：完\n[other] 我：另一个故事");
     const auto node = [&](const char* id) { return graph.GetNodeByOriginalTextId(id); };
     EXPECT_EQ(node("y")->nodeName, "[对话01] 一二三四五六七八九十一二三四五六七八九十...");
     EXPECT_EQ(node("if")->Name(), "if [条件01] 判断: owned_up");
     EXPECT_THAT(node("if")->ChildIds(), testing::ElementsAre(node("y")->NodeId(), node("n")->NodeId()));
     EXPECT_THAT(node("m")->ChildIds(), testing::ElementsAre(node("z")->NodeId()));
     EXPECT_EQ(graph.NodesOf<ChoiceNode>().at(0)->choices.at(1).targetSectionId, node("z")->NodeId());
-    const std::pair<const char*, Vec2> places[] = {{"y", {250, -75}}, {"n", {250, 75}}, {"m", {500, 0}}, {"other", {1250, 0}}};
+    const std::pair<const char*, Vec2> places[] = {
+        {"y", {250, -75}}, {"n", {250, 75}}, {"m", {500, 0}}, {"other", {1250, 0}}};
     for (const auto& [id, place] : places) EXPECT_EQ(node(id)->position, place) << id;
 
     graph.ConnectNodes(node("z"), node("if"));
@@ -78,13 +83,17 @@ TEST_F(NovelStoryTest, TheGeneratorNamesPlacesAndLinksItsNodes) {
 }
 
 TEST_F(NovelStoryTest, AChoiceCountsItsHiddenOptionsAndAConditionReadsItsFlag) {
-    Begin({"[q] #CHOICE#：问\n- 甲 -> no\n- 乙 -> no [if:cat_racket==true]\n- 丙 -> if [set:owned_up=true]\n[if] #IF# owned_up == true -> yes | no\n[no] 我：否\n[yes] 我：是"});
+    Begin(
+        {"[q] #CHOICE#：问\n- 甲 -> no\n- 乙 -> no [if:cat_racket==true]\n- 丙 -> if [set:owned_up=true]\n[if] #IF# "
+         "owned_up == true -> yes | no\n[no] 我：否\n[yes] 我：是"});
     Play("see not \"乙\"\ntap \"丙\"");
     EXPECT_EQ(Line(), "yes");
 }
 
 TEST_F(NovelStoryTest, ALineOrAChoiceThatComesUpBehindASubScreenWaitsForTheReturn) {
-    Begin({"[a] 我：一 -> b\n[b] 我：这句话要打上好一会儿才能打完 -> fx\n[fx] #ANIM#<渐黑>：黑 -> q\n[q] #CHOICE#：问\n- 好 -> z\n[z] 我：完"});
+    Begin(
+        {"[a] 我：一 -> b\n[b] 我：这句话要打上好一会儿才能打完 -> fx\n[fx] #ANIM#<渐黑>：黑 -> q\n[q] #CHOICE#：问\n- "
+         "好 -> z\n[z] 我：完"});
     Play("tap @Continue\ntap @ShowHistory\nwait 3\ntap @Back\ntap @Continue\ntap @OpenSaves\nwait 8");
     EXPECT_EQ(Line(), "q");
     Play("tap @Back\ntap \"好\"");
@@ -101,7 +110,9 @@ TEST_F(NovelStoryTest, AutoModeStandsStillBehindASubScreenAndHandsALineBackWhenS
     Play("tap @Back\nwait 1");
     ASSERT_EQ(Line(), "c");
     ASSERT_TRUE(DialogueManager::Instance->IsAutoDialogueWaiting());
-    Play("tap \"自动 ON\"\nwait 5\nsee not log \"所有故事图表执行完毕\"\ntap @Continue\nsee log \"所有故事图表执行完毕\"");
+    Play(
+        "tap \"自动 ON\"\nwait 5\nsee not log \"所有故事图表执行完毕\"\ntap @Continue\nsee log "
+        "\"所有故事图表执行完毕\"");
 }
 
 TEST_F(NovelStoryTest, AChapterThatEndsUnderItsCardGoesOnAndAutoModeMayBeSwitchedOffUnderIt) {
@@ -135,7 +146,9 @@ TEST_F(NovelStoryTest, TheMenuEndsTheStoryWhereverItStands) {
 
 TEST_F(NovelStoryTest, TheMenuEndsAMatchAndGetsItsMusicBack) {
     Story().JumpToGraph("5-match");
-    Play("bot read-novel\ntap \"久等了\"\nbot read-novel\ntap @MatchSettings\ntap \"返回主菜单\"\ntap \"回去吧\"\nsee \"开始故事\"");
+    Play(
+        "bot read-novel\ntap \"久等了\"\nbot read-novel\ntap @MatchSettings\ntap \"返回主菜单\"\ntap \"回去吧\"\nsee "
+        "\"开始故事\"");
     EXPECT_FALSE(MiniGameManager::Instance->GetCurrentGameInstance());
     EXPECT_EQ(MusicManager::Instance->GetCurrentTrack()->audioClip->Name(), "music/menu-day");
 

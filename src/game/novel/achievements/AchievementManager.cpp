@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/screens/NovelMainMenu.h"
@@ -115,7 +116,7 @@ void AchievementManager::CheckAllAchievements() {
 }
 
 void AchievementManager::RegisterAchievement(Achievement* achievement) {
-    if (!achievement || std::ranges::count(GetAllAchievements(), achievement) > 0) return;
+    if (!achievement || Includes(allAchievementPrefabs, achievement)) return;
     if (const std::string id = achievement->LocalId(); !id.empty() && FindAchievementByLocalId(id))
         return Log::Warning("<color=yellow>[成就系统]</color> 注册失败，AchievementCondition 重复：{0}", id);
     allAchievementPrefabs.emplace_back(achievement);
@@ -129,7 +130,7 @@ void AchievementManager::Remember(std::string_view achievementId) {
 }
 
 bool AchievementManager::IsAchievementUnlocked(std::string_view achievementId) const {
-    return std::ranges::count(unlockedAchievements, Trim(achievementId)) > 0;
+    return Includes(unlockedAchievements, Trim(achievementId));
 }
 
 Achievement* AchievementManager::FindAchievementByLocalId(std::string_view achievementId) const {

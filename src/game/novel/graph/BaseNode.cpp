@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "game/novel/StoryManager.h"
 
 namespace afterhours {
-namespace {
-
-void AddOnce(std::vector<std::string>& ids, const std::string& id) {
-    if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-}
-
-}  // namespace
 
 Color BaseNode::GetContrastColor(Color background) {
     const float brightness = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;

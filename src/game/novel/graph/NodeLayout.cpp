@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/core/Ranges.h"
 #include "game/story/scripts/ScriptLog.h"
 
 namespace afterhours {
@@ -23,9 +24,7 @@ std::vector<std::string> BranchesOf(const ParsedDialogueData& record) {
     for (const ChoiceOptionData& option : record.choices) {
         if (!option.targetNodeId.empty()) ids.push_back(option.targetNodeId);
     }
-    for (const std::string& id : record.nextNodeIds) {
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-    }
+    for (const std::string& id : record.nextNodeIds) AddOnce(ids, id);
     return ids;
 }
 

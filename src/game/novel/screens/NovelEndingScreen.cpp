@@ -14,7 +14,8 @@ std::string WithHeading(std::string_view description) {
     constexpr std::string_view Colon = "：";
     const size_t colon = description.find(Colon);
     if (colon == description.npos) return std::string(description);
-    return Format("<size=46><b>{0}</b></size>\n{1}", description.substr(0, colon), description.substr(colon + Colon.size()));
+    return Format("<size=46><b>{0}</b></size>\n{1}", description.substr(0, colon),
+                  description.substr(colon + Colon.size()));
 }
 
 }  // namespace
