@@ -12,13 +12,15 @@ namespace {
 
 using enum BadmintonBot::Effort;
 
-constexpr float LongestRally = 300;
+constexpr float LongestStayOnOneSide = 20;
+// The same at every frame rate, so that the opponent can be compared across them.
+constexpr float ReactionTime = 1.f / 30;
 constexpr float Wall = 6.9f;
 constexpr float Ceiling = 5.9f;
 constexpr float Reach = 1.1f;
 constexpr float HittingHeight = -0.9f;
 constexpr float WaitingPlace = -4;
-float Env(const char* n, float d) {
+constexpr float StepBack = 0.2f;
     return getenv(n) ? atof(getenv(n)) : d;
 }
 
@@ -46,16 +48,13 @@ Flight FlightOf(const BadmintonGame& match) {
 
 float PlaceToStand(Flight flight) {
     while (!flight.HasDropped()) flight.Step();
-    return flight.position.x > 0.5f && flight.velocity.x > 0 ? WaitingPlace : flight.position.x - Env("BACK", 0.2f);
+    return flight.position.x > 0.5f && flight.velocity.x > 0 ? WaitingPlace : flight.position.x - StepBack;
 }
 
-bool ComesInReach(Flight flight, Vec2 shoulder, float seconds) {
-    for (float time = 0; time < seconds; time += Time::FixedDelta) {
-        flight.Step();
-        if (Distance(flight.position, shoulder) < Reach && (flight.velocity.y < 0 || flight.velocity.x < 0))
-            return true;
-    }
-    return false;
+// Hitting this late makes a high shot, which the opponent likes least.
+bool ComesInReach(Flight flight, Vec2 shoulder) {
+    flight.Step();
+    return Distance(flight.position, shoulder) < Reach && (flight.velocity.y < 0 || flight.velocity.x < 0);
 }
 
 const Bot sweep("badminton-sweep",
@@ -77,16 +76,17 @@ BadmintonGame* BadmintonBot::Match() {
 
 void BadmintonBot::PlayMatch(const std::function<Effort(const BadmintonGame&)>& effortFor) {
     player.Await("a badminton match", [] { return Match() != nullptr; });
-    GameState state = GameState::Preparing;
+    std::pair<GameState, bool> lastSeen;
     float since = Time::Now(Clock::Real);
     for (const Ref<BadmintonGame> match = Match(); match;) {
-        if (std::exchange(state, match->CurrentState()) != match->CurrentState()) since = Time::Now(Clock::Real);
-        if (Time::Now(Clock::Real) - since > LongestRally) throw PlaytestFailure("the rally hangs");
-        PlayFrame(effortFor(*match));
+        const std::pair seen{match->CurrentState(), FlightOf(*match).position.x < 0};
+        if (std::exchange(lastSeen, seen) != seen) since = Time::Now(Clock::Real);
+        if (Time::Now(Clock::Real) - since > LongestStayOnOneSide) throw PlaytestFailure("the rally hangs");
+        PlayMoment(effortFor(*match));
     }
 }
 
-void BadmintonBot::PlayFrame(Effort effort) {
+void BadmintonBot::PlayMoment(Effort effort) {
     const BadmintonGame* match = Match();
     if (match && match->CurrentState() == GameState::Playing && effort == Skilled) {
         Return(*match);
@@ -94,7 +94,7 @@ void BadmintonBot::PlayFrame(Effort effort) {
         Steer(0);
         if (match && match->IsPlayerToServe()) TapHit();
     }
-    player.Step();
+    player.Wait(ReactionTime);
 }
 
 void BadmintonBot::Return(const BadmintonGame& match) {
@@ -104,7 +104,7 @@ void BadmintonBot::Return(const BadmintonGame& match) {
     const float gap = PlaceToStand(flight) - self.GetTransform().Position().x;
     Steer((gap > NearEnough) - (gap < -NearEnough));
     const Vec2 shoulder = self.PlayerRacket()->GetTransform().Position();
-    if (self.CanSwing() && ComesInReach(flight, shoulder, Env("LEAD", 0.1f))) TapHit();
+    if (self.CanSwing() && ComesInReach(flight, shoulder)) TapHit();
 }
 
 void BadmintonBot::Steer(int wanted) {

@@ -17,7 +17,7 @@ public:
 
     explicit BadmintonBot(Playtest& player) : player(player) {}
 
-    void PlayFrame(Effort effort);
+    void PlayMoment(Effort effort);
     // Waits for a match and plays until it is gone. Fails if a rally hangs.
     void PlayMatch(const std::function<Effort(const BadmintonGame&)>& effortFor);
 

@@ -13,6 +13,7 @@
 #include "game/badminton/players/PlayerController.h"
 #include "game/badminton/players/Racket.h"
 #include "game/novel/UIManager.h"
+#include "game/novel/screens/NovelMatchEffects.h"
 #include "game/story/BoolVariableManager.h"
 
 namespace afterhours {
@@ -81,7 +82,8 @@ void BadmintonGame::ReadKeys() {
 }
 
 bool BadmintonGame::CanAcceptPlayerInput() const {
-    return IsInPlay();
+    const auto* effects = UIManager::Find<NovelMatchEffects>();
+    return IsInPlay() && !(effects && effects->IsShowingThreeWinsEffect());
 }
 
 void BadmintonGame::HandleMoveLeftPressed() {
