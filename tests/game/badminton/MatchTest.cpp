@@ -100,10 +100,10 @@ TEST_F(MatchTest, AShuttleThatLeavesTheCourtIsServedAgain) {
     EXPECT_TRUE(Match().Ball().IsBeingHeld());
 }
 
-TEST_F(MatchTest, NothingRestsOnTheNet) {
+TEST_F(MatchTest, AShuttleDroppedOnTheNetSlidesOff) {
     Match().Opponent().SetEnabled(false);
     Play("key Space");
-    Place({0, -1.3f});
+    Place({0.001f, -1.3f});
     Play("see log \"球落在\"");
 }
 

@@ -21,8 +21,6 @@ constexpr float Reach = 1.1f;
 constexpr float HittingHeight = -0.9f;
 constexpr float WaitingPlace = -4;
 constexpr float StepBack = 0.2f;
-    return getenv(n) ? atof(getenv(n)) : d;
-}
 
 // The shuttle as a practised eye sees it coming, rebounds and all.
 struct Flight {

@@ -14,6 +14,7 @@
 #include "game/badminton/players/Racket.h"
 #include "game/novel/UIManager.h"
 #include "game/novel/screens/NovelMatchEffects.h"
+#include "game/shell/GlobalSceneManager.h"
 #include "game/story/BoolVariableManager.h"
 
 namespace afterhours {
@@ -40,7 +41,6 @@ void BadmintonGame::OnCreated() {
     ai->Initialize(*this, ballController->GetTransform());
     playerGroundDetector->OnBallLanded.Subscribe(this, &BadmintonGame::OnBallLandedInPlayerSide);
     aiGroundDetector->OnBallLanded.Subscribe(this, &BadmintonGame::OnBallLandedInAISide);
-    if (UIManager::Instance) UIManager::Instance->onStateChanged.Subscribe(this, &BadmintonGame::PauseBehindSettings);
     if (imageSwapCondition) RefreshImageSwap();
     ApplyPlatformRule();
     GameComponent::OnCreated();
@@ -63,6 +63,7 @@ void BadmintonGame::OnDisabled() {
 }
 
 void BadmintonGame::OnUpdate() {
+    PauseBehindSettings();
     ReadKeys();
     if (!CanAcceptPlayerInput()) return;
     // A shuttle that has left the court is parked where nobody could ever score with it.
@@ -129,8 +130,9 @@ void BadmintonGame::StopPlayers() {
 
 // Nobody should lose points while turning the music down.
 void BadmintonGame::PauseBehindSettings() {
-    if (isEnding) return;
-    const bool isCovered = UIManager::Instance->GetCurrentState() == UIManager::UIState::Settings;
+    const bool isCovered = (GlobalSceneManager::Instance && GlobalSceneManager::Instance->IsSettingsLoaded()) ||
+                           (UIManager::Instance && UIManager::Instance->GetCurrentState() == UIManager::UIState::Settings);
+    if (isEnding || isCovered == std::exchange(isBehindSettings, isCovered)) return;
     isCovered ? PauseGame() : ResumeGame();
 }
 

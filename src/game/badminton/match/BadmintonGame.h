@@ -147,6 +147,7 @@ private:
     PlayerState currentAIState = PlayerState::Normal;
     bool threeWinsEffectTriggered = false;
     bool isEnding = false;
+    bool isBehindSettings = false;
     bool isRoundTransitioning = false;
     std::optional<float> previousTimeScale;  // Set while the match has frozen time.
     Ref<SceneObject> activeResultInstance;
