@@ -35,7 +35,7 @@ void SaveLoadPanel::Describe(Fields& fields) {
     fields("confirmDeleteButton", confirmDeleteButton)("cancelDeleteButton", cancelDeleteButton)("hintText", hintText);
     fields("selectedSlotColor", selectedSlotColor)("currentAutoSlotColor", currentAutoSlotColor);
     fields("historyAutoSlotColor", historyAutoSlotColor)("emptySlotColor", emptySlotColor);
-    fields("normalSaveSlotColor", normalSaveSlotColor);
+    fields("normalSaveSlotColor", normalSaveSlotColor)("autoSaveNote", autoSaveNote);
     fields.Action("OpenToSave", [this] { Open(SaveLoadMode::Save); });
     fields.Action("OpenToLoad", [this] { Open(SaveLoadMode::Load); });
 }

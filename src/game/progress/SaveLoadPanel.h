@@ -89,7 +89,8 @@ private:
     Ref<Label> deleteConfirmText;
     Ref<Button> confirmDeleteButton;
     Ref<Button> cancelDeleteButton;
-    Ref<Label> hintText;  // Stands in for the details while there are none.
+    Ref<Label> hintText;            // Stands in for the details while there are none.
+    Ref<SceneObject> autoSaveNote;  // Says why the run's own auto-save cannot be changed.
     Color selectedSlotColor{0.4f, 0.9f, 0.5f, 1};
     Color currentAutoSlotColor{1, 0.9f, 0.7f, 1};
     Color historyAutoSlotColor{0.85f, 0.92f, 1, 1};

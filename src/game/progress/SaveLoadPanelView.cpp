@@ -100,6 +100,7 @@ void SaveLoadPanel::ShowSaveDetail(int slot) {
         FillDetailLines(*save);
         UpdateSaveDetailImage(save->flowStepIndex);
         UpdateLoadButton();
+        SetActive(autoSaveNote, !CanChangeSelectedSlot());
     } else {
         ShowHint("这个存档读不出来了\n删掉它就能腾出槽位");
     }
