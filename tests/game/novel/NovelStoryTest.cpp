@@ -151,8 +151,12 @@ TEST_F(NovelStoryTest, TheMenuEndsAMatchAndGetsItsMusicBack) {
         "\"开始故事\"");
     EXPECT_FALSE(MiniGameManager::Instance->GetCurrentGameInstance());
     EXPECT_EQ(MusicManager::Instance->GetCurrentTrack()->audioClip->Name(), "music/menu-day");
+    EXPECT_EQ(Time::Scale(), 1);
 
-    Play("tap @QuickMatch\nsee @MatchSettings");
+    Play("tap @QuickMatch\ntap @MatchSettings\nsee \"完成\"\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0) << "the match goes on behind the settings";
+    Play("tap \"完成\"\nsee not scene SettingsScene\nwait 0.1");
+    EXPECT_EQ(Time::Scale(), 1);
     Screens().ReturnToMainMenu();
     Play("tap @QuickMatch\nbot badminton-lose\nsee \"开始故事\"");
     EXPECT_EQ(Story().CurrentGraphIndex(), 4) << "the abandoned story went on";

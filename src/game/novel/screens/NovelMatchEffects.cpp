@@ -31,6 +31,12 @@ Routine NovelMatchEffects::ScaleEffect(float from, float to) const {
     return Animate(scaleAnimationDuration, step, Clock::Real);
 }
 
+void NovelMatchEffects::InitializeGameEffects() {
+    ResetGameEffects();
+    Log::Info("[UIManager] 前三轮全胜特效已初始化");
+    HandlePlatformSpecificObjects();
+}
+
 void NovelMatchEffects::ResetGameEffects() {
     isShowingThreeWinsEffect = false;
     if (!threeWinsEffectObject) return;

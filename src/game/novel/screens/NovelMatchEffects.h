@@ -9,11 +9,11 @@ namespace afterhours {
 class NovelMatchEffects final : public NovelScreen {
 public:
     void Describe(Fields& fields) override;
-    void OnFirstFrame() override { ResetGameEffects(); }
 
     // The caller runs it, so it ends with the match.
     Routine ShowThreeWinsEffect();
     bool IsShowingThreeWinsEffect() const { return isShowingThreeWinsEffect; }
+    void InitializeGameEffects();
     void ResetGameEffects();
     void HandlePlatformSpecificObjects() const;
 

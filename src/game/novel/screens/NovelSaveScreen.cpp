@@ -49,6 +49,10 @@ bool NovelSaveScreen::ManualSave() {
     return HasAvailableSaveSlot() && SaveSystem::Instance->SaveGame(GetNextAvailableSaveSlot());
 }
 
+void NovelSaveScreen::AutoSave() {
+    if (SaveSystem::Instance) SaveSystem::Instance->SaveGame(AutoSlot);
+}
+
 void NovelSaveScreen::Describe(Fields& fields) {
     fields("saveListContent", saveListContent)("saveItemButtonPrefab", saveItemButtonPrefab);
     fields("saveGameButton", saveGameButton)("saveGameButtonText", saveGameButtonText);

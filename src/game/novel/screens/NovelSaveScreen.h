@@ -22,6 +22,7 @@ public:
     static int GetNextAvailableSaveSlot();
     static bool HasAvailableSaveSlot() { return GetNextAvailableSaveSlot() > 0; }
     static bool ManualSave();
+    static void AutoSave();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

@@ -121,6 +121,10 @@ void NovelSettingsScreen::OnShowAllResolutionsToggleChanged(bool showAll) {
     PopulateResolutionDropdown();
 }
 
+std::string NovelSettingsScreen::GetCurrentResolutionInfo() {
+    return ResolutionManager::GetDeviceInfo();
+}
+
 void NovelSettingsScreen::ApplyRecommendedResolution() {
     const auto offered = ResolutionManager::GetAvailableResolutions();
     const Resolution16_9 wanted = ResolutionManager::GetRecommendedResolution();

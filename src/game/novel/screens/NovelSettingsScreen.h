@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/novel/screens/NovelScreen.h"
@@ -26,6 +27,7 @@ public:
     void ShowSettings();
     void ShowLegacySettingsCanvas();
     void ApplyRecommendedResolution();
+    static std::string GetCurrentResolutionInfo();
 
 private:
     void OnOverlayLoaded();
