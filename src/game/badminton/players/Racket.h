@@ -19,7 +19,7 @@ enum class SwingDirection { Clockwise, CounterClockwise };
 class Racket final : public Component, public TriggerListener {
 public:
     static bool IsAngleInRange(float angle, float start, float end);
-    static Vec2 AngleToVector(float degrees) { return Vec2{1, 0}.Rotated(degrees); }
+    static Vec2 AngleToVector3(float degrees) { return Vec2{1, 0}.Rotated(degrees); }
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
