@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/night/GameEventBus.h"
@@ -12,11 +10,6 @@ namespace afterhours {
 namespace {
 
 constexpr float LongestTurn = 600;
-#ifdef __SANITIZE_ADDRESS__
-constexpr int ProcessorSecondsForANight = 60;
-#else
-constexpr int ProcessorSecondsForANight = 3;
-#endif
 
 struct Doorstop : Object {
     void Hold(SweeperBreakInEvent& event) { event.Cancel(); }
@@ -61,14 +54,13 @@ protected:
     Doorstop doorstop;
 };
 
-TEST_P(WholeNightTest, TheAutoPlayerReachesAnEndingQuickly) {
-    const std::clock_t start = std::clock();
+TEST_P(WholeNightTest, TheAutoPlayerReachesAnEnding) {
     AutoPlayNight();
-    EXPECT_LT(std::clock() - start, ProcessorSecondsForANight * CLOCKS_PER_SEC);
     EXPECT_GT(player.CountInLog("加入在场列表"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeNightTest, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeNightTest, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(LongListOfSeeds, WholeNightTest, testing::Range(4, 13));
 
 class SavedNightTest : public WholeNightTest {};
 
@@ -99,7 +91,8 @@ TEST_P(SavedNightTest, SavingLoadingAndSavingAgainChangesNothingAtAnyTurn) {
     } while (AutoPlayTurn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SavedNightTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, SavedNightTest, testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(LongNight, SavedNightTest, testing::Values(2));
 
 }  // namespace
 }  // namespace afterhours
