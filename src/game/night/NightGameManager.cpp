@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Ranges.h"
 #include "game/items/CharacterStats.h"
 #include "game/night/room/InventoryLinkedRoomItem.h"
 #include "game/night/screens/NightGameUIManager.h"
@@ -112,7 +113,7 @@ void NightGameManager::SeatFirstStudents() {
     for (InteractableStudent* student : GetAllRegisteredStudents()) {
         const bool isRoommate = !currentRoommate.empty() &&
                                 (currentRoommate == student->ObjectName() || currentRoommate == student->itemName);
-        if (isRoommate || std::ranges::count(defaultStudents, student, &Ref<InteractableStudent>::Get) > 0) {
+        if (isRoommate || Includes(defaultStudents, student)) {
             student->Activate();
         } else {
             student->Deactivate();

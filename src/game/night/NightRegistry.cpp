@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/students/InteractableStudent.h"
@@ -13,10 +14,6 @@
 
 namespace afterhours {
 namespace {
-
-void AddOnce(std::vector<InteractableItem*>& items, InteractableItem* item) {
-    if (item && std::ranges::find(items, item) == items.end()) items.push_back(item);
-}
 
 template <class Items>
 std::vector<InteractableStudent*> StudentsAmong(const Items& items) {
@@ -32,8 +29,9 @@ std::vector<InteractableStudent*> StudentsAmong(const Items& items) {
 void NightGameManager::BuildRegistry() {
     std::vector<InteractableItem*> items;
     for (InteractableItem* item : registeredItems) AddOnce(items, item);
-    AddOnce(items, instructor);
-    AddOnce(items, sweeper);
+    AddOnce(items, instructor.Get());
+    AddOnce(items, sweeper.Get());
+    std::erase(items, nullptr);
     for (InteractableItem* item : items) {
         if (item->ItemGuid().empty()) {
             Log::Warning("[Registry] {0} 没有有效的 GUID，已跳过", item->ObjectName());
@@ -48,6 +46,7 @@ std::vector<InteractableItem*> NightGameManager::RegisteredThenRoster() const {
     std::vector<InteractableItem*> items;
     for (InteractableItem* item : registeredItems) AddOnce(items, item);
     for (InteractableItem* item : studentRoster) AddOnce(items, item);
+    std::erase(items, nullptr);
     return items;
 }
 

@@ -48,11 +48,16 @@ bool TurnEventManager::IsDeliveryDue() const {
     return deliveryCharacterInstance && std::ranges::any_of(scheduledDeliveryOrders, isDue);
 }
 
-void TurnEventManager::PresentDelivery() {
+std::optional<PendingDeliveryOrderData> TurnEventManager::TryDequeueDueDeliveryOrder() {
+    if (!IsDeliveryDue()) return std::nullopt;
     const auto earliest =
         std::ranges::min_element(scheduledDeliveryOrders, {}, &PendingDeliveryOrderData::scheduledTurn);
     const PendingDeliveryOrderData order = *earliest;
     scheduledDeliveryOrders.erase(earliest);
+    return order;
+}
+
+void TurnEventManager::PresentDelivery(const PendingDeliveryOrderData& order) {
     SetActive(deliveryCharacterInstance, true);
     deliveryCharacterInstance->TriggerDelivery(order,
                                                WaitAgainAfter("[TurnEvent] 外卖事件结束：" + order.DisplayLabel()));

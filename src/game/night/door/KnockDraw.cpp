@@ -1,8 +1,10 @@
 #include "game/night/door/KnockDraw.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/IKnockCaller.h"
@@ -20,19 +22,29 @@ void ShuffleList(std::vector<Ref<InteractableItemCharacter>>& list) {
     for (int index = 0; index + 1 < count; ++index) std::swap(list[index], list[Random::Range(index, count)]);
 }
 
-// The name under which the run still expects this character to visit. A plan lapses with its deadline.
-std::optional<std::string> PlannedVisitOf(const InteractableItemCharacter& character, int turn) {
-    const auto& flow = GameFlowManager::Instance;
-    if (!flow) return std::nullopt;
-    for (const std::string& name : {character.itemName, character.ObjectName()}) {
-        if (flow->HasPendingNightVisit(name) && turn <= flow->CaptureNightVisitPlan()->deadlineTurn) return name;
-    }
-    return std::nullopt;
+// The run's plan may know a character by either name.
+std::array<std::string, 2> NamesOf(const InteractableItemCharacter& character) {
+    return {character.itemName, character.ObjectName()};
 }
 
-bool CanCome(const InteractableItemCharacter& character) {
+// A plan lapses with its deadline.
+bool HasPendingNightVisitForCharacter(const InteractableItemCharacter& character, int turn) {
+    const auto& flow = GameFlowManager::Instance;
+    const auto isExpected = [&](const std::string& name) { return flow->HasPendingNightVisit(name); };
+    return flow && std::ranges::any_of(NamesOf(character), isExpected) &&
+           turn <= flow->CaptureNightVisitPlan()->deadlineTurn;
+}
+
+bool ShouldForceCharacterThisTurn(const InteractableItemCharacter& character, int turn) {
     const auto* student = dynamic_cast<const InteractableStudent*>(&character);
-    return !character.IsActive() && !(student && (student->isDead || student->IsOnFieldMission()));
+    if (character.IsActive() || (student && (student->isDead || student->IsOnFieldMission()))) return false;
+    return std::ranges::any_of(NamesOf(character), [&](const std::string& name) {
+        return GameFlowManager::Instance->ShouldForceNightVisitThisTurn(name, turn);
+    });
+}
+
+void ConsumeNightVisitPlanForCharacter(const InteractableItemCharacter& character) {
+    for (const std::string& name : NamesOf(character)) GameFlowManager::Instance->ConsumeNightVisit(name);
 }
 
 bool ConsumeHulmetCall(const NightGameManager& night) {
@@ -71,15 +83,14 @@ void KnockDraw::DrawRoster() {
 }
 
 bool KnockDraw::DrawFromRoster(InteractableItemCharacter& character) {
-    const auto plannedName = PlannedVisitOf(character, night.CurrentTurn());
-    return plannedName ? ForcePlannedVisit(character, *plannedName) : Roll(character);
+    const bool isExpected = HasPendingNightVisitForCharacter(character, night.CurrentTurn());
+    return isExpected ? ForcePlannedVisit(character) : Roll(character);
 }
 
-bool KnockDraw::ForcePlannedVisit(InteractableItemCharacter& character, const std::string& plannedName) {
-    GameFlowManager& flow = *GameFlowManager::Instance;
-    if (!CanCome(character) || !flow.ShouldForceNightVisitThisTurn(plannedName, night.CurrentTurn())) return false;
+bool KnockDraw::ForcePlannedVisit(InteractableItemCharacter& character) {
+    if (!ShouldForceCharacterThisTurn(character, night.CurrentTurn())) return false;
     queue.push_back(&character);
-    flow.ConsumeNightVisit(plannedName);
+    ConsumeNightVisitPlanForCharacter(character);
     LogDraw(character, "计划强制加入", true);
     Log::Info("[NightGame] 夜晚计划生效：{0} 在第 {1} 回合被强制加入敲门队列", character.itemName, night.CurrentTurn());
     return true;
@@ -92,7 +103,7 @@ void KnockDraw::DrawSweeper() {
         return;
     }
     sweeper.ActivateEarly();
-    if (!IsQueued(&sweeper)) queue.push_back(&sweeper);
+    AddOnce(queue, &sweeper);
     LogDraw(sweeper, "最后回合强制加入", true);
     Log::Info("[NightGame] 最后一回合，强制将灰锚加入敲门队列");
 }
@@ -100,7 +111,8 @@ void KnockDraw::DrawSweeper() {
 void KnockDraw::ApplyHulmetForcedStudentKnock() {
     Queue candidates;
     for (InteractableItemCharacter* character : night.StudentRoster()) {
-        if (dynamic_cast<InteractableStudent*>(character) && !IsQueued(character)) candidates.push_back(character);
+        if (dynamic_cast<InteractableStudent*>(character) && !Includes(queue, character))
+            candidates.push_back(character);
     }
     const CharacterDrawContext context = BuildDrawContext();
     const auto called = Random::PickWeighted(candidates, [&](auto* each) { return each->GetDrawProbability(context); });
@@ -120,10 +132,6 @@ bool KnockDraw::Roll(InteractableItemCharacter& character) {
 
 CharacterDrawContext KnockDraw::BuildDrawContext() const {
     return {&night, TurnEventManager::Instance, studentsDrawn, static_cast<int>(queue.size())};
-}
-
-bool KnockDraw::IsQueued(const InteractableItemCharacter* character) const {
-    return std::ranges::find(queue, character) != queue.end();
 }
 
 void KnockDraw::LogDraw(const InteractableItemCharacter& character, const std::string& chance, bool drawn) const {

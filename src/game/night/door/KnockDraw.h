@@ -24,13 +24,12 @@ private:
 
     void DrawRoster();
     bool DrawFromRoster(InteractableItemCharacter& character);
-    bool ForcePlannedVisit(InteractableItemCharacter& character, const std::string& plannedName);
+    bool ForcePlannedVisit(InteractableItemCharacter& character);
     void DrawSweeper();
     void ApplyHulmetForcedStudentKnock();
 
     bool Roll(InteractableItemCharacter& character);
     CharacterDrawContext BuildDrawContext() const;
-    bool IsQueued(const InteractableItemCharacter* character) const;
     void LogDraw(const InteractableItemCharacter& character, const std::string& chance, bool drawn) const;
 
     NightGameManager& night;

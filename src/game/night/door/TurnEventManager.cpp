@@ -110,7 +110,7 @@ void TurnEventManager::OnDoorClicked() {
     BusyDoor();
     switch (NextCaller()) {
         case Caller::Knocker: return OpenDoorForPendingCharacter();
-        case Caller::Delivery: return PresentDelivery();
+        case Caller::Delivery: return PresentDelivery(TryDequeueDueDeliveryOrder().value());
         case Caller::FieldMission: return PresentFieldMission();
         case Caller::Nobody: return PresentNothingHappened();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,10 @@ private:
 
     const PendingDeliveryOrderData& AddOrder(PendingDeliveryOrderData order, int delayTurns);
     bool IsDeliveryDue() const;
+    std::optional<PendingDeliveryOrderData> TryDequeueDueDeliveryOrder();
     bool ShouldOfferFieldMission() const;
     void OpenDoorForPendingCharacter();
-    void PresentDelivery();
+    void PresentDelivery(const PendingDeliveryOrderData& order);
     void PresentFieldMission();
     void PresentNothingHappened();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/cast/Pemberk.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/progress/GameStatsTracker.h"
@@ -54,7 +55,7 @@ void HallucinationEffect::OnSearchCount(InstructorSearchCountEvent& event) {
 
 // The achievement is for the class's own illusionist.
 void HallucinationEffect::ReportPerfectIllusion() const {
-    if (GetOwner()->ClassName() != "Pemberk" || !GameStatsTracker::Instance) return;
+    if (!dynamic_cast<Pemberk*>(GetOwner()) || !GameStatsTracker::Instance) return;
     GameStatsTracker::Instance->ReportPemberkIllusionResult(0);
     Log::Info("[Hallucination] 石叟幻术实际使教官搜查 0 个点位，已上报 PemberkIllusionZeroCatch 成就");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 
 namespace afterhours {
@@ -13,11 +14,11 @@ void TagEffect::Describe(Fields& fields) {
 }
 
 bool TagEffect::HasTag(std::string_view tag) const {
-    return std::ranges::find(tags, tag) != tags.end();
+    return Includes(tags, tag);
 }
 
 void TagEffect::AddTag(const std::string& tag) {
-    if (!HasTag(tag)) tags.push_back(tag);
+    AddOnce(tags, tag);
 }
 
 void TagEffect::RemoveTag(const std::string& tag) {
