@@ -13,6 +13,7 @@
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/screens/RoomPanelController.h"
+#include "game/night/screens/StudentsOutOfView.h"
 
 namespace afterhours {
 
@@ -20,7 +21,7 @@ void RegisterNightClasses(Classes& classes) {
     classes.Add<NightGameManager, NightGameAutoPlayer>();
     classes.Add<TurnEventManager, InteractableDoor, DeliveryCharacter, NothingHappenedCharacter>();
     classes.Add<InteractableItemVisual, NightGameDialogueTrigger>();
-    classes.Add<NightGameUIManager, NightGameDialogueCanvas, RoomPanelController, DoorHint>();
+    classes.Add<NightGameUIManager, NightGameDialogueCanvas, RoomPanelController, DoorHint, StudentsOutOfView>();
 }
 
 }  // namespace afterhours

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/items/CharacterStats.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/door/DoorEvent.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
@@ -179,6 +180,27 @@ TEST_F(NightTalkTest, TheViewsWrapAroundAndSurviveAnInterruptedFade) {
     Fields::Of(panel).Read(snapshotOnly, reader);
     panel.GoToRoom(99);
     Play("see \"洗手台\"\ntap @NextView\ntap @Door\nsee \"这一刻很安静\"");
+}
+
+TEST_F(NightTalkTest, TheArrowsShowWhoIsWhichWayAndWhatTheyWant) {
+    Play("see @NextView/Marker\nsee not @PreviousView/Marker\nsee not @Marker/Sign");
+    CharacterStats& stats = *Student("铁罐").Stats();
+    stats.SetHunger(2);
+    stats.SetThirst(1);
+    Play("see @NextView/Sign\ntap @NextView/Marker\nsee \"好渴\"\nsee not @Marker");
+    stats.SetThirst(10);
+    Play("see \"好饿\"");
+    stats.SetHunger(10);
+    Play("see not @Sign\ntap @NextView\nsee @PreviousView/Marker");
+    Student("铁罐").LeaveRoom();
+    Play("see not @Marker");
+}
+
+TEST_F(NightTalkTest, MuchNewsStaysLongEnoughToBeRead) {
+    NightGameUIManager::Instance->PlayTurnTransition(1200, 1215, std::vector<std::string>(6, "一条消息"));
+    Play("see \"一条消息\"\nwait 4");
+    EXPECT_TRUE(Target::Text("一条消息").IsVisible());
+    Play("see not @TurnChange");
 }
 
 TEST_F(NightTalkTest, TheEventBusCallsEachHandlerOnceAndReturnsWhatTheyMadeOfTheEvent) {

@@ -24,20 +24,21 @@ void ShowText(Label* label, const std::string& text) {
 
 void NightGameUIManager::PlayTurnTransition(int fromMinutes, int toMinutes, std::vector<std::string> turnDetails,
                                             Callback onCovered, Callback onComplete) {
-    RestartRoutine(turnTransition, TurnTransition(fromMinutes, toMinutes, Join(turnDetails, "\n"), std::move(onCovered),
+    RestartRoutine(turnTransition, TurnTransition(fromMinutes, toMinutes, std::move(turnDetails), std::move(onCovered),
                                                   std::move(onComplete)));
 }
 
-Routine NightGameUIManager::TurnTransition(int fromMinutes, int toMinutes, std::string details, Callback onCovered,
-                                           Callback onComplete) {
+Routine NightGameUIManager::TurnTransition(int fromMinutes, int toMinutes, std::vector<std::string> details,
+                                           Callback onCovered, Callback onComplete) {
     ShowText(transitionTimeText, NightGameManager::FormatTime(fromMinutes));
     ShowText(turnDetailText, "");
     co_await FadeBlack(0, 1);
     Guarded("the turn's covered work", [&] { Notify(onCovered); });
     co_await CountClock(fromMinutes, toMinutes);
     RefreshPermanentTimeText();
-    ShowText(turnDetailText, details);
-    if (postTimeHoldDuration > 0) co_await Seconds(postTimeHoldDuration);
+    ShowText(turnDetailText, Join(details, "\n"));
+    const float furtherLines = details.empty() ? 0 : static_cast<float>(details.size() - 1);
+    if (postTimeHoldDuration > 0) co_await Seconds(postTimeHoldDuration + furtherLines * holdPerFurtherLine);
     ShowText(transitionTimeText, "");
     ShowText(turnDetailText, "");
     co_await FadeBlack(1, 0);

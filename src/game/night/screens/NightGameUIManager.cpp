@@ -24,7 +24,7 @@ void NightGameUIManager::Describe(Fields& fields) {
                                                                                              roomControls);
     fields("blackOverlay", blackOverlay)("transitionTimeText", transitionTimeText)("turnDetailText", turnDetailText);
     fields("blackFadeDuration", blackFadeDuration)("timeAnimDuration", timeAnimDuration);
-    fields("postTimeHoldDuration", postTimeHoldDuration);
+    fields("postTimeHoldDuration", postTimeHoldDuration)("holdPerFurtherLine", holdPerFurtherLine);
 }
 
 void NightGameUIManager::OnCreated() {

@@ -60,7 +60,7 @@ private:
     Routine CrossFade(Ref<CanvasGroup> target, Callback onCovered);
     Routine FadeBlack(float from, float to);
     Routine CountClock(int fromMinutes, int toMinutes);
-    Routine TurnTransition(int fromMinutes, int toMinutes, std::string details, Callback onCovered,
+    Routine TurnTransition(int fromMinutes, int toMinutes, std::vector<std::string> details, Callback onCovered,
                            Callback onComplete);
     Routine SweeperTransition(Callback onCovered, Callback onComplete);
 
@@ -84,6 +84,7 @@ private:
     float blackFadeDuration = 0.5f;
     float timeAnimDuration = 0.8f;
     float postTimeHoldDuration = 1.5f;
+    float holdPerFurtherLine = 0;  // Reading time for each line of news after the first.
 
     std::optional<HudHold> hidingHudHold;
     std::optional<HudHold> cinematicHudHold;

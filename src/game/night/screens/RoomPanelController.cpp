@@ -34,6 +34,11 @@ int RoomPanelController::FindRoomIndex(const std::string& roomName) const {
     return found == roomNames.end() ? -1 : static_cast<int>(found - roomNames.begin());
 }
 
+int RoomPanelController::IndexOfRoomHolding(const SceneObject& object) const {
+    const auto found = std::ranges::find_if(rooms, [&](const auto& room) { return room && object.IsWithin(room); });
+    return found == rooms.end() ? -1 : static_cast<int>(found - rooms.begin());
+}
+
 void RoomPanelController::Init() {
     JumpToRoomImmediate(0);
 }

@@ -27,6 +27,8 @@ public:
     bool IsRoomPanelVisible() const { return roomPanelVisible; }
     // -1 for an unknown name.
     int FindRoomIndex(const std::string& roomName) const;
+    // -1 for an object that is in no room.
+    int IndexOfRoomHolding(const SceneObject& object) const;
 
     // Back to the first room.
     void Init();

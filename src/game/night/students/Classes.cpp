@@ -33,11 +33,12 @@
 #include "game/night/students/StudentAvatar.h"
 #include "game/night/students/StudentNameTag.h"
 #include "game/night/students/StudentTooltip.h"
+#include "game/night/students/WantSign.h"
 
 namespace afterhours {
 
 void RegisterStudentClasses(Classes& classes) {
-    classes.Add<InteractableStudent, StudentTooltip, AffectionTextEffect, HeartSpawner>();
+    classes.Add<InteractableStudent, StudentTooltip, WantSign, AffectionTextEffect, HeartSpawner>();
     classes.Add<DraggableStudent, StudentNameTag, StudentAvatar, RoomCharacterDisplay>();
 
     classes.Add<CapabilityEffect, TagEffect>();

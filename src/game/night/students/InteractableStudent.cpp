@@ -22,7 +22,8 @@ namespace afterhours {
 
 void InteractableStudent::Describe(Fields& fields) {
     InteractableItemCharacter::Describe(fields);
-    fields("draggableStudent", draggableStudent)("avatarPrefab", avatarPrefab)("characterImage", characterImage);
+    fields("draggableStudent", draggableStudent)("avatarPrefab", avatarPrefab);
+    fields("markerPrefab", markerPrefab)("characterImage", characterImage);
     fields("enterDoorSound", enterDoorSound)("jungleReturnSound", jungleReturnSound);
     fields("jungleLeaveSound", jungleLeaveSound)("tooltip", tooltip)("fieldAbility", fieldAbility);
     fields("drawProbabilityByQueueCount", drawProbabilityByQueueCount);

@@ -101,7 +101,9 @@ public:
     void OnDrop(const PointerEvent& event) override;
     void OnItemApplied(ItemBase& item) override;
     int GetAppliedItemCount(int assetId) const { return itemHistory.CountOf(assetId); }
+    int GetAppliedItemCount(const ItemBase* kind) const;
     bool HasAppliedItemHistory(int assetId) const { return GetAppliedItemCount(assetId) > 0; }
+    bool HasAppliedItemHistory(const ItemBase* kind) const { return GetAppliedItemCount(kind) > 0; }
 
     // A rational slave now and then says another student's line.
     bool IsRationalSlave() const { return isRationalSlave; }
@@ -113,6 +115,7 @@ public:
 
     TemplateOf<DraggableStudent> draggableStudent;
     TemplateOf<StudentAvatar> avatarPrefab;
+    Template markerPrefab;  // Shows which way the student is while out of view.
     int fieldAbility = 5;
     bool isDead = false;
     Event<> OnEffectsChanged;

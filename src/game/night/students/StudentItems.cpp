@@ -16,6 +16,10 @@ float InteractableStudent::Affection() const {
     return stats ? stats->Affection() : 0;
 }
 
+int InteractableStudent::GetAppliedItemCount(const ItemBase* kind) const {
+    return kind ? GetAppliedItemCount(kind->assetId) : 0;
+}
+
 void InteractableStudent::OnDrop(const PointerEvent& /*event*/) {
     UseDraggedItem(*this, "Student");
 }
