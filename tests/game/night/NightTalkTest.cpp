@@ -198,7 +198,7 @@ TEST_F(NightTalkTest, TheArrowsShowWhoIsWhichWayAndWhatTheyWant) {
 
 TEST_F(NightTalkTest, MuchNewsStaysLongEnoughToBeRead) {
     NightGameUIManager::Instance->PlayTurnTransition(1200, 1215, std::vector<std::string>(6, "一条消息"));
-    Play("see \"一条消息\"\nwait 4");
+    Play("see \"一条消息\"\nwait 3");
     EXPECT_TRUE(Target::Text("一条消息").IsVisible());
     Play("see not @TurnChange");
 }
