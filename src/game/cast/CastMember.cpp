@@ -7,6 +7,8 @@
 #include "engine/render/Picture.h"
 #include "game/items/CharacterStats.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/effects/HungerModifyEffect.h"
+#include "game/items/effects/ThirstModifyEffect.h"
 #include "game/night/NightGameManager.h"
 
 namespace afterhours {
@@ -17,6 +19,14 @@ namespace {
 
 constexpr std::string_view ElderTag = "四大元老";
 constexpr int EldersForABonus = 2;
+constexpr std::size_t MaxSnackChoices = 3;
+constexpr int StudentsPerPage = 2;
+
+template <class Effect>
+bool Restores(const ItemBase& item, int strength) {
+    const auto isEnough = [=](const Effect* effect) { return effect->modifyAmount >= static_cast<float>(strength); };
+    return std::ranges::any_of(item.EnabledEffects<Effect>(), isEnough);
+}
 
 }  // namespace
 
@@ -56,21 +66,26 @@ Talk CastMember::SimpleChoice(Talk ifAccepted, Talk ifRejected) {
     return Choice({LetIn("放他进来", std::move(ifAccepted)), TurnAway("拒绝进入", std::move(ifRejected))});
 }
 
-int CastMember::Favor() const {
+Talk CastMember::ChooseRoommate(std::string prompt, std::string ifNobody,
+                                const std::function<Talk(InteractableStudent&)>& ifChosen) const {
+    std::vector<Option> candidates;
+    for (InteractableStudent* student : StudentsInRoom()) {
+        if (student == this || student->isDead) continue;
+        Talk chosen = ifChosen(*student);
+        if (!chosen.IsEmpty()) candidates.emplace_back("选择 " + student->itemName, std::move(chosen));
+    }
+    if (candidates.empty()) return Npc(std::move(ifNobody));
+    return PagedChoice(Npc(std::move(prompt)), std::move(candidates), StudentsPerPage, "换一批", {"再等等看"});
+}
+
+int CastMember::GetFavor() const {
     return FloorToInt(Affection());
 }
 
-void CastMember::AddAffection(float amount) {
-    if (CharacterStats* stats = Stats()) stats->AddAffection(amount);
-}
-
 void CastMember::GrantElderBonus(int amount) {
-    const NightGameManager* night = NightGameManager::Instance;
-    if (!night) return;
-    const auto elders =
-        std::ranges::count_if(night->ActiveStudents(), [](auto* each) { return each->HasTag(ElderTag); });
-    if (elders < EldersForABonus) return;
-    AddAffection(static_cast<float>(amount));
+    const auto elders = std::ranges::count_if(StudentsInRoom(), [](auto* each) { return each->HasTag(ElderTag); });
+    if (elders < EldersForABonus || !Stats()) return;
+    Stats()->AddAffection(static_cast<float>(amount));
     Log::Info("[{0}] 四大元老 {1} 人在场，好感 +{2}，当前好感：{3}", ClassName(), elders, amount, Affection());
 }
 
@@ -78,8 +93,33 @@ bool CastMember::GiveItem(const ItemBase* kind, int quantity) const {
     return InventoryManager::Instance && InventoryManager::Instance->Give(kind, quantity);
 }
 
+int CastMember::AssetIdOf(const ItemBase* kind) {
+    return kind ? kind->assetId : -1;
+}
+
 int CastMember::CountInBag(const ItemBase* kind) {
     return kind && InventoryManager::Instance ? InventoryManager::Instance->CountByAssetId(kind->assetId) : 0;
+}
+
+std::vector<const ItemBase*> CastMember::FindSnacks(int strength) {
+    if (!InventoryManager::Instance) return {};
+    std::vector<const ItemBase*> snacks;
+    for (const ItemBase* stack : InventoryManager::Instance->Stacks()) {
+        const bool isEnough =
+            Restores<HungerModifyEffect>(*stack, strength) || Restores<ThirstModifyEffect>(*stack, strength);
+        const bool isListed = std::ranges::count(snacks, stack->assetId, &ItemBase::assetId) > 0;
+        if (isEnough && !isListed && snacks.size() < MaxSnackChoices) snacks.push_back(stack);
+    }
+    return snacks;
+}
+
+std::vector<InteractableStudent*> CastMember::StudentsInRoom() {
+    if (!NightGameManager::Instance) return {};
+    return NightGameManager::Instance->ActiveStudents();
+}
+
+bool CastMember::IsInRoom(std::string_view name) {
+    return NightGameManager::Instance && NightGameManager::Instance->IsStudentInRoom(name);
 }
 
 int CastMember::CurrentTurn() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/cast/StudentFigure.h"
 #include "game/night/students/InteractableStudent.h"
@@ -36,16 +39,25 @@ protected:
     talk::Option LetIn(std::string label, Talk reply);
     talk::Option TurnAway(std::string label, Talk reply);
 
+    // `prompt` over pages of the others in the room, or `ifNobody`. One for whom `ifChosen` is empty is not listed.
+    Talk ChooseRoommate(std::string prompt, std::string ifNobody,
+                        const std::function<Talk(InteractableStudent&)>& ifChosen) const;
+
     // Whole points of affection.
-    int Favor() const;
-    void AddAffection(float amount);
+    int GetFavor() const;
     // For OnTurnEnd: affection for being among old friends.
     void GrantElderBonus(int amount);
     // False if none of it reached the bag.
     bool GiveItem(const ItemBase* kind, int quantity = 1) const;
+    // -1 for none.
+    static int AssetIdOf(const ItemBase* kind);
     // Units in the player's bag.
     static int CountInBag(const ItemBase* kind);
-    // 0 outside a night.
+    // One stack each of the first few kinds in the bag that restore at least this much hunger or thirst.
+    static std::vector<const ItemBase*> FindSnacks(int strength);
+    // Outside a night the room is empty and the turn is 0.
+    static std::vector<InteractableStudent*> StudentsInRoom();
+    static bool IsInRoom(std::string_view name);
     static int CurrentTurn();
 
     // Reads a text into a character's own `record`, and restores the student from the `baseText` that is one of its

@@ -6,14 +6,12 @@
 #include "game/cast/Dumbrel.h"
 #include "game/cast/Fobbin.h"
 #include "game/cast/Gluvane.h"
-#include "game/cast/HallucinationController.h"
 #include "game/cast/Hulmet.h"
 #include "game/cast/Lissop.h"
 #include "game/cast/Morrick.h"
 #include "game/cast/Nippet.h"
 #include "game/cast/Ombrel.h"
 #include "game/cast/Oskwin.h"
-#include "game/cast/Pemberk.h"
 #include "game/cast/Pindle.h"
 #include "game/cast/Quenby.h"
 #include "game/cast/Strallow.h"
@@ -21,6 +19,8 @@
 #include "game/cast/Yorrel.h"
 #include "game/cast/marbolt/Marbolt.h"
 #include "game/cast/marbolt/MarboltDancePlayer.h"
+#include "game/cast/pemberk/HallucinationController.h"
+#include "game/cast/pemberk/Pemberk.h"
 #include "game/cast/velmor/ShopItemSlot.h"
 #include "game/cast/velmor/Velmor.h"
 #include "game/cast/velmor/VelmorShopPanel.h"
@@ -29,26 +29,11 @@ namespace afterhours {
 
 void RegisterCastClasses(Classes& classes) {
     classes.Add<CastMember, StudentFigure>();
-    classes.Add<Cradwen>();
-    classes.Add<Drellan>();
-    classes.Add<Dumbrel>();
-    classes.Add<Fobbin>();
-    classes.Add<Gluvane>();
-    classes.Add<HallucinationController>();
-    classes.Add<Hulmet>();
-    classes.Add<Lissop>();
+    classes.Add<Cradwen, Drellan, Dumbrel, Fobbin, Gluvane, Hulmet, Lissop, Morrick>();
+    classes.Add<Nippet, Ombrel, Oskwin, Pindle, Quenby, Strallow, Tarvane, Yorrel>();
     classes.Add<Marbolt, MarboltDancePlayer>();
-    classes.Add<Morrick>();
-    classes.Add<Nippet>();
-    classes.Add<Ombrel>();
-    classes.Add<Oskwin>();
-    classes.Add<Pemberk>();
-    classes.Add<Pindle>();
-    classes.Add<Quenby>();
-    classes.Add<Strallow>();
-    classes.Add<Tarvane>();
+    classes.Add<Pemberk, HallucinationController>();
     classes.Add<Velmor, VelmorShopPanel, ShopItemSlot>();
-    classes.Add<Yorrel>();
 }
 
 }  // namespace afterhours

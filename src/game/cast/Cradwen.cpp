@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "game/items/InventoryManager.h"
-#include "game/night/NightGameManager.h"
 #include "game/night/effects/DecayRateModifierEffect.h"
 
 namespace afterhours {
@@ -159,7 +158,7 @@ bool Cradwen::IsSupplyVeryLow() const {
 }
 
 bool Cradwen::IsCrowded() const {
-    return NightGameManager::Instance && std::ssize(NightGameManager::Instance->ActiveStudents()) > crowdedThreshold;
+    return std::ssize(StudentsInRoom()) > crowdedThreshold;
 }
 
 }  // namespace afterhours

@@ -7,9 +7,10 @@
 #include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
-namespace {
 
 using namespace talk;
+
+namespace {
 
 template <class... Texts>
 Talk Says(Texts... lines) {
@@ -25,8 +26,8 @@ void DrellanSaveWrapper::Describe(Fields& fields) {
 void Drellan::Describe(Fields& fields) {
     SavedCastMember::Describe(fields);
     fields("icedTeaItemReference", icedTeaItemReference)("largeIcedTeaItemReference", largeIcedTeaItemReference);
-    fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount)("drellanEndingDialogueGraph",
-                                                                 drellanEndingDialogueGraph);
+    fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount);
+    fields("drellanEndingDialogueGraph", drellanEndingDialogueGraph);
 }
 
 void Drellan::AfterRestore() {
@@ -37,7 +38,7 @@ void Drellan::OnItemAppliedByItem(ItemBase& item) {
     SavedCastMember::OnItemAppliedByItem(item);
     if (!largeIcedTeaItemReference)
         return Log::Warning("[Drellan] 未配置大冰红茶 Item 引用，无法记录大冰红茶喂食次数。");
-    if (item.assetId != largeIcedTeaItemReference->assetId) return;
+    if (item.assetId != ResolvedLargeIcedTeaAssetId()) return;
     ++state.icedTeaFeedCount;
     Log::Info("[Drellan] 收到大冰红茶，当前结局进度：{0}/{1}", state.icedTeaFeedCount, requiredIcedTeaFeedCount);
 }
@@ -135,7 +136,7 @@ Talk Drellan::ExchangeSmallIcedTeaForLarge() {
     if (CountInBag(icedTeaItemReference) < IcedTeaExchangeCost) {
         return Says("One little bottle? That's only half a play. It takes two, buddy.");
     }
-    InventoryManager::Instance->ConsumeByAssetId(icedTeaItemReference->assetId, IcedTeaExchangeCost);
+    InventoryManager::Instance->ConsumeByAssetId(ResolvedIcedTeaAssetId(), IcedTeaExchangeCost);
     if (!GiveItem(largeIcedTeaItemReference)) {
         GiveItem(icedTeaItemReference, IcedTeaExchangeCost);
         Log::Warning("[Drellan] 大冰红茶加入背包失败，已尝试退回两个小冰红茶。");

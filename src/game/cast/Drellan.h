@@ -21,6 +21,8 @@ public:
     void Describe(Fields& fields) override;
     std::optional<RoomDialogueRoot> BuildRoomDialogue() override;
 
+    int ResolvedIcedTeaAssetId() const { return AssetIdOf(icedTeaItemReference); }
+    int ResolvedLargeIcedTeaAssetId() const { return AssetIdOf(largeIcedTeaItemReference); }
     int IcedTeaFeedCount() const { return state.icedTeaFeedCount; }
     // He need not be in the room any more.
     bool CanTriggerDrellanEnding() const;

@@ -81,8 +81,9 @@ std::optional<RoomDialogueRoot> Dumbrel::BuildRoomDialogue() {
         root.Options = QuestionsOnCreation();
     } else if (state.currentTopicIndex == OnKnowledge) {
         root.PickIdleLine =
-            AnyOf({"从现象一路分析到结论，这办法很好用。\n可惜走这条路的是人，难免带着主观。\n立场挪一步，结论就跟着搬"
-                   "一次家。"});
+            AnyOf({"从现象一路分析到结论，这办法很好用。\n"
+                   "可惜走这条路的是人，难免带着主观。\n"
+                   "立场挪一步，结论就跟着搬一次家。"});
         root.Options = QuestionsOnKnowledge();
     }
     return root;
@@ -97,6 +98,12 @@ Talk Dumbrel::Note(Flag flag) {
         state.*flag = true;
         RefreshTopicFlow();
     });
+}
+
+void Dumbrel::ResetTopicProgress() {
+    const bool isGone = state.permanentlyGone;
+    state = {};
+    state.permanentlyGone = isGone;
 }
 
 void Dumbrel::RefreshTopicFlow() {

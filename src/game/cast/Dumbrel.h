@@ -39,6 +39,9 @@ public:
     void MarkFieldMissionFailed() override;
     void MarkCaughtByInstructor() override;
 
+    // Back to his first questions.
+    void ResetTopicProgress();
+
 private:
     using Flag = bool DumbrelSaveState::*;
 

@@ -5,7 +5,6 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/missions/FieldMissionLoadout.h"
-#include "game/night/NightGameManager.h"
 #include "game/night/effects/FieldAbilityModifierEffect.h"
 
 namespace afterhours {
@@ -34,8 +33,8 @@ constexpr const char* YanXueLines[] = {
     "大家两眼吧——也看看我。",
 };
 
-bool IsDrellanInRoom() {
-    return NightGameManager::Instance && NightGameManager::Instance->IsStudentInRoom("岚舟");
+int GetCarriedItemCount(const FieldMissionLoadout& loadout) {
+    return static_cast<int>(loadout.CarriedItems().size());
 }
 
 }  // namespace
@@ -72,12 +71,11 @@ void Fobbin::OnDisabled() {
 }
 
 int Fobbin::GetEffectiveFieldAbility(const FieldMissionLoadout& loadout) const {
-    const int carried = static_cast<int>(loadout.CarriedItems().size());
-    return std::max(0, GetEffectiveFieldAbility() + AbilityPerCarriedItem * carried);
+    return std::max(0, GetEffectiveFieldAbility() + AbilityPerCarriedItem * GetCarriedItemCount(loadout));
 }
 
 bool Fobbin::HasGuaranteedReturn(const FieldMissionLoadout& loadout) const {
-    return loadout.CarriedItems().empty() && HasGuaranteedReturn();
+    return GetCarriedItemCount(loadout) == 0 && HasGuaranteedReturn();
 }
 
 Talk Fobbin::BuildDoorDialogue(int knockCount) {

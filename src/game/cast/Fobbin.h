@@ -34,6 +34,7 @@ private:
     // The talk waits until he is gone.
     Talk Vanishes();
 
+    static bool IsDrellanInRoom() { return IsInRoom("岚舟"); }
     Talk AskForAStory();
     // The last story is told again and again.
     Talk NextStory(std::span<const char* const> stories, std::size_t& position);

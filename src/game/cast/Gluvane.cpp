@@ -20,7 +20,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle HungryAngry{0.4f, 16, 0.5f, 34};
 constexpr int Helping = 2;
 
 bool IsFood(const ItemBase& item) {
@@ -68,6 +67,10 @@ float Gluvane::GetDrawProbability(int /*studentsAlreadyDrawn*/) const {
     return FindTargetItem() ? baseDrawProbability : 0;
 }
 
+Talk Gluvane::HungryAngryThen() {
+    return Fumes({.duration = 0.4f, .shakeStrength = 16, .tintStrength = 0.5f, .shakeFrequency = 34});
+}
+
 // The food that drew him here may have been eaten since, so he sniffs again at the open door.
 Talk Gluvane::BuildDoorDialogue(int /*knockCount*/) {
     const Ref<ItemBase> food = FindTargetItem();
@@ -84,7 +87,7 @@ Talk Gluvane::BuildDoorDialogue(int /*knockCount*/) {
         Choice({
             {"给他（失去2个" + name + "）", Later([this, food] { return Feed(food); })},
             {"不给",
-             {Fumes(HungryAngry), Npc("碗空——人不走——蔺渡舟住下了！有本事你就满屋逮我！")},
+             {HungryAngryThen(), Npc("碗空——人不走——蔺渡舟住下了！有本事你就满屋逮我！")},
              [this] { isAngry = true; }},
         }),
     };

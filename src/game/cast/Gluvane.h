@@ -36,6 +36,7 @@ private:
     void OnTurnEnd() override;
     void AfterRestore() override;
 
+    Talk HungryAngryThen();
     // The first stack of food that is big enough to beg from.
     static ItemBase* FindTargetItem();
     // These two act, and give what he then says.

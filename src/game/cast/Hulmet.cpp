@@ -90,7 +90,7 @@ std::optional<RoomDialogueRoot> Hulmet::BuildRoomDialogue() {
         .Options =
             {
                 {"咱们班都有谁玩《撤离前线》？", AboutTheGame()},
-                {"运动会那次，你怎么穿军装？", AboutTheUniform(), Affection() >= branchBFavorUnlockThreshold},
+                {"运动会那次，你怎么穿军装？", AboutTheUniform(), HasBranchBFavorUnlock()},
                 {"能帮我叫几个人来玩吗？", AskForACall(), CanCallStudent()},
             },
         .LeaveLabel = "（先不聊了）",
@@ -143,7 +143,7 @@ int Hulmet::MaxCalls() const {
 }
 
 bool Hulmet::CanCallStudent() const {
-    if (!NightGameManager::Instance || Affection() < branchCFavorUnlockThreshold) return false;
+    if (!NightGameManager::Instance || !HasBranchCFavorUnlock()) return false;
     return state.callStudentUseCount < MaxCalls() && !IsCallPending() && CurrentTurn() >= state.nextCallStudentTurn;
 }
 

@@ -36,6 +36,9 @@ private:
     Talk AboutTheUniform();
     Talk AskForACall();
 
+    // The topic of the uniform, and that of the call.
+    bool HasBranchBFavorUnlock() const { return Affection() >= branchBFavorUnlockThreshold; }
+    bool HasBranchCFavorUnlock() const { return Affection() >= branchCFavorUnlockThreshold; }
     void ShowPhonePrefab();
     int MaxCalls() const;
     bool IsCallPending() const { return state.pendingForcedStudentTurn >= 0; }

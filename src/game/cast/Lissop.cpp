@@ -5,15 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
 #include "game/items/InventoryManager.h"
-#include "game/night/NightGameManager.h"
 #include "game/progress/GameStatsTracker.h"
 
 namespace afterhours {
-namespace {
 
 using namespace talk;
+
+namespace {
 
 constexpr float EvenOdds = 0.5f;
 constexpr std::array Attractors{"糖柯", "锚叔", "楚侯", "铁罐", "铁霜", "石叟"};
@@ -21,16 +20,6 @@ constexpr std::array Attractors{"糖柯", "锚叔", "楚侯", "铁罐", "铁霜"
 constexpr auto Welcome = "零食与你同在，快进来吧。";
 constexpr auto Blessing = "也与你的胃同在。愿你拆开的每一袋薯片，都是满的。";
 constexpr auto Curse = "神不会再眷顾你了。从今往后，你的泡面里永远少一包调料。";
-
-bool AreAttractorsPresent() {
-    const NightGameManager* night = NightGameManager::Instance;
-    return night && std::ranges::all_of(Attractors, [night](const char* name) { return night->IsStudentInRoom(name); });
-}
-
-bool IsYorrelInRoom() {
-    const auto isYorrel = [](const InteractableStudent* each) { return Contains(each->ObjectName(), "岩猞"); };
-    return NightGameManager::Instance && std::ranges::any_of(NightGameManager::Instance->ActiveStudents(), isYorrel);
-}
 
 Talk AppetiteTraining() {
     return Npc(Random::Chance(EvenOdds) ? "尚未大成。第五包虾条下去，我竟然打了个嗝，惭愧。"
@@ -55,7 +44,7 @@ void Lissop::Initialize() {
 
 float Lissop::GetDrawProbability(int studentsAlreadyDrawn) const {
     if (isDead || IsActive() || IsOnFieldMission()) return 0;
-    if (AreAttractorsPresent()) return 1;
+    if (std::ranges::all_of(Attractors, IsInRoom)) return 1;
     if (KnockCount() > 0 && !HasEnoughFood()) return 0;
     return Clamp01(SavedCastMember::GetDrawProbability(studentsAlreadyDrawn) * state.genieDrawMult);
 }
@@ -78,10 +67,6 @@ void Lissop::RefreshPreferredSnack() {
     std::vector<TemplateOf<ItemBase>> held = foodPrefabs;
     std::erase_if(held, [](const ItemBase* snack) { return !snack || CountInBag(snack) == 0; });
     preferredSnack = held.empty() ? nullptr : Random::Pick(held);
-}
-
-int Lissop::PreferredSnackAssetId() const {
-    return preferredSnack ? preferredSnack->assetId : -1;
 }
 
 Talk Lissop::BuildFirstKnock() {
@@ -159,7 +144,7 @@ std::optional<RoomDialogueRoot> Lissop::BuildRoomDialogue() {
                  Npc("每逢紧要关头，祂会让我长出六条胳膊：两只撕袋，两只往嘴里送，两只护食。",
                      "感谢主。也感谢易撕口。")},
                 {"岩猞看起来很喜欢你。", Npc("那只雪豹成天围着我转，不就是惦记我的圣零食吗？一粒渣都别想。"),
-                 IsYorrelInRoom()},
+                 IsInRoom("岩猞")},
             },
         .LeaveLabel = "（让咕噜静静进食）",
     };

@@ -23,7 +23,7 @@ public:
 
     void SetGenieDrawMult(float multiplier) { state.genieDrawMult = multiplier; }
     // -1 while he craves nothing.
-    int PreferredSnackAssetId() const;
+    int PreferredSnackAssetId() const { return AssetIdOf(preferredSnack); }
 
 private:
     void OnEnterRoom() override;

@@ -1,24 +1,19 @@
 #include "game/cast/Morrick.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/effects/HungerModifyEffect.h"
-#include "game/items/effects/ThirstModifyEffect.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/threats/instructor/InteractableInstructor.h"
 
 namespace afterhours {
-namespace {
 
 using namespace talk;
 
+namespace {
+
 constexpr float BribeFavor = 50;
-constexpr float WorthyRestore = 4;
-constexpr std::size_t MostOffers = 3;
-constexpr int CandidatesPerPage = 2;
+constexpr int BribeStrength = 4;
 
 constexpr auto WiseMan = "领桨:识时务者为俊杰。你，很有前途。";
 constexpr auto Threat = "领桨:好，很好。没有我的特权罩着，有你们哭的时候！";
@@ -33,24 +28,6 @@ void ScheduleInstructorNext() {
 bool IsAtTheDoor(const InteractableInstructor* instructor) {
     const TurnEventManager* door = TurnEventManager::Instance;
     return door && (door->PendingCharacter() == instructor || door->IsCharacterInQueue<InteractableInstructor>());
-}
-
-template <class Effect>
-bool RestoresEnough(const ItemBase& item) {
-    const Effect* effect = item.Get<Effect>();
-    return effect && effect->modifyAmount >= WorthyRestore;
-}
-
-// One stack of each kind.
-std::vector<const ItemBase*> BribesInBag() {
-    std::vector<const ItemBase*> bribes;
-    if (!InventoryManager::Instance) return bribes;
-    for (const ItemBase* item : InventoryManager::Instance->Stacks()) {
-        const bool worthy = RestoresEnough<HungerModifyEffect>(*item) || RestoresEnough<ThirstModifyEffect>(*item);
-        if (worthy && std::ranges::count(bribes, item->assetId, &ItemBase::assetId) == 0) bribes.push_back(item);
-        if (bribes.size() == MostOffers) break;
-    }
-    return bribes;
 }
 
 }  // namespace
@@ -166,7 +143,7 @@ std::optional<RoomDialogueRoot> Morrick::BuildRoomDialogue() {
 
 Talk Morrick::Bribe() {
     std::vector<Option> offers;
-    for (const ItemBase* item : BribesInBag()) {
+    for (const ItemBase* item : FindSnacks(BribeStrength)) {
         // The hotbar stays in reach during the talk, so the snack may be gone by now.
         const auto pay = [this, assetId = item->assetId] {
             state.hasBribed = InventoryManager::Instance->ConsumeByAssetId(assetId, 1);
@@ -181,15 +158,8 @@ Talk Morrick::Bribe() {
 }
 
 Talk Morrick::SelectRoommate() {
-    if (!NightGameManager::Instance) return {};
-    std::vector<Option> candidates;
-    for (const InteractableStudent* student : NightGameManager::Instance->ActiveStudents()) {
-        if (student != this && !student->isDead)
-            candidates.emplace_back("选择 " + student->itemName, Protect(*student));
-    }
-    if (candidates.empty()) return Npc("领桨: 房间里好像没有其他人可以选了。");
-    return PagedChoice(Npc("领桨: 选择一个你要保下的人吧，今晚教官不会查他。"), std::move(candidates),
-                       CandidatesPerPage, "换一批", {"再等等看"});
+    return ChooseRoommate("领桨: 选择一个你要保下的人吧，今晚教官不会查他。", "领桨: 房间里好像没有其他人可以选了。",
+                          [this](const InteractableStudent& student) { return Protect(student); });
 }
 
 Talk Morrick::Protect(const InteractableStudent& student) {

@@ -9,7 +9,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle YoungMasterAngry{0.34f, 13, 0.4f, 30};
 constexpr int SaveVersion = 2;
 constexpr int DoorMoney = 10;
 
@@ -48,6 +47,10 @@ void Nippet::AfterRestore() {
     }
     state.hasGivenDoorMoneyThisGame = state.hasGrantedRoomTipThisGame = state.hasGivenMoneyThisGame;
     Log::Info("[Nippet] 恢复旧版渺渺存档：旧共用奖励状态={0}", state.hasGivenMoneyThisGame);
+}
+
+Talk Nippet::YoungMasterAngryThen() {
+    return Fumes({.duration = 0.34f, .shakeStrength = 13, .tintStrength = 0.4f, .shakeFrequency = 30});
 }
 
 Talk Nippet::BuildFirstKnock() {
@@ -89,7 +92,7 @@ Talk Nippet::EntryChoice(bool wasFlattered) {
         TurnAway("你是少爷?我还是老爷呢!",
                  {
                      PlayerSay("滚!"),
-                     Fumes(YoungMasterAngry),
+                     YoungMasterAngryThen(),
                      Npc("你、你你你……我可是少、少爷！", "反了，反了！一个看门的，竟敢叫本少爷滚！",
                          "这是什么世道！我这椅子它也没装轮子啊！", "（他嘟嘟囔囔，连人带椅子一蹭一蹭地挪走了。）"),
                  }),
@@ -108,7 +111,7 @@ Talk Nippet::BuildSecondKnock() {
                   {Looks(Face::Upset), Npc("老……老爷。求老爷开恩。这段不许往外说啊。"), PlayerSay("那进来吧。")}),
             TurnAway("AUV,少爷没人陪啊~",
                      {
-                         Fumes(YoungMasterAngry),
+                         YoungMasterAngryThen(),
                          Npc("放肆！你这是什么腔调！", "本少爷都低声下气了！为了显得低，我连坐垫都撤了一层！",
                              "你倒好，还敢看本少爷的笑话！买票了吗你就看！",
                              "（他骂骂咧咧地挪走了，椅子腿在走廊里吱嘎了很久。）"),

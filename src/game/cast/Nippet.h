@@ -27,6 +27,7 @@ private:
     Talk BuildSecondKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override { return BuildFieldFailKnock(); }
+    Talk YoungMasterAngryThen();
     void BeforeSave(NippetSaveState& record) const override;
     void AfterRestore() override;
 

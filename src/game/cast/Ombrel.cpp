@@ -11,9 +11,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle BrotherUpset{0.24f, 8, 0.18f, 24};
-constexpr AngryStyle BrotherBreak{0.32f, 12, 0.28f, 28};
-
 float EaseOutElastic(float x, float elasticity) {
     constexpr float Period = 0.3f;
     if (x <= 0 || x >= 1) return Clamp01(x);
@@ -29,6 +26,14 @@ void Ombrel::Describe(Fields& fields) {
     fields("bounceDuration", bounceDuration)("bounceElasticity", bounceElasticity);
 }
 
+Talk Ombrel::BrotherUpsetThen() {
+    return AngryThen({.duration = 0.24f, .shakeStrength = 8, .tintStrength = 0.18f, .shakeFrequency = 24});
+}
+
+Talk Ombrel::BrotherBreakThen() {
+    return AngryThen({.duration = 0.32f, .shakeStrength = 12, .tintStrength = 0.28f, .shakeFrequency = 28});
+}
+
 Talk Ombrel::BuildFirstKnock() {
     autoShowDoorDisplay = false;
     return {
@@ -39,7 +44,7 @@ Talk Ombrel::BuildFirstKnock() {
         Choice({
             LetIn("原来是你,快进来吧", Npc("好！不枉我在门口蹲到腿麻，你是真兄弟！")),
             TurnAway("抱歉,还不行",
-                     {AngryThen(BrotherUpset), Npc("好哇，原来你就是这么对兄弟的。", "没爱了，彻底没爱了。告辞！")}),
+                     {BrotherUpsetThen(), Npc("好哇，原来你就是这么对兄弟的。", "没爱了，彻底没爱了。告辞！")}),
         }),
     };
 }
@@ -50,7 +55,7 @@ Talk Ombrel::BuildSecondKnock() {
         Choice({
             LetIn("行,快进来", Npc("千金易得，兄弟难求啊！")),
             TurnAway("不太行,人太多了",
-                     {AngryThen(BrotherUpset), Npc("偌大一个502，竟容不下我一人？淡了，兄弟情终究是淡了。")}),
+                     {BrotherUpsetThen(), Npc("偌大一个502，竟容不下我一人？淡了，兄弟情终究是淡了。")}),
         }),
     };
 }
@@ -62,7 +67,7 @@ Talk Ombrel::BuildFieldFailKnock() {
         Choice({
             LetIn("没事,人回来就好", Npc("患难见真情……这样的兄弟，打着灯笼都难找啊！")),
             TurnAway("犯此大错,军法处置!",
-                     {AngryThen(BrotherUpset), Npc("对兄弟竟如此绝情！不劳主公动手，末将自己流放自己！")}),
+                     {BrotherUpsetThen(), Npc("对兄弟竟如此绝情！不劳主公动手，末将自己流放自己！")}),
         }),
     };
 }
@@ -80,7 +85,7 @@ Talk Ombrel::BuildCaughtKnock() {
                      {
                          PlayerSay("你在这目标太大,教官容易来抓。"),
                          Looks(Face::Sad),
-                         AngryThen(BrotherBreak),
+                         BrotherBreakThen(),
                          Npc("你……", "呜呜，借口，都是借口！我走，我走还不行吗……我可真走了啊！"),
                      }),
         }),
@@ -97,7 +102,7 @@ std::optional<RoomDialogueRoot> Ombrel::BuildRoomDialogue() {
         .Options =
             {
                 {"你打野能力强吗?", AboutScavenging()},
-                {"什么样的人,才能算的好兄弟?", AboutBrotherhood(), Favor() > brotherFavorThreshold},
+                {"什么样的人,才能算的好兄弟?", AboutBrotherhood(), GetFavor() > brotherFavorThreshold},
             },
         .LeaveLabel = "(让兄弟歇会儿)",
     };

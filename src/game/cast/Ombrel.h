@@ -15,6 +15,8 @@ private:
     Talk BuildSecondKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
+    Talk BrotherBreakThen();
+    Talk BrotherUpsetThen();
 
     Talk AboutScavenging();
     Talk AboutBrotherhood();

@@ -11,7 +11,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle MageAngry{0.38f, 16, 0.48f, 34};
 constexpr float WorshipAffection = 60;
 
 }  // namespace
@@ -40,6 +39,10 @@ void Oskwin::AfterRestore() {
     SetChaosBonus(state.worshipUsed && saved <= 0 ? worshipInterceptChanceBonus : saved);
 }
 
+Talk Oskwin::MageAngryThen() {
+    return Fumes({.duration = 0.38f, .shakeStrength = 16, .tintStrength = 0.48f, .shakeFrequency = 34});
+}
+
 Talk Oskwin::BuildFirstKnock() {
     return Random::Chance(0.5f) ? KnockAsAGod() : KnockToTheBeat();
 }
@@ -50,7 +53,7 @@ Talk Oskwin::KnockAsAGod() {
         Choice({
             LetIn("可是我觉得这很神圣啊(放他进来)", Npc("霜:善。吾赐福于此屋：今夜泡面必有叉，充电必有口。")),
             TurnAway("你披着大被子不热吗?(拒绝进入)",
-                     {Fumes(MageAngry), Npc("霜:愚昧！此乃法袍！纯棉的法袍！（提起被角，小碎步跑了）")}),
+                     {MageAngryThen(), Npc("霜:愚昧！此乃法袍！纯棉的法袍！（提起被角，小碎步跑了）")}),
         }),
     };
 }
@@ -86,9 +89,9 @@ Talk Oskwin::BuildCaughtKnock() {
         Npc("霜:怪哉，神的隐身术竟然失灵了。定是附近福瑞太多，毛堵住了法阵。"),
         Choice({
             {"菜就多练",
-             {Fumes(MageAngry), Npc("霜:你！……哼，话糙理不糙。法术这东西，确实得刷题。"), AskAfterFailure()}},
+             {MageAngryThen(), Npc("霜:你！……哼，话糙理不糙。法术这东西，确实得刷题。"), AskAfterFailure()}},
             TurnAway("我是福瑞控",
-                     {Fumes(MageAngry), Npc("霜:原来病根在这儿！等神取来粘毛滚筒，定把你们一个不剩全滚了！告辞！")}),
+                     {MageAngryThen(), Npc("霜:原来病根在这儿！等神取来粘毛滚筒，定把你们一个不剩全滚了！告辞！")}),
         }),
     };
 }
@@ -129,7 +132,7 @@ Talk Oskwin::AboutSpells() {
 
 Talk Oskwin::AboutFurries() {
     return {
-        Fumes(MageAngry),
+        MageAngryThen(),
         Npc("霜:福瑞与法师，不共戴天！上回漫展，神排了三小时的队，被一条大尾巴扫出了合影！",
             "霜:总有一天，神要将他们统统肃清——连一根毛都不许留在神的法袍上！"),
     };

@@ -29,6 +29,7 @@ private:
     Talk BuildFirstKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
+    Talk MageAngryThen();
     void BeforeSave(OskwinSaveData& record) const override;
     void AfterRestore() override;
 

@@ -8,7 +8,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle HorseAngry{0.36f, 15, 0.44f, 32};
 constexpr int GrassPerMission = 20;
 
 }  // namespace
@@ -45,6 +44,10 @@ void Pindle::RecoverAfterMission() {
         Log::Info("[Pindle] 驹驹打野归来，为你衔回了 {0} 棵草！", GrassPerMission);
 }
 
+Talk Pindle::HorseAngryThen() {
+    return Fumes({.duration = 0.36f, .shakeStrength = 15, .tintStrength = 0.44f, .shakeFrequency = 32});
+}
+
 Talk Pindle::BuildFirstKnock() {
     return {
         Npc("你好，我是驹驹。深夜打扰，请问可以进去吗？蹄子已经在地垫上蹭过了。"),
@@ -64,7 +67,7 @@ Talk Pindle::BuildFirstKnock() {
              }},
             {"帮我驮行李我就让你进门",
              {
-                 Fumes(HorseAngry),
+                 HorseAngryThen(),
                  Npc("马可杀，不可辱！驹驹戴的是安全帽，不是行李架！",
                      "想得到驹驹的信任，第一步是尊重。你第一步就踩驹驹蹄子上了。", "（他一甩尾巴，头也不回地走了。）"),
                  LeavesForGood(),

@@ -24,6 +24,7 @@ private:
     Talk BuildFirstKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
+    Talk HorseAngryThen();
     void RecoverAfterMission() override;
 
     Talk LeavesForGood();

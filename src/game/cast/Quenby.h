@@ -11,7 +11,8 @@ public:
     float GetDrawProbability(int studentsAlreadyDrawn) const override;
     std::optional<RoomDialogueRoot> BuildRoomDialogue() override;
 
-    bool HasDrawBoostItem() const { return CountInBag(drawBoostItemPrefab) > 0; }
+    int DebugDrawBoostItemAssetId() const { return AssetIdOf(drawBoostItemPrefab); }
+    bool DebugHasDrawBoost() const { return HasDrawBoostItem(); }
 
 private:
     Talk BuildFirstKnock() override;
@@ -20,6 +21,7 @@ private:
     Talk BuildCaughtKnock() override;
     void OnTurnEnd() override { GrantElderBonus(elderFavorPerTurn); }
 
+    bool HasDrawBoostItem() const { return CountInBag(drawBoostItemPrefab) > 0; }
     Talk AboutCartoons();
     Talk AboutHisName();
     Talk AboutFriendship();

@@ -1,8 +1,9 @@
 #include "game/cast/Strallow.h"
 
+#include <array>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
-#include "game/night/NightGameManager.h"
 
 namespace afterhours {
 
@@ -10,7 +11,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle ArrogantAngry{0.34f, 14, 0.38f, 30};
 constexpr float EmptyRoomChance = 0.34f;
 
 }  // namespace
@@ -20,15 +20,18 @@ void Strallow::Describe(Fields& fields) {
     fields("sparseThreshold", sparseThreshold)("loveFavorThreshold", loveFavorThreshold);
 }
 
+Talk Strallow::ArrogantAngryThen() {
+    return Fumes({.duration = 0.34f, .shakeStrength = 14, .tintStrength = 0.38f, .shakeFrequency = 30});
+}
+
 Talk Strallow::BuildFirstKnock() {
     return {
         Npc("站在你面前的，是整个高二最有格调的男人。头上这个不是水桶，是王冠。",
             "《三路争锋》职业打野，葛浆客。战队还没联系我，但那是他们的问题。"),
         Choice({
-            TurnAway("那又如何",
-                     {Fumes(ArrogantAngry),
-                      Npc("呵，已经很久没人敢这么跟我说话了。上一个是我妈，今天早上。",
-                          "燕雀安知鸿鹄之志哉！这句要考的，你记一下。", "无所谓，我有的是地方去。楼梯间信号就挺好。")}),
+            TurnAway("那又如何", {ArrogantAngryThen(), Npc("呵，已经很久没人敢这么跟我说话了。上一个是我妈，今天早上。",
+                                                           "燕雀安知鸿鹄之志哉！这句要考的，你记一下。",
+                                                           "无所谓，我有的是地方去。楼梯间信号就挺好。")}),
             {"巧了，我也玩《三路争锋》",
              {
                  Looks(Face::Happy),
@@ -53,8 +56,8 @@ Talk Strallow::BuildSecondKnock() {
             "让我上你屋玩会儿，不然太无聊了，我都快想去拖地了。"),
         SimpleChoice(
             Npc("有眼光。", "你这个人，我认可了。全服能得到我认可的，不超过两百万。"),
-            {Fumes(ArrogantAngry), Npc("说句实话啊。", "你不会真以为你这屋多好玩吧？我也就是路过，路过了四趟而已。",
-                                       "真能装。在我面前装，你这叫班门弄斧。")}),
+            {ArrogantAngryThen(), Npc("说句实话啊。", "你不会真以为你这屋多好玩吧？我也就是路过，路过了四趟而已。",
+                                      "真能装。在我面前装，你这叫班门弄斧。")}),
     };
 }
 
@@ -73,7 +76,7 @@ Talk Strallow::BuildCaughtKnock() {
 
 Talk Strallow::BuildReturnChoice() {
     return SimpleChoice(Npc("明智。跟紧了，我带你们再创辉煌——先让我坐会儿。"),
-                        {Fumes(ArrogantAngry), Npc("你没救了。把核心踢了，我看你们拿什么打野！点投降吧！")});
+                        {ArrogantAngryThen(), Npc("你没救了。把核心踢了，我看你们拿什么打野！点投降吧！")});
 }
 
 std::optional<RoomDialogueRoot> Strallow::BuildRoomDialogue() {
@@ -86,12 +89,12 @@ std::optional<RoomDialogueRoot> Strallow::BuildRoomDialogue() {
 
 std::string Strallow::PickIdle() const {
     if (IsSparse() && Random::Chance(EmptyRoomChance)) return "你这屋也太空了，我吹个牛都有回音。";
-    if (Random::Chance(0.5f)) return "你这儿真没什么可干的。……别看拖把，我不是那个意思。";
-    return "你的战绩我看了。怎么说呢，野怪见了你，都觉得今天放假。";
+    return Random::Pick(std::array{"你这儿真没什么可干的。……别看拖把，我不是那个意思。",
+                                   "你的战绩我看了。怎么说呢，野怪见了你，都觉得今天放假。"});
 }
 
 Talk Strallow::BuildLoveBranch() {
-    if (Favor() <= loveFavorThreshold) {
+    if (GetFavor() <= loveFavorThreshold) {
         return {Npc("葛浆客:这话说得好，我爱听。"), PlayerSay("快具体讲讲。"),
                 Npc("葛浆客:我的过去，岂是你能打听的？咱俩亲密度不够，回去再刷刷。")};
     }
@@ -118,7 +121,7 @@ Talk Strallow::AboutHisHero() {
 }
 
 bool Strallow::IsSparse() const {
-    return NightGameManager::Instance && std::ssize(NightGameManager::Instance->ActiveStudents()) <= sparseThreshold;
+    return std::ssize(StudentsInRoom()) <= sparseThreshold;
 }
 
 }  // namespace afterhours

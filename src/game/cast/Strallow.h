@@ -15,6 +15,7 @@ private:
     Talk BuildSecondKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
+    Talk ArrogantAngryThen();
     Talk BuildReturnChoice();
 
     std::string PickIdle() const;

@@ -3,20 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "game/night/NightGameManager.h"
 
 namespace afterhours {
 
 using namespace talk;
-
-namespace {
-
-std::string SomeoneInTheRoom() {
-    const NightGameManager* night = NightGameManager::Instance;
-    return night && !night->ActiveStudents().empty() ? Random::Pick(night->ActiveStudents())->itemName : "同学们";
-}
-
-}  // namespace
 
 void TarvaneSaveData::Describe(Fields& fields) {
     fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone);
@@ -28,6 +18,11 @@ void Tarvane::AfterRestore() {
     state.workoutCount = std::max(state.workoutCount, state.workoutUnlocked ? 1 : 0);
     std::erase(state.trainedStudentGuids, "");
     if (!HasGenieMysteryAttractionOverride()) state.genieAttractionTurn = -1;
+}
+
+std::string Tarvane::SomeoneInTheRoom() {
+    const std::vector<InteractableStudent*> students = StudentsInRoom();
+    return students.empty() ? "同学们" : Random::Pick(students)->itemName;
 }
 
 Talk Tarvane::BuildFirstKnock() {

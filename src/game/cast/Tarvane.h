@@ -45,6 +45,7 @@ private:
     void BeforeSave(TarvaneSaveData& record) const override { record.workoutUnlocked = record.workoutCount > 0; }
     void AfterRestore() override;
 
+    static std::string SomeoneInTheRoom();
     Talk AboutHobbies();
     Talk AboutBadminton();
     Talk Workout();

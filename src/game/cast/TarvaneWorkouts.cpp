@@ -1,12 +1,8 @@
 // 锚叔's workouts: the player's own make room behind the player's back, a room-mate's make a better scavenger.
 
-#include <algorithm>
-
+#include "engine/core/Ranges.h"
 #include "game/cast/Tarvane.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/effects/HungerModifyEffect.h"
-#include "game/items/effects/ThirstModifyEffect.h"
-#include "game/night/NightGameManager.h"
 #include "game/threats/hiding/HideSystemManager.h"
 
 namespace afterhours {
@@ -16,28 +12,7 @@ using namespace talk;
 namespace {
 
 constexpr int GroupWorkoutRecoveryRequirement = 3;
-constexpr std::size_t MaxSnackChoices = 3;
-constexpr int StudentsPerPage = 2;
 constexpr int TrainingGain = 2;
-
-template <class Effect>
-bool Restores(const ItemBase& item, int strength) {
-    const auto isEnough = [=](const Effect* effect) { return effect->modifyAmount >= static_cast<float>(strength); };
-    return std::ranges::any_of(item.EnabledEffects<Effect>(), isEnough);
-}
-
-std::vector<const ItemBase*> FindSnacks(int strength) {
-    if (!InventoryManager::Instance) return {};
-    std::vector<const ItemBase*> snacks;
-    for (const ItemBase* stack : InventoryManager::Instance->Stacks()) {
-        if (snacks.size() == MaxSnackChoices) break;
-        if (std::ranges::count(snacks, stack->assetId, &ItemBase::assetId) > 0) continue;
-        if (Restores<HungerModifyEffect>(*stack, strength) || Restores<ThirstModifyEffect>(*stack, strength)) {
-            snacks.push_back(stack);
-        }
-    }
-    return snacks;
-}
 
 bool ConsumeSnack(int assetId, const std::string& name) {
     if (InventoryManager::Instance && InventoryManager::Instance->ConsumeByAssetId(assetId, 1)) return true;
@@ -80,16 +55,10 @@ void Tarvane::CompleteWorkout(const std::string& snackName) {
 }
 
 Talk Tarvane::ChooseTrainee() {
-    std::vector<Option> trainees;
-    if (const NightGameManager* night = NightGameManager::Instance) {
-        for (InteractableStudent* student : night->ActiveStudents()) {
-            const bool isTrained = std::ranges::count(state.trainedStudentGuids, student->ItemGuid()) > 0;
-            if (student == this || student->isDead || isTrained) continue;
-            trainees.emplace_back("选择 " + student->itemName, Training(*student));
-        }
-    }
-    if (trainees.empty()) return Npc("房间里没有需要我加练的同学了~");
-    return PagedChoice(Npc("说吧，让我帮谁强健身体？"), std::move(trainees), StudentsPerPage, "换一批", {"再等等看"});
+    const auto onceANight = [this](InteractableStudent& student) {
+        return Includes(state.trainedStudentGuids, student.ItemGuid()) ? Talk{} : Training(student);
+    };
+    return ChooseRoommate("说吧，让我帮谁强健身体？", "房间里没有需要我加练的同学了~", onceANight);
 }
 
 Talk Tarvane::Training(InteractableStudent& trainee) {

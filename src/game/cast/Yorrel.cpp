@@ -1,12 +1,12 @@
 #include "game/cast/Yorrel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/items/ItemBase.h"
-#include "game/night/NightGameManager.h"
 #include "game/settings/AudioManager.h"
 
 namespace afterhours {
@@ -15,7 +15,6 @@ using namespace talk;
 
 namespace {
 
-constexpr AngryStyle LeopardAngry{0.38f, 16, 0.48f, 34};
 constexpr int CatEarsBonus = 2;
 constexpr float ScentChance = 0.34f;
 
@@ -31,13 +30,17 @@ int Yorrel::GetEffectiveFieldAbility() const {
     return CastMember::GetEffectiveFieldAbility() + (CountInBag(catEarsPrefab) > 0 ? CatEarsBonus : 0);
 }
 
+Talk Yorrel::LeopardAngryThen() {
+    return Fumes({.duration = 0.38f, .shakeStrength = 16, .tintStrength = 0.48f, .shakeFrequency = 34});
+}
+
 Talk Yorrel::BuildFirstKnock() {
     return {
         Npc("岩猞。这个名字，想必你已经听说过了。"),
         Choice({
             {"没听说过",
              {
-                 Fumes(LeopardAngry),
+                 LeopardAngryThen(),
                  Npc("哼。", "果然如此吗。",
                      "哥重情重义，风度翩翩，爱护一切毛茸茸的东西，是全校课间的头号话题——居然还有人不认识哥！"),
                  Looks(Face::Neutral),
@@ -65,7 +68,7 @@ Talk Yorrel::BuildEntryChoice() {
                               "（他大步迈进屋，尾巴过了两秒才进完。）")),
         TurnAway("你跟隔壁班贾高冷是一家的吧",
                  {
-                     Fumes(LeopardAngry),
+                     LeopardAngryThen(),
                      Npc("哥跟那种人不一样！他是假高冷，哥老家海拔五千米，是真的又高又冷！你这是诽谤！",
                          "……终究是哥看错你了。（耳朵耷拉了下来）", "（他大摇大摆地走了，摆得比来的时候还用力。）"),
                  }),
@@ -87,7 +90,7 @@ Talk Yorrel::BuildSecondKnock() {
                       "（他昂首阔步地进了屋。）")),
             TurnAway("贾高冷都没你这么能装",
                      {
-                         Fumes(LeopardAngry),
+                         LeopardAngryThen(),
                          Npc("哼！", "哥早料到你会这么说。今天第六十九次料中。",
                              "这世上没人懂哥，除了哥最爱的那一位——每天早上在镜子里见。",
                              "所以哥今天依然一次都没错。（大摇大摆地走了）"),
@@ -134,7 +137,7 @@ std::optional<RoomDialogueRoot> Yorrel::BuildRoomDialogue() {
                 {"今天也是贾里贾气的呢", AboutHisPose()},
                 {"为什么你要和我们一起研学?",
                  Npc("你想想，一场没有哥的研学，还有什么意义？", "所以哥来了，把意义给你们带来了。不用谢，顺路。")},
-                {"岩猞闭嘴", Silence(), Favor() >= silenceFavorThreshold},
+                {"岩猞闭嘴", Silence(), GetFavor() >= silenceFavorThreshold},
             },
         .LeaveLabel = "(让哥静静)",
     };
@@ -143,8 +146,8 @@ std::optional<RoomDialogueRoot> Yorrel::BuildRoomDialogue() {
 std::string Yorrel::PickIdle() const {
     if (IsLissopOrQuenbyPresent() && Random::Chance(ScentChance))
         return "（抽了抽鼻子）这屋里，有一股熟悉的气息。是故人，还带着零食。";
-    if (Random::Chance(0.5f)) return "有人爱打球，有人爱集邮。哥的爱好比较高级：欣赏哥这身毛。";
-    return "一个地方要是没有哥，就失去了意义。恭喜，502现在很有意义。";
+    return Random::Pick(std::array{"有人爱打球，有人爱集邮。哥的爱好比较高级：欣赏哥这身毛。",
+                                   "一个地方要是没有哥，就失去了意义。恭喜，502现在很有意义。"});
 }
 
 Talk Yorrel::AboutHisPose() {
@@ -161,7 +164,7 @@ Talk Yorrel::Silence() {
 
 bool Yorrel::IsLissopOrQuenbyPresent() const {
     const auto isFamiliar = [this](auto* each) { return each->HasTag(lissopTag) || each->HasTag(quenbyTag); };
-    return NightGameManager::Instance && std::ranges::any_of(NightGameManager::Instance->ActiveStudents(), isFamiliar);
+    return std::ranges::any_of(StudentsInRoom(), isFamiliar);
 }
 
 void Yorrel::PlayYorrelCry() const {

@@ -18,6 +18,7 @@ private:
     Talk BuildSecondKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
+    Talk LeopardAngryThen();
     Talk BuildEntryChoice();
     Talk BuildBallChoice();
 

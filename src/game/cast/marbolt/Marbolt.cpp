@@ -30,13 +30,12 @@ void Marbolt::AfterRestore() {
 }
 
 float Marbolt::GetDrawProbability(int studentsAlreadyDrawn) const {
-    const bool isOnHisWayBack = FieldMissionSucceeded() || FieldMissionFailed() || WasCaughtByInstructor();
-    if (Progress() == Finished && !isOnHisWayBack) return 0;
+    if (Progress() == Finished && !IsReturning()) return 0;
     return CastMember::GetDrawProbability(studentsAlreadyDrawn);
 }
 
 Talk Marbolt::BuildDoorDialogue(int /*knockCount*/) {
-    if (FieldMissionSucceeded()) return BuildMissionSuccessKnock();
+    if (FieldMissionSucceeded()) return BuildMissionSuccessReturnDialogue();
     if (FieldMissionFailed()) return BuildFieldFailKnock();
     if (WasCaughtByInstructor()) return BuildCaughtKnock();
     return Progress() == WaitingSecondKnock ? BuildSecondKnock() : BuildFirstKnock();

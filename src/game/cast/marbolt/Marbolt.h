@@ -40,12 +40,13 @@ private:
     Talk BuildSecondKnock() override;
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
-    Talk BuildMissionSuccessKnock();
-    Talk OfferMilk();
-    Talk OfferBanana();
-    Talk OfferMeal();
-    Talk AskForMilk();
-    Talk AskForADance();
+    Talk BearAngryThen();
+    Talk BuildMissionSuccessReturnDialogue();
+    Talk BuildMilkOfferAfterRejectBranch();
+    Talk BuildBananaOfferBranch();
+    Talk BuildMealOfferBranch();
+    Talk BuildMilkRoomBranch();
+    Talk BuildDanceBranch();
 
     // Steps that answer the knock and move his door story on.
     Talk MovesIn(bool withPremiumGoods);

@@ -7,11 +7,9 @@ namespace afterhours {
 
 using namespace talk;
 
-namespace {
-
-constexpr AngryStyle BearAngry{.duration = 0.34f, .shakeStrength = 14, .tintStrength = 0.4f, .shakeFrequency = 30};
-
-}  // namespace
+Talk Marbolt::BearAngryThen() {
+    return Fumes({.duration = 0.34f, .shakeStrength = 14, .tintStrength = 0.4f, .shakeFrequency = 30});
+}
 
 Talk Marbolt::BuildFirstKnock() {
     return {
@@ -27,24 +25,24 @@ Talk Marbolt::BuildFirstKnock() {
         Npc("能让我进去吗？我背了整整一箱，带子快把我勒成两头熊了。"),
         Choice({
             {"放他进来", {MovesIn(false), Npc("熊牌牛奶，开门就来！一口下去，没心没肺到天亮！")}},
-            {"拒绝进入", OfferMilk()},
+            {"拒绝进入", BuildMilkOfferAfterRejectBranch()},
         }),
     };
 }
 
-Talk Marbolt::OfferMilk() {
+Talk Marbolt::BuildMilkOfferAfterRejectBranch() {
     return {
         Looks(Face::Surprised),
         Npc("别关别关，爪子还在门缝里！不进也行，我送你一小瓶。", "试喝装，不要钱，不办卡。想不想要？"),
         Choice({
             {"想",
              {Looks(Face::Happy), LeavesForGood({milkItem}), Npc("有品位！喝完你就会爱上它，以后泡面都想拿它泡。")}},
-            {"不想", OfferBanana()},
+            {"不想", BuildBananaOfferBranch()},
         }),
     };
 }
 
-Talk Marbolt::OfferBanana() {
+Talk Marbolt::BuildBananaOfferBranch() {
     return {
         Looks(Face::Upset),
         Npc("你不爱喝奶？", "没关系，《推销手册》第二页写了，这时候要保持微笑。"),
@@ -52,12 +50,12 @@ Talk Marbolt::OfferBanana() {
         Npc("我还有香蕉！新鲜的，弯度都是一根一根挑过的。", "来一根，想不想？"),
         Choice({
             {"想", {LeavesForGood({bananaItem}), Npc("有品位！多吃水果身体好。皮记得还我，那是我明天的帽子。")}},
-            {"不想", OfferMeal()},
+            {"不想", BuildMealOfferBranch()},
         }),
     };
 }
 
-Talk Marbolt::OfferMeal() {
+Talk Marbolt::BuildMealOfferBranch() {
     return {
         Looks(Face::Surprised),
         Npc("我懂了，你是嫌少。", "没关系，手册还有最后一页。二舅不在，我做主了！"),
@@ -79,8 +77,7 @@ Talk Marbolt::BuildSecondKnock() {
         Choice({
             {"放他进门", {MovesIn(true), Npc("你不会后悔的！顶级品质，假一赔熊！")}},
             {"拒绝进入",
-             {Fumes(BearAngry), Npc("一口！你连一口都不肯喝！我今年冬眠都要梦见你，在梦里接着推销！"),
-              LeavesForGood()}},
+             {BearAngryThen(), Npc("一口！你连一口都不肯喝！我今年冬眠都要梦见你，在梦里接着推销！"), LeavesForGood()}},
         }),
     };
     return {
@@ -94,7 +91,7 @@ Talk Marbolt::BuildSecondKnock() {
     };
 }
 
-Talk Marbolt::BuildMissionSuccessKnock() {
+Talk Marbolt::BuildMissionSuccessReturnDialogue() {
     return {
         Looks(Face::Happy),
         Npc("熊回来啦！", "满载而归，毛色发亮，顺路还发展了两个经销商。", "让我进去吧？"),
@@ -134,12 +131,12 @@ Talk Marbolt::BuildCaughtKnock() {
 std::optional<RoomDialogueRoot> Marbolt::BuildRoomDialogue() {
     return RoomDialogueRoot{
         .PickIdleLine = AnyOf({"香蕉什么味儿，熊最清楚。弯弯的味儿。", "牛奶什么味儿，熊最清楚。香蕉味儿。"}),
-        .Options = {{"来瓶香蕉奶", AskForMilk()}, {"来支舞吧", AskForADance()}},
+        .Options = {{"来瓶香蕉奶", BuildMilkRoomBranch()}, {"来支舞吧", BuildDanceBranch()}},
         .LeaveLabel = "(先不打扰它备货)",
     };
 }
 
-Talk Marbolt::AskForMilk() {
+Talk Marbolt::BuildMilkRoomBranch() {
     const Talk handsOver{
         Do([this] { ClaimRoomPair(); }),
         Looks(Face::Happy),
@@ -155,7 +152,7 @@ Talk Marbolt::AskForMilk() {
     };
 }
 
-Talk Marbolt::AskForADance() {
+Talk Marbolt::BuildDanceBranch() {
     return {Npc("行。"), Do([this] { TryPlayDance(); }), Npc("（开始跳舞）")};
 }
 

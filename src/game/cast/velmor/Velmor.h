@@ -54,7 +54,7 @@ private:
     Talk BuildTradeResult(int assetId);
     Talk BuildEntryRequestKnock();
     Talk AboutHisTrade();
-    Talk AboutHisSources();
+    Talk BuildSourceBranch();
 
     float sourceInfoAffectionRequired = 40;
     Ref<VelmorShopPanel> shopPanel;

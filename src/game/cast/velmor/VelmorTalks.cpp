@@ -94,7 +94,7 @@ std::optional<RoomDialogueRoot> Velmor::BuildRoomDialogue() {
             {
                 {"买点东西", Do([this] { OpenShop(); })},
                 {"你为什么到处跑？", AboutHisTrade()},
-                {"你的货源在哪?", AboutHisSources()},
+                {"你的货源在哪?", BuildSourceBranch()},
             },
         .LeaveLabel = "(不打扰他做生意)",
     };
@@ -112,7 +112,7 @@ Talk Velmor::AboutHisTrade() {
     };
 }
 
-Talk Velmor::AboutHisSources() {
+Talk Velmor::BuildSourceBranch() {
     if (Affection() < sourceInfoAffectionRequired) {
         return {Looks(Face::Upset), Npc("糖柯:货源哪能随便说？我妈问我都只答“有关渠道”。等咱俩再熟点儿吧。")};
     }

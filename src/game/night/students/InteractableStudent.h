@@ -63,6 +63,8 @@ public:
     bool FieldMissionFailed() const { return missionState == StudentMissionState::MissionFailed; }
     bool FieldMissionSucceeded() const { return missionState == StudentMissionState::MissionSuccess; }
     bool WasCaughtByInstructor() const { return missionState == StudentMissionState::CaughtByInstructor; }
+    // Any of the last three.
+    bool IsReturning() const;
     virtual void MarkFieldMissionFailed() { SetMissionState(StudentMissionState::MissionFailed); }
     virtual void MarkFieldMissionSucceeded() { SetMissionState(StudentMissionState::MissionSuccess); }
     virtual void MarkCaughtByInstructor() { SetMissionState(StudentMissionState::CaughtByInstructor); }
@@ -134,7 +136,6 @@ protected:
     void RecordAppliedItem(int assetId) { itemHistory.Record(assetId); }
 
 private:
-    bool IsReturning() const;
     // Gives the number of effects that were told.
     int AnnounceEntryToEffects();
     void LogEntry(int effectCount) const;

@@ -1,4 +1,4 @@
-#include "game/cast/HallucinationController.h"
+#include "game/cast/pemberk/HallucinationController.h"
 
 #include <algorithm>
 
@@ -94,6 +94,10 @@ Routine HallucinationController::FadeDistortion(float duration) {
 
 void HallucinationController::SetDistortionStrength(float strength) {
     distortion = strength;
+    ApplyDistortionToMaterial(strength);
+}
+
+void HallucinationController::ApplyDistortionToMaterial(float strength) const {
     if (runtimePsychedelicMaterial) runtimePsychedelicMaterial->SetFloat(StrengthProperty, strength);
     // The shader runs on the clock, so while it is in the frame no frame can be skipped.
     if (psychedelicGraphic) psychedelicGraphic->SetEnabled(strength > 0);
@@ -101,6 +105,10 @@ void HallucinationController::SetDistortionStrength(float strength) {
 
 void HallucinationController::SetSpeed(float value) {
     speed = value;
+    ApplySpeedToSystem();
+}
+
+void HallucinationController::ApplySpeedToSystem() const {
     Time::SetScale(speed);
 }
 

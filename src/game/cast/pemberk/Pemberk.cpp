@@ -1,8 +1,8 @@
-#include "game/cast/Pemberk.h"
+#include "game/cast/pemberk/Pemberk.h"
 
 #include <algorithm>
 
-#include "game/cast/HallucinationController.h"
+#include "game/cast/pemberk/HallucinationController.h"
 #include "game/items/InventoryManager.h"
 
 namespace afterhours {

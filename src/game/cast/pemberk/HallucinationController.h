@@ -24,6 +24,8 @@ public:
 
     void ApplyPsychedelic();
     void ApplySpeedUp();
+    void ApplySpeedToSystem() const;
+    void ApplyDistortionToMaterial(float strength) const;
     float Distortion() const { return distortion; }
 
 private:
