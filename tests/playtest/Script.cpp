@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/devtools/console/EmbeddedGameConsole.h"
 #include "game/devtools/console/GameConsoleAPI.h"
+#include "game/night/door/TurnEventManager.h"
 #include "game/run/GameFlowManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/ProjectFolder.h"
@@ -125,6 +126,15 @@ void JumpToStep(Playtest& /*player*/, Line& line) {
     flow.ResumeFromStep(static_cast<int>(step - flow.Steps().begin()), flow.ActiveMode());
 }
 
+void ClearDoor(Playtest& /*player*/, Line& /*line*/) {
+    TurnEventManager* door = TurnEventManager::Instance;
+    if (!door) throw PlaytestFailure("there is no night");
+    TurnEventSaveData state;
+    state.isDoorReady = state.fieldMissionOfferedThisTurn = true;
+    state.pendingDeliveryOrders = door->CaptureTurnEventState().pendingDeliveryOrders;
+    door->RestoreFromSave(state);
+}
+
 void RunConsoleCommand(Playtest& player, Line& line) {
     player.Await("the console", [] { return EmbeddedGameConsole::Instance != nullptr; });
     const CommandResult result = GameConsoleAPI::Execute(line.Word());
@@ -156,6 +166,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"allow", [](Playtest& player, Line& line) { player.Allow(line.Word()); }},
     {"console", RunConsoleCommand},
     {"step", JumpToStep},
+    {"clear-door", ClearDoor},
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
     {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},

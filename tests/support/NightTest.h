@@ -19,15 +19,11 @@ protected:
     static NightGameManager& Night() { return *NightGameManager::Instance; }
     static TurnEventManager& Door() { return *TurnEventManager::Instance; }
     static InventoryManager& Bag() { return *InventoryManager::Instance; }
-    static InteractableStudent& Student(std::string_view name) { return *Ref(Night().FindRegisteredStudentByName(name)); }
-
-    // Sends away whoever was drawn to knock, and with them this turn's offer of a field mission.
-    static void ClearDoor() {
-        TurnEventSaveData state;
-        state.isDoorReady = state.fieldMissionOfferedThisTurn = true;
-        state.pendingDeliveryOrders = Door().CaptureTurnEventState().pendingDeliveryOrders;
-        Door().RestoreFromSave(state);
+    static InteractableStudent& Student(std::string_view name) {
+        return *Ref(Night().FindRegisteredStudentByName(name));
     }
+
+    void ClearDoor() { Play("clear-door"); }
 
     void AwaitDoor() {
         player.Await("the door", [] { return Door().IsDoorReady(); });

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/cast/scenes/transition/WoblaTransitionController.h"
+#include "game/night/door/TurnEventManager.h"
 #include "game/run/GameFlowManager.h"
 #include "game/story/CharacterPortrait.h"
 #include "game/story/StoryTest.h"
@@ -140,6 +141,19 @@ protected:
     }
 };
 
+TEST_F(StorySceneTest, TheFalseAlarmShakesThePictureAndPutsItBack) {
+    Begin("trip-discussion");
+    const Transform& picture = NewStoryManager::Instance->CurrentGraphInstance()->GetTransform();
+    const Vec2 rest = picture.anchoredPosition;
+    player.Await("the shake", [&] {
+        if (picture.anchoredPosition != rest) return true;
+        player.TryTap(Target::Tagged("Continue"));
+        return false;
+    });
+    Play("see \"噢噢噢\"");
+    EXPECT_EQ(picture.anchoredPosition, rest);
+}
+
 TEST_F(StorySceneTest, TheRunRemembersTheRoommate) {
     Begin("roommate-choice");
     SkipToChoice("和楚侯一起住");
@@ -214,6 +228,16 @@ TEST_F(StorySceneTest, StackingBringsLissopInUnlessHeIsAwayOrGoneAndASkipGivesTh
         Play("hover @Bag\nhover @NextView");
         EXPECT_EQ(lissop.IsActive(), !away && !gone);
     }
+}
+
+TEST_F(StorySceneTest, LissopStopsKnockingOnceTheStackingSceneHasSeatedHim) {
+    TurnEventManager& door = *TurnEventManager::Instance;
+    Play("clear-door");
+    for (const char* name : {"咕噜", "墨枝", "咕噜"}) door.DebugInjectCharacterToCurrentTurn(&Student(name));
+    Begin("stacking");
+    SkipToEnd();
+    EXPECT_EQ(door.PendingCharacter(), &Student("墨枝"));
+    EXPECT_THAT(door.CaptureTurnEventState().knockQueueGuids, testing::IsEmpty());
 }
 
 TEST_F(StorySceneTest, ATransitionThatIsCutShortLeavesTheRoomAsItWas) {

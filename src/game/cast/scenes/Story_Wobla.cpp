@@ -5,6 +5,7 @@
 #include "game/cast/scenes/Staging.h"
 #include "game/cast/scenes/transition/WoblaTransitionController.h"
 #include "game/night/NightGameManager.h"
+#include "game/night/door/TurnEventManager.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/students/InteractableStudent.h"
 
@@ -64,6 +65,7 @@ void Story_Wobla::ActivateStudent(const std::string& studentName) {
     SetActive(student, true);
     if (student->IsActive()) return;
     student->Activate();
+    if (TurnEventManager::Instance) TurnEventManager::Instance->WithdrawKnock(*student);
     Note("已强制激活学生：" + studentName);
 }
 

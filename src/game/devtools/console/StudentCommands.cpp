@@ -51,6 +51,7 @@ CommandResult EnterRoom(InteractableStudent& student, const std::string& name) {
     if (student.IsActive()) return CommandResult::Fail(name + " 已经在房间内。");
     if (student.IsOnFieldMission()) return CommandResult::Fail(name + " 正在打野，不能直接进房。");
     student.EnterRoom();
+    if (TurnEventManager::Instance) TurnEventManager::Instance->WithdrawKnock(student);
     if (student.IsActive()) return CommandResult::Ok(name + " 已进入房间。");
     return CommandResult::Fail(name + " 进房调用完成，但没有变为激活状态。请检查注册表和 ItemGuid。");
 }

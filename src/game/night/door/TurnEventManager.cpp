@@ -60,6 +60,11 @@ void TurnEventManager::PresentNextKnock() {
     StartWait(waitBetweenEvents);
 }
 
+void TurnEventManager::WithdrawKnock(const InteractableItemCharacter& character) {
+    std::erase_if(knockQueue, [&](const InteractableItemCharacter* each) { return each == &character; });
+    if (PendingCharacter() == &character) PresentNextKnock();
+}
+
 void TurnEventManager::DebugInjectCharacterToCurrentTurn(InteractableItemCharacter* character) {
     if (!character) return;
     knockQueue.emplace_front(character);

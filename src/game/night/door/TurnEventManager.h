@@ -38,6 +38,8 @@ public:
         }
         return false;
     }
+    // For one who has come in some other way than by the door.
+    void WithdrawKnock(const InteractableItemCharacter& character);
     void DebugInjectCharacterToCurrentTurn(InteractableItemCharacter* character);
 
     // An order comes on the next turn at the earliest.
