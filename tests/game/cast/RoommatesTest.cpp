@@ -27,9 +27,9 @@ TEST_F(RoommatesTest, TopicsOpenWithAffection) {
     EXPECT_EQ(Topics(Cast<Hulmet>(), 15), 3);
 }
 
-TEST_F(RoommatesTest, QuenbyFollowsCatEarsAndLikesOldFriends) {
+TEST_F(RoommatesTest, QuenbyFollowsTheBellAndLikesOldFriends) {
     const float plain = Cast<Quenby>().GetDrawProbability(0);
-    Bag().Give(Assets::FindTemplate("items/猫耳")->Get<ItemBase>());
+    Bag().Give(Assets::FindTemplate("items/铃铛项圈")->Get<ItemBase>());
     EXPECT_FLOAT_EQ(Cast<Quenby>().GetDrawProbability(0), plain * 1.5f);
 
     InteractableStudent& quenby = Plain("墨枝");
