@@ -124,7 +124,7 @@ Talk Hulmet::AskForACall() {
         Choice({
             {"随便叫几个兄弟就行", Npc("小意思，看我操作。", "“502，有吃的，速来。”发送。等着吧，一会儿准有人敲门。")},
             {"帮我叫几个大明星",
-             {Looks(Face::Surprised), Npc("不不不，你等会儿。", "我这是手机，不是神灯，只能叫来咱班同学。",
+             {Looks(Face::Surprised), Npc("不不不，你等会儿。", "我这是手机，又不是神灯，只能叫来咱班同学。",
                                           "还是给你喊几个兄弟吧，他们也挺能演的。")}},
         }),
         Do([this] { GuaranteeNextTurnKnock(); }),

@@ -125,7 +125,7 @@ Talk Lissop::BuildCaughtKnock() {
     return {
         NpcKnock("咚、咚、咚……"),
         Npc("被教官带走，纯属时运不济。我本来藏得好好的，都怪那片薯片太脆。"),
-        SimpleChoice(Npc("善哉。愿你的冰棍，根根都是“再来一根”。"), Npc(Curse)),
+        SimpleChoice(Npc("神都看在眼里。愿你的冰棍，根根都是“再来一根”。"), Npc(Curse)),
     };
 }
 

@@ -75,7 +75,7 @@ Talk Morrick::BuildFirstKnock() {
             {"房间被塞满了",
              {
                  Looks(Face::Surprised),
-                 Npc("领桨：嚯！一、二、三……这么多人！", "领桨：熄灯以后不许串门，教官的话你是一个字也没听进去啊。",
+                 Npc("领桨：嚯！一、二、三……这么多人！", "领桨：八点以后不许串寝，教官的话你是一个字也没听进去啊。",
                      "领桨：他查起房来有多狠，你知道吗？连枕套都要翻过来抖三抖。"),
                  Looks(Face::Happy),
                  Npc("领桨：不过嘛——我是谁？领桨！全班的头一把交椅！", "领桨：教官几点巡楼、几点泡茶，我都门儿清。",
@@ -122,7 +122,7 @@ Talk Morrick::BuildCaughtKnock() {
 std::optional<RoomDialogueRoot> Morrick::BuildRoomDialogue() {
     return RoomDialogueRoot{
         .PickIdleLine = AnyOf({
-            "领桨:没有一官半职的同学，找我请先预约。",
+            "领桨:班规第七十条：没有一官半职的同学，找我请先预约。",
             "领桨:别看我戴眼镜，我一拳就能把你放倒。……猜拳的拳。",
             "领桨:讲了一晚上话，嗓子都冒烟了。领导得多喝水，你懂吧？",
         }),

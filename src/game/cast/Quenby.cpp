@@ -97,7 +97,7 @@ std::optional<RoomDialogueRoot> Quenby::BuildRoomDialogue() {
 Talk Quenby::AboutCartoons() {
     return {
         Looks(Face::Happy),
-        Npc("喜欢呀！你以为我头上这对是天线吗？", "我一个季度追十二部番，追得比作业紧多了。",
+        Npc("喜欢呀！你以为我头上这对是天线吗？", "我一个季度追十二部番，光《魔法猫饭团》就刷了五遍。",
             "每年新出的二次元游戏也都要尝一口，手机内存天天喊救命。"),
         Looks(Face::Smug),
         Npc("怎么说也算半个老资历了喵。另外半个在补作业。"),

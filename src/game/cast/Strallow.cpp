@@ -88,7 +88,7 @@ std::optional<RoomDialogueRoot> Strallow::BuildRoomDialogue() {
 }
 
 std::string Strallow::PickIdle() const {
-    if (IsSparse() && Random::Chance(EmptyRoomChance)) return "你这屋也太空了，我吹个牛都有回音。";
+    if (IsSparse() && Random::Chance(EmptyRoomChance)) return "你这屋也太空了，连个给我捧场的都凑不齐。";
     return Random::Pick(std::array{"你这儿真没什么可干的。……别看拖把，我不是那个意思。",
                                    "你的战绩我看了。怎么说呢，野怪见了你，都觉得今天放假。"});
 }

@@ -142,7 +142,7 @@ Talk Marbolt::BuildMilkRoomBranch() {
         Looks(Face::Happy),
         Npc("唉，你都这么诚恳了。一瓶奶，一根蕉，拿好，别让我二舅知道。"),
     };
-    const Talk hasNoMore{Looks(Face::Upset), Npc("今天给过你啦。你看，包都空了，冲里头喊一声还有回音。")};
+    const Talk hasNoMore{Looks(Face::Upset), Npc("今天给过你啦。你看，包都空了，倒过来只能抖出熊毛。")};
     return {
         Npc("你得先给我点吃的，我才有劲儿补货。吃的换奶，喝的换蕉，这叫供应链。"),
         Choice({

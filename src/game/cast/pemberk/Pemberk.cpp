@@ -83,14 +83,14 @@ Talk Pemberk::BuildCaughtKnock() {
 std::optional<RoomDialogueRoot> Pemberk::BuildRoomDialogue() {
     return RoomDialogueRoot{
         .PickIdleLine = AnyOf({
-            "静まれ、我が瞳よ……！\n（安静点，我的魔眼……快熄灯了！）",
+            "静まれ、我が瞳よ……！\n（安静点，我的魔眼……教官要听见了！）",
             "この世はすべて幻……宿題もな。\n（世间万物皆是幻影……作业也是。）",
             "ククク……今宵の月は、実に丸い。\n（呵呵呵……今夜的月亮，圆得像张葱油饼。）",
         }),
         .Options =
             {
-                {"你是《瞌睡忍者》蚊香丸!", AboutTheNinja()},
-                {"冷饭社，你又炒上了?",
+                {"你是《瞌睡忍者》里的蚊香丸!", AboutTheNinja()},
+                {"回锅社又炒冷饭啦?",
                  Npc("别这么说，人家多专一啊。一个系列出七部，七部都是第一部的重制版，这才叫最高级的幻术。")},
                 {"对我施展幻术吧!", AskForAnIllusion()},
             },

@@ -48,7 +48,7 @@ CodeNode* Story_FakeEnding::BuildStoryTree() {
     CodeNode& root = NewEffectNode("假结局起点", [] { staging::SetExtraUIVisible(false); });
     CodeNode& relief =
         TurnTo(root, "门口")
-            .Say("内心", "又是面具怪人，又是教官查房，这一夜总算是全须全尾地熬过来了。", img_InnerMonologue);
+            .Say("内心", "又是面具怪人，又是教官查房，这一夜大家总算是平平安安地熬过来了。", img_InnerMonologue);
     return TurnTo(LookAtRoommate(relief), "门口")
         .Say("内心", "第二天早上，大家困得东倒西歪。有人拿油条刷了半天牙。", img_InnerMonologue)
         .Action("卸载夜间场景", [] { return staging::UnloadNightGameScene("假结局演出"); })

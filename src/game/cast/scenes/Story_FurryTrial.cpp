@@ -33,13 +33,13 @@ CodeNode* Story_FurryTrial::BuildStoryTree() {
 }
 
 CodeNode& Story_FurryTrial::Accusation() {
-    return NewDialogue("铁霜", "站住！何方福瑞，竟敢在神的面前吃薯片！", portraitOskwin)
+    return NewDialogue("铁霜", "站住！何方福瑞，竟敢在本神面前吃薯片！", portraitOskwin)
         .Say("墨枝", "咔嚓。……谁？我吗？", portraitQuenby)
         .Say("铁霜", "这屋里还有第二个头上长耳朵的吗？", portraitOskwin)
         .Say("铁霜", "……长在头顶上的！猫的！")
         .Say("墨枝", "这是配饰啦，跟你身上那床被子一个性质喵。", portraitQuenby)
         .Say("铁霜", "这是法袍！而且你刚才喵了！大家都听见了！", portraitOskwin)
-        .Say("铁霜", "待神施展鉴定之术……嘛哩嘛哩……进位……再除以二……")
+        .Say("铁霜", "待本神施展鉴定之术……嘛哩嘛哩……进位……再除以二……")
         .Say("铁霜", "福瑞化进度百分之八十七！天亮之前，你就要开始掉毛了！")
         .Say("墨枝", "还有这种好事？那是不是就不用穿秋裤了喵？", portraitQuenby)
         .Say("铁霜", "执迷不悟。看来只能净化了。", portraitOskwin)
@@ -53,9 +53,9 @@ CodeNode& Story_FurryTrial::Hearing() {
     return NewDialogue("我", "住手！那灯坏了扣的是我的押金！", portraitMe)
         .Say("我", "有话好好说。我宣布，502临时法庭现在开庭，拖鞋就是法槌。")
         .Say("我", "啪。原告，陈述你的诉求。")
-        .Say("铁霜", "神只有一个要求：今天，这屋里不许有福瑞！", portraitOskwin)
+        .Say("铁霜", "本神只有一个要求：今天，这屋里不许有福瑞！", portraitOskwin)
         .Say("墨枝", "那过了十二点是不是就行了？", portraitQuenby)
-        .Say("铁霜", "闭嘴！不许钻神的空子！", portraitOskwin)
+        .Say("铁霜", "闭嘴！不许钻本神的空子！", portraitOskwin)
         .Say("我", "肃静。被告，你有什么要辩护的？", portraitMe)
         .Say("墨枝", "喵。", portraitQuenby)
         .Say("墨枝", "辩护完毕。谁走谁留，全听法官大人的——您怎么判？")
@@ -66,7 +66,7 @@ CodeNode& Story_FurryTrial::Hearing() {
 CodeNode& Story_FurryTrial::RuleForOskwin() {
     return NewDialogue("我", "被告当庭喵叫，证据确凿。原告胜诉，墨枝，回你自己屋吧。", portraitMe)
         .Say("墨枝", "再见了，法官大人。薯片我带走了，一片都不给你留喵。", portraitQuenby)
-        .Say("铁霜", "哈哈哈！正义必胜！凡人，神要封你做首席大护法！", portraitOskwin)
+        .Say("铁霜", "哈哈哈！正义必胜！凡人，本神要封你做首席大护法！", portraitOskwin)
         .Do("判决结算_赶走墨枝", [this] { Verdict_KickQuenby(); })
         .EvenWhenSkipped();
 }
@@ -74,7 +74,7 @@ CodeNode& Story_FurryTrial::RuleForOskwin() {
 CodeNode& Story_FurryTrial::RuleForQuenby() {
     return NewDialogue("我", "戴耳朵不犯法，捅灯才犯法。被告无罪，原告请回喵。", portraitMe)
         .Say("铁霜", "你……你刚才是不是也喵了？", portraitOskwin)
-        .Say("铁霜", "连法官都沦陷了！这屋没救了！神走了——谁踩着神的被子了？")
+        .Say("铁霜", "连法官都沦陷了！这屋没救了！本神走了——谁踩着本神的法袍了？")
         .Say("墨枝", "青天大老爷！本喵要给你送一面小鱼干做的锦旗！", portraitQuenby)
         .Do("判决结算_驱逐铁霜", [this] { Verdict_KickOskwin(); })
         .EvenWhenSkipped();
@@ -82,9 +82,9 @@ CodeNode& Story_FurryTrial::RuleForQuenby() {
 
 CodeNode& Story_FurryTrial::Compromise() {
     return NewDialogue("我", "异议！有罪的是猫耳。把我包里这副销毁，谁都不用走。", portraitMe)
-        .Say("铁霜", "唔，断其备用之耳，进度便会卡在八十七……神准了。", portraitOskwin)
+        .Say("铁霜", "唔，断其备用之耳，进度便会卡在八十七……本神准了。", portraitOskwin)
         .Say("墨枝", "那可是本喵师父传下来的同款……罢了，交给法官大人吧喵。", portraitQuenby)
-        .Say("我", "判处猫耳压箱底，永世不得翻身，立即执行。啪，退庭！", portraitMe)
+        .Say("我", "判处猫耳拆成两块眼镜布，立即执行。啪，退庭！", portraitMe)
         .Do("判决结算_销毁猫耳", [this] { Verdict_DestroyCatEar(); })
         .EvenWhenSkipped();
 }

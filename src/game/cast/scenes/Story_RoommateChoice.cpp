@@ -16,7 +16,7 @@ void Story_RoommateChoice::Describe(Fields& fields) {
 
 CodeNode* Story_RoommateChoice::BuildStoryTree() {
     return NewDialogue("我", "（背着一书包家当，走进教室）", img_EmptyClassroom)
-        .Say("内心", "今天研学。闹钟还没响我就醒了，上学十年头一回。")
+        .Say("内心", "今天研学。闹钟还没响我就醒了，上学十一年头一回。")
         .Say("内心", "酒店是两人一间。也不知道有没有人想跟我住……")
         .Say("内心", "得，人都下楼集合了。我不会要跟教官拼房吧。")
         .Say("？？？", "这位壮士，何不回头看看？")
@@ -42,13 +42,13 @@ CodeNode& Story_RoommateChoice::TheQuarrel() {
         .Say("楚侯", "追哪个星？那荒郊野岭的，还有人开演唱会？")
         .Say("我", "他说的是天上那种。架个相机，拍一宿夜景。")
         .Say("楚侯", "哦，夜观天象啊。那你带俩哑铃干什么？")
-        .Say("锚叔", "压三脚架。兄弟，跟我住一屋，半夜起来拍照多方便！")
+        .Say("锚叔", "压三脚架。兄弟，跟俺住一屋，半夜起来拍照多方便！")
         .Say("楚侯", "岂有此理！先来后到懂不懂？我腿都蹲麻了！", img_OmbrelArgue)
-        .Say("锚叔", "论先来？我俩小学就认识了！再说你那蹲姿根本不标准！", img_TarvaneArgue)
+        .Say("锚叔", "论先来？俺开学头一天就约过他了！再说你那蹲姿根本不标准！", img_TarvaneArgue)
         .Say("墨枝", "别吵啦别吵啦，本喵有个公平的办法：他跟我住喵。", img_QuenbyAppear)
         .Say("楚&锚", "不行！！")
         .Say("楚侯", "选我！《撤离前线》我带你飞，垃圾桶都让你先翻！")
-        .Say("锚叔", "选我！你想玩啥我陪你玩啥，输了的才做俯卧撑！")
+        .Say("锚叔", "选俺！你想玩啥俺陪你玩啥，输了的才做俯卧撑！")
         .Say("墨枝", "本喵什么都不会，就是想跟你一块儿玩。说吧，今晚和谁住喵？")
         .Then(TheChoice());
 }
@@ -60,7 +60,7 @@ CodeNode& Story_RoommateChoice::TheChoice() {
                            .Say("墨枝", "好耶！本喵不战而胜！", img_AcceptQuenby)
                            .Say("楚侯", "不——！")
                            .Say("锚叔", "不————！！")
-                           .Say("疯蝶", "不————————！！！（她是从隔壁班跑过来喊的）");
+                           .Say("疯蝶", "不————————！！！（声音来自窗外的草丛）");
     return NewChoices("今晚你想和谁一起住？",
                       {{"和楚侯一起住", ombrel}, {"和锚叔一起住", tarvane}, {"和墨枝一起住", quenby}});
 }

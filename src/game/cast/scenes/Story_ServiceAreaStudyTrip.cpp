@@ -23,7 +23,7 @@ CodeNode* Story_ServiceAreaStudyTrip::BuildStoryTree() {
         .Say("内心", "不好，早上那两瓶水也到站了。厕所！厕所！")
         .Say("内心", "看见牌子了！体测要有这速度，我早满分了。", img_Toilet)
         .Say("内心", "……好家伙，全班都在这儿。班长还举着小旗维持秩序。", img_ToiletInside)
-        .Say("内心", "呼——天是蓝的，云是白的，人间是值得的。", img_Sky)
+        .Say("内心", "呼——天是蓝的，云是白的，我整个人都是轻的。", img_Sky)
         .Say("内心", "还剩几分钟，去小卖部补点货。")
         .Say("内心", "冰镇电解质饮料，五块。瓶子上还挂着水珠，它在看我。", img_BuyDrink)
         .Then(AtTheFridge())
