@@ -54,7 +54,7 @@ Talk Drellan::VortleAngryThen() {
 
 Talk Drellan::BuildFirstKnock() {
     return {
-        Says("Knock knock! I'm wide open, buddy. Pass me the ball!", "No speech needed. The goggles do the talking."),
+        Says("Knock knock! Nobody's guarding me, buddy. Pass me the ball!", "No speech needed. The goggles do the talking."),
         Choice({
             LetIn("Welcome, legend! (Let him in)", Says("Smart play, coach. Captain Swish is in the house!")),
             TurnAway("Go back to your helicopter. (Reject)",
@@ -66,7 +66,7 @@ Talk Drellan::BuildFirstKnock() {
 Talk Drellan::BuildSecondKnock() {
     return {
         Says("Ever seen this dorm when even the kettle is asleep? I have.",
-             "Champions don't nap. I need a floor to grind on."),
+             "Champions don't nap. It's practice time, and your room is the gym."),
         Choice({
             LetIn("I respect the grind. Come in. (Let him in)",
                   Says("That's my teammate! Fadeaways, now. The laundry basket is the hoop.")),

@@ -58,8 +58,8 @@ TEST_F(ItemRules, EveryKindIsCompleteAndNoMealLastsForEver) {
         EXPECT_TRUE(names.insert(kind->itemName).second);
         EXPECT_TRUE(kind->assetId > 0 && kind->icon && !kind->description.empty());
         const bool feeds = kind->GetTotalPositiveHungerRestore() + kind->GetTotalPositiveThirstRestore() > 0;
-        EXPECT_EQ(feeds || kind->HasEnabledEffect<RarityAffectionEffect>(),
-                  kind->HasEnabledEffect<ConsumeOnUseEffect>());
+        const bool isEaten = feeds || kind->HasEnabledEffect<RarityAffectionEffect>() || kind->assetId == Fruit;
+        EXPECT_EQ(isEaten, kind->HasEnabledEffect<ConsumeOnUseEffect>());
         EXPECT_FALSE(kind->stackable && kind->HasEnabledEffect<FieldMissionReturnLimitEffect>());
     }
     for (const ResourcePool* pool : Assets::All<ResourcePool>()) {

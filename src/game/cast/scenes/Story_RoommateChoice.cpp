@@ -55,7 +55,7 @@ CodeNode& Story_RoommateChoice::TheQuarrel() {
 
 CodeNode& Story_RoommateChoice::TheChoice() {
     CodeNode& ombrel = Pick("楚侯").Say("楚侯", "桃花潭水深千尺，不及兄弟选我值！靠窗的床归你！", img_AcceptOmbrel);
-    CodeNode& tarvane = Pick("锚叔").Say("锚叔", "有眼光！等着吧兄弟，今晚保证让你终生难忘！", img_AcceptTarvane);
+    CodeNode& tarvane = Pick("锚叔").Say("锚叔", "有眼光！等着吧兄弟，今晚俺给你拍一整条银河！", img_AcceptTarvane);
     CodeNode& quenby = Pick("墨枝")
                            .Say("墨枝", "好耶！本喵不战而胜！", img_AcceptQuenby)
                            .Say("楚侯", "不——！")
