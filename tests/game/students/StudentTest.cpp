@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/night/effects/BoredEffect.h"
@@ -8,6 +9,7 @@
 #include "game/night/students/DraggableStudent.h"
 #include "game/night/students/HeartSpawner.h"
 #include "game/night/students/RationalSlaveDialogueService.h"
+#include "game/night/students/StudentNameTag.h"
 #include "game/settings/GameModeSettings.h"
 #include "game/students/StudentFixture.h"
 #include "game/threats/hiding/HideSystemManager.h"
@@ -169,6 +171,27 @@ TEST_F(StudentTest, LockingAPortraitInMidDragPutsItBack) {
     Point(InputEvent::Kind::PointerUp, *Target::Named("Wardrobe").Center());
     EXPECT_EQ(portrait.currentSpot, hall);
     EXPECT_EQ(portrait.GetTransform().Position(), home);
+}
+
+TEST_F(StudentTest, ANameTagComesBackWhileClosingAndGoesWhenItsPortraitIsCaught) {
+    DraggableStudent& portrait = StartRaidWithOnePortrait();
+    player.Wait(1);
+    portrait.OnPointerEnter({});
+    const Ref<StudentNameTag> tag = portrait.Owner().GetInChildren<StudentNameTag>();
+    player.Wait(0.3f);
+    portrait.OnPointerExit({});
+    player.Step();
+    portrait.OnPointerEnter({});
+    player.Wait(0.3f);
+    ASSERT_TRUE(tag);
+    EXPECT_NEAR(tag->GetTransform().scale.x, 1, 1e-4);
+
+    const Vec2 target{300, 900};
+    portrait.StartRoutine(portrait.PlayCaughtFlyOut(portrait.RootCanvas(), target, 0.5f, 200, 360, {}));
+    player.Wait(0.6f);
+    EXPECT_FALSE(tag);
+    EXPECT_FALSE(portrait.currentSpot);
+    EXPECT_NEAR(Distance(portrait.GetTransform().Position(), target), 0, 0.01f);
 }
 
 TEST_F(StudentTest, TremblingLeavesThePictureWhereItWas) {
