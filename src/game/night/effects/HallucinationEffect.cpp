@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/cast/Pemberk.h"
+#include "game/cast/pemberk/Pemberk.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/progress/GameStatsTracker.h"
