@@ -1,5 +1,6 @@
 #include "game/missions/FieldMissionCharacter.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/items/InventoryManager.h"
@@ -59,7 +60,7 @@ FieldMissionLoadout ExtractAndCloneLoadout(const FieldMissionLoadout& chosen) {
 
 void FieldMissionCharacter::Describe(Fields& fields) {
     InteractableItemCharacter::Describe(fields);
-    fields("slotUIPrefab", slotUIPrefab)("slotContainer", slotContainer);
+    fields("slotUIPrefab", slotUIPrefab)("slotContainer", slotContainer)("selectSound", selectSound);
 }
 
 void FieldMissionCharacter::TriggerFieldMissionEvent(Callback continueWait, Callback complete) {
@@ -85,6 +86,7 @@ SceneObject* FieldMissionCharacter::ShowCharacterDisplay() {
     for (InteractableStudent* student : availableStudents) {
         if (!student || !student->avatarPrefab) continue;
         StudentAvatar* avatar = Instantiate(student->avatarPrefab, row);
+        avatar->Owner().SetName(student->itemName + "的头像");
         avatar->Setup(student);
         avatar->SetInteractable(true);
         spawnedAvatars.emplace_back(avatar);

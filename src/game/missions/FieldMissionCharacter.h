@@ -28,6 +28,7 @@ public:
 
     FieldMissionSlotUI* SlotUIPrefab() const { return slotUIPrefab; }
     SceneObject* SlotContainer() const { return slotContainer; }
+    AudioClip* SelectSound() const { return selectSound; }
     const std::vector<Ref<StudentAvatar>>& GetSpawnedAvatars() const { return spawnedAvatars; }
 
 protected:
@@ -39,6 +40,7 @@ private:
 
     TemplateOf<FieldMissionSlotUI> slotUIPrefab;
     Ref<SceneObject> slotContainer;
+    Ref<AudioClip> selectSound;
 
     Callback onComplete;
     Callback onContinueWait;

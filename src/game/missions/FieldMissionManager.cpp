@@ -97,6 +97,14 @@ void FieldMissionManager::BeginCurrentTurnResultRecord() {
     losses.Begin();
 }
 
+void FieldMissionManager::RecordMissionHarvest(const InteractableStudent& student, const ItemNames& names) {
+    harvest.Record(student.itemName, names);
+}
+
+void FieldMissionManager::RecordMissionLostItems(const InteractableStudent& student, const ItemNames& names) {
+    losses.Record(student.itemName, names);
+}
+
 std::vector<FieldMissionSaveData> FieldMissionManager::GetActiveMissionsForSave() const {
     std::vector<FieldMissionSaveData> saved;
     for (const FieldMission& mission : activeMissions) {

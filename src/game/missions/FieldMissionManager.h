@@ -39,6 +39,8 @@ public:
     std::string GetCurrentTurnHarvestHint() const { return harvest.Hint(); }
     std::string GetCurrentTurnLostItemsHint() const { return losses.Hint(); }
     ItemNames GetCurrentTurnLostItemNames() const { return losses.Names(); }
+    void RecordMissionHarvest(const InteractableStudent& student, const ItemNames& names);
+    void RecordMissionLostItems(const InteractableStudent& student, const ItemNames& names);
 
     std::vector<FieldMissionSaveData> GetActiveMissionsForSave() const;
     void RestoreFromSave(const std::vector<FieldMissionSaveData>& missions);

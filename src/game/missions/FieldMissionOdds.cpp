@@ -1,3 +1,5 @@
+// The chances and rolls of a field mission.
+
 #include "game/missions/FieldMissionManager.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The end of a field mission: its outcome, its loot, and what becomes of the things that were taken along.
+
 #include "game/missions/FieldMissionManager.h"
 
 #include <algorithm>
@@ -97,7 +99,7 @@ void FieldMissionManager::ResolveMission(const FieldMission& mission) {
 void FieldMissionManager::ResolveSuccess(const FieldMission& mission) {
     const std::string& name = mission.student->itemName;
     mission.student->MarkFieldMissionSucceeded();
-    if (InventoryManager::Instance) harvest.Record(name, DeliverLoot(mission));
+    if (InventoryManager::Instance) RecordMissionHarvest(*mission.student, DeliverLoot(mission));
     if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportFieldMissionSuccessReturn();
     const MapSiteConfig* site = mission.GetTargetSite();
     if (!site) return Log::Info("[FieldMission] ✅ {0} 打野成功！", name);
@@ -139,7 +141,7 @@ void FieldMissionManager::SettleCarriedItems(const FieldMission& mission, bool s
             Destroy(item);
         }
     }
-    losses.Record(mission.student->itemName, lost);
+    RecordMissionLostItems(*mission.student, lost);
     Log::Info("[FieldMission] 携带物品结算：保留 {0} 件，丢失 {1} 件（保留率 {2:P0}）", kept,
               std::ssize(carried) - kept, keepChance);
 }

@@ -9,6 +9,7 @@
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/night/students/StudentAvatar.h"
+#include "game/settings/AudioManager.h"
 
 namespace afterhours {
 
@@ -36,22 +37,26 @@ void FieldMissionSelectNode::OfferAvatars() {
     const auto& avatars = owner->GetSpawnedAvatars();
     if (avatars.empty()) return canvas->SetDialogueText("现在没有可以派遣的同学。");
     for (StudentAvatar* avatar : avatars) {
-        avatar->Setup(avatar->Student(), WhileAlive([this](StudentAvatar& clicked) { SelectAvatar(clicked); }));
+        avatar->Setup(avatar->Student(), WhileAlive([this](StudentAvatar& clicked) { OnAvatarClicked(clicked); }));
     }
     SelectAvatar(*avatars.front());
 }
 
 void FieldMissionSelectNode::OfferChoices() {
+    const auto dispatch = [this] {
+        answer = Answer::Done;
+        owner->Dispatch(*currentLoadout);
+    };
     std::vector<DoorChoice> choices;
-    if (currentLoadout) {
-        choices.push_back({"派遣这位同学打野", WhileAlive([this] {
-                               answer = Answer::Done;
-                               owner->Dispatch(*currentLoadout);
-                           })});
-    }
+    if (currentLoadout) choices.push_back({"派遣这位同学打野", WhileAlive(dispatch)});
     choices.push_back({"先不派人", WhileAlive([this] { answer = Answer::Done; })});
     choices.push_back({"再等等看", WhileAlive([this] { answer = Answer::KeepWaiting; })});
     canvas->ShowChoices(choices);
+}
+
+void FieldMissionSelectNode::OnAvatarClicked(const StudentAvatar& clicked) {
+    AudioManager::PlaySFX(owner->SelectSound());
+    SelectAvatar(clicked);
 }
 
 void FieldMissionSelectNode::SelectAvatar(const StudentAvatar& selected) {

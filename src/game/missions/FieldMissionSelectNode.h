@@ -25,6 +25,7 @@ private:
 
     void OfferAvatars();
     void OfferChoices();
+    void OnAvatarClicked(const StudentAvatar& clicked);
     void SelectAvatar(const StudentAvatar& selected);
     void RefreshSelectedStudentText();
     void RebuildSlotUI();

@@ -5,12 +5,20 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Picture.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "game/items/ItemBase.h"
 
 namespace afterhours {
+namespace {
+
+// -1 if the kind is not among them.
+int FindAvailableItemIndex(const std::vector<ItemBase*>& available, int assetId) {
+    const auto found = std::ranges::find(available, assetId, &ItemBase::assetId);
+    return found == available.end() ? -1 : static_cast<int>(found - available.begin());
+}
+
+}  // namespace
 
 void FieldMissionSlotUI::Describe(Fields& fields) {
     fields("iconImage", iconImage)("itemNameText", itemNameText);
@@ -18,7 +26,7 @@ void FieldMissionSlotUI::Describe(Fields& fields) {
 }
 
 void FieldMissionSlotUI::OnCreated() {
-    if (slotButton) slotButton->onClick.Subscribe(this, &FieldMissionSlotUI::OnSlotClicked);
+    WhenClicked(slotButton, this, &FieldMissionSlotUI::OnSlotClicked);
 }
 
 void FieldMissionSlotUI::Setup(int index, std::shared_ptr<FieldMissionLoadout> edited,
@@ -55,19 +63,17 @@ std::vector<ItemBase*> FieldMissionSlotUI::AvailableItems() const {
     std::vector<ItemBase*> available;
     for (ItemBase* stack : sourceItems) {
         if (!stack || !loadout->CanEquipItem(stack, slotIndex)) continue;
-        if (std::ranges::count(available, stack->assetId, &ItemBase::assetId) == 0) available.push_back(stack);
+        if (FindAvailableItemIndex(available, stack->assetId) < 0) available.push_back(stack);
     }
     return available;
 }
 
 ItemBase* FieldMissionSlotUI::NextItem() const {
     const std::vector<ItemBase*> available = AvailableItems();
-    auto next = available.begin();
-    if (const ItemBase* current = CurrentItem()) {
-        next =
-            std::ranges::next(std::ranges::find(available, current->assetId, &ItemBase::assetId), 1, available.end());
-    }
-    return next == available.end() ? nullptr : *next;
+    const ItemBase* current = CurrentItem();
+    if (!current) return available.empty() ? nullptr : available.front();
+    const int index = FindAvailableItemIndex(available, current->assetId);
+    return index >= 0 && index + 1 < std::ssize(available) ? available[index + 1] : nullptr;
 }
 
 void FieldMissionSlotUI::RefreshDisplay() {
@@ -76,7 +82,7 @@ void FieldMissionSlotUI::RefreshDisplay() {
         iconImage->picture = item ? item->icon : nullptr;
         iconImage->SetEnabled(item != nullptr);
     }
-    if (itemNameText) itemNameText->text = item ? item->itemName : "空";
+    SetText(itemNameText, item ? item->itemName : "空");
     SetActive(emptySlotOverlay, !item);
 }
 

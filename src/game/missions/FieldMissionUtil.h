@@ -9,6 +9,7 @@ class InteractableStudent;
 namespace FieldMissionUtil {
 
 bool CanAssignToFieldMission(const InteractableStudent* student);
+inline constexpr auto CanAssign = CanAssignToFieldMission;
 
 }  // namespace FieldMissionUtil
 

@@ -1,18 +1,17 @@
 #include "game/missions/MapRoomDisplayBinding.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Opacity.h"
 #include "game/missions/MapRoomDisplayClickReceiver.h"
 #include "game/missions/MapRoomItem.h"
 
 namespace afterhours {
 
 void MapRoomDisplayBinding::SiteAreaBinding::Describe(Fields& fields) {
-    fields("siteId", siteId)("hitArea", hitArea);
+    fields("siteId", siteId)("hitArea", hitArea)("highlight", highlight);
 }
 
 void MapRoomDisplayBinding::Describe(Fields& fields) {
@@ -21,8 +20,12 @@ void MapRoomDisplayBinding::Describe(Fields& fields) {
 }
 
 void MapRoomDisplayBinding::OnCreated() {
-    if (mapClickArea) mapClickArea->Owner().GetOrAdd<MapRoomDisplayClickReceiver>().Bind(this);
+    EnsureClickReceiver();
     SetMarkerState(false, {});
+}
+
+void MapRoomDisplayBinding::EnsureClickReceiver() {
+    if (mapClickArea) mapClickArea->Owner().GetOrAdd<MapRoomDisplayClickReceiver>().Bind(this);
 }
 
 void MapRoomDisplayBinding::BindOwner(MapRoomItem* map) {
@@ -37,9 +40,11 @@ void MapRoomDisplayBinding::SetMarkerState(bool hasMarker, Vec2 localPosition) {
     if (!markerRect) return;
     if (mapClickArea && markerRect->Parent() != mapClickArea) markerRect->Owner().SetParent(mapClickArea);
     markerRect->anchoredPosition = localPosition;
-    if (!markerCanvasGroup) markerCanvasGroup = &markerRect->Owner().GetOrAdd<CanvasGroup>();
-    markerCanvasGroup->SetShown(false);  // Seen or not, it never takes a click from the map.
-    markerCanvasGroup->alpha = hasMarker ? 1 : 0;
+    SetOpacity(markerCanvasGroup ? ObjectOf(markerCanvasGroup) : ObjectOf(markerRect), hasMarker ? 1 : 0);
+}
+
+void MapRoomDisplayBinding::HighlightSite(const std::string& siteId) {
+    for (const SiteAreaBinding& area : siteAreas) SetActive(area.highlight, area.siteId == siteId);
 }
 
 std::optional<Vec2> MapRoomDisplayBinding::TryScreenPointToMapLocal(Vec2 screenPosition) const {
@@ -48,8 +53,8 @@ std::optional<Vec2> MapRoomDisplayBinding::TryScreenPointToMapLocal(Vec2 screenP
 }
 
 std::string MapRoomDisplayBinding::ResolveSiteIdByScreenPoint(Vec2 screenPosition) const {
-    for (const auto& [siteId, hitArea] : siteAreas) {
-        if (hitArea && hitArea->Contains(screenPosition)) return IsBlank(siteId) ? "" : siteId;
+    for (const SiteAreaBinding& area : siteAreas) {
+        if (area.hitArea && area.hitArea->Contains(screenPosition)) return IsBlank(area.siteId) ? "" : area.siteId;
     }
     return "";
 }
@@ -57,7 +62,7 @@ std::string MapRoomDisplayBinding::ResolveSiteIdByScreenPoint(Vec2 screenPositio
 std::vector<std::string> MapRoomDisplayBinding::GetDefinedSiteIds() const {
     std::vector<std::string> ids;
     for (const SiteAreaBinding& area : siteAreas) {
-        if (!IsBlank(area.siteId) && std::ranges::count(ids, area.siteId) == 0) ids.push_back(area.siteId);
+        if (!IsBlank(area.siteId)) AddOnce(ids, area.siteId);
     }
     return ids;
 }

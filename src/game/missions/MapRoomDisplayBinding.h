@@ -20,6 +20,7 @@ public:
 
         std::string siteId;
         Ref<Transform> hitArea;
+        Ref<SceneObject> highlight;  // Shown while the site is the marked one.
     };
 
     void Describe(Fields& fields) override;
@@ -28,6 +29,7 @@ public:
     void BindOwner(MapRoomItem* map);
     void HandleMapClick(Vec2 screenPosition);
     void SetMarkerState(bool hasMarker, Vec2 localPosition);
+    void HighlightSite(const std::string& siteId);
 
     // Nothing for a point outside the map.
     std::optional<Vec2> TryScreenPointToMapLocal(Vec2 screenPosition) const;
@@ -36,6 +38,8 @@ public:
     std::vector<std::string> GetDefinedSiteIds() const;
 
 private:
+    void EnsureClickReceiver();
+
     Ref<Transform> mapClickArea;
     Ref<Transform> markerRect;
     Ref<CanvasGroup> markerCanvasGroup;  // Unset, the marker's own.

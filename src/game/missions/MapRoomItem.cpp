@@ -9,6 +9,7 @@
 #include "game/missions/MapRoomDisplayBinding.h"
 #include "game/missions/PhoneRoomItem.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
+#include "game/settings/AudioManager.h"
 
 namespace afterhours {
 
@@ -36,7 +37,7 @@ void MapRoomItem::Describe(Fields& fields) {
     InventoryLinkedRoomItem::Describe(fields);
     fields("mapIdleText", mapIdleText)("noSelectionSuffix", noSelectionSuffix);
     fields("selectedSuffixPrefix", selectedSuffixPrefix)("leaveLabel", leaveLabel);
-    fields("verboseLog", verboseLog)("sites", sites);
+    fields("verboseLog", verboseLog)("markSound", markSound)("sites", sites);
     fields.Action("SyncSitesFromDisplay", [this] { SyncSitesFromDisplay(); });
 }
 
@@ -87,12 +88,15 @@ void MapRoomItem::OnDisplayMapClicked(Vec2 screenPosition) {
     markerLocalPosition = *point;
     selectedSiteId = displayBinding->ResolveSiteIdByScreenPoint(screenPosition);
     ApplyMarker();
+    AudioManager::PlaySFX(markSound);
     const MapSiteConfig* site = GetSelectedSite();
     Log::Info(site ? "[Map] 已标记地点：" + site->DisplayName() : "[Map] 标记位置未命中任何地点");
 }
 
 void MapRoomItem::ApplyMarker() {
-    if (displayBinding) displayBinding->SetMarkerState(hasMarker, markerLocalPosition);
+    if (!displayBinding) return;
+    displayBinding->SetMarkerState(hasMarker, markerLocalPosition);
+    displayBinding->HighlightSite(selectedSiteId);
 }
 
 SceneObject* MapRoomItem::ShowCharacterDisplay() {

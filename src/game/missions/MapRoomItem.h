@@ -13,10 +13,8 @@ class MapRoomDisplayBinding;
 
 // The map of the hotel. The place that the player marks on it is where every later field mission goes. Its picture
 // lasts for one talk; the mark is kept here.
-class MapRoomItem : public InventoryLinkedRoomItem {
+class MapRoomItem : public InventoryLinkedRoomItem, public Singleton<MapRoomItem> {
 public:
-    static inline Ref<MapRoomItem> Instance;
-
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnDestroyed() override;
@@ -28,6 +26,7 @@ public:
 
     const MapSiteConfig* FindSiteById(const std::string& siteId) const;
     const MapSiteConfig* GetSelectedSite() const { return FindSiteById(selectedSiteId); }
+    const MapSiteConfig* SelectedSite() const { return GetSelectedSite(); }
     bool HasSelectedSite() const { return GetSelectedSite() != nullptr; }
     void ClearSelection();
     void OnDisplayMapClicked(Vec2 screenPosition);
@@ -54,6 +53,7 @@ private:
     std::string selectedSuffixPrefix = "当前标记地点：";
     std::string leaveLabel = "退出地图";
     bool verboseLog = true;
+    Ref<AudioClip> markSound;
 
     std::string selectedSiteId;
     Vec2 markerLocalPosition;

@@ -1,3 +1,5 @@
+// What the phone offers to deliver, and ordering it.
+
 #include "game/missions/PhoneRoomItem.h"
 
 #include <map>

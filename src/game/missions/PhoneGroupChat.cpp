@@ -1,3 +1,5 @@
+// The phone's group chat, and the tips in it that a field mission can follow.
+
 #include "game/missions/PhoneRoomItem.h"
 
 #include "engine/core/Log.h"

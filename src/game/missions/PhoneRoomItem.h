@@ -14,14 +14,12 @@ namespace afterhours {
 
 // The phone in the room. Each turn it offers a few things to order (PhoneDeliveries.cpp) and a few messages of the
 // group chat, whose tips a field mission can follow (PhoneGroupChat.cpp).
-class PhoneRoomItem : public InventoryLinkedRoomItem {
+class PhoneRoomItem : public InventoryLinkedRoomItem, public Singleton<PhoneRoomItem> {
 public:
     struct SiteReward {
         ItemBase* itemPrefab;
         int amount;
     };
-
-    static inline Ref<PhoneRoomItem> Instance;
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

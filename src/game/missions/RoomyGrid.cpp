@@ -1,9 +1,7 @@
 #include "game/missions/RoomyGrid.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
-#include "engine/ui/Ui.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace afterhours {
 
@@ -12,11 +10,8 @@ void RoomyGrid::Describe(Fields& fields) {
 }
 
 void RoomyGrid::OnLateUpdate() {
-    const auto cells = std::ranges::count_if(Owner().Children(), [](const SceneObject* child) {
-        const auto* element = child->Get<LayoutElement>();
-        return !element || !element->ignoreLayout;
-    });
-    Get<GridLayout>()->cellSize = cells <= roomyUpTo ? roomyCellSize : crowdedCellSize;
+    auto* grid = Get<GridLayout>();
+    if (grid) grid->cellSize = std::ssize(grid->Members()) <= roomyUpTo ? roomyCellSize : crowdedCellSize;
 }
 
 }  // namespace afterhours

@@ -1,4 +1,5 @@
 #include "MissionTest.h"
+#include "engine/scene/Transform.h"
 #include "game/items/CharacterStats.h"
 #include "game/missions/FieldMissionCharacter.h"
 #include "game/missions/FieldMissionManager.h"
@@ -200,6 +201,17 @@ TEST_F(FieldMissionTest, TheSelectorOpensAndEmptiesSlotsWithTheSuitcase) {
     Play("see \"打野能力: +2\"\nsee not \"额外收获\"\ntap \"派遣这位同学打野\"\nwait 1");
     EXPECT_EQ(Bag().CountByAssetId(Knife), 0);
     EXPECT_EQ(Bag().CountByAssetId(Wifi), 1);
+}
+
+TEST_F(FieldMissionTest, NineSlotsShrinkOntoTheShelf) {
+    constexpr int Suitcases = 4;
+    for (int unit = 0; unit < Suitcases; ++unit) Give(Suitcase);
+    OpenSelector();
+    for (int slot = 0; slot < Suitcases; ++slot) TapSlot(slot);
+    player.Wait(0.1f);
+    const std::vector<SceneObject*> slots = Offer().SlotContainer()->Children();
+    ASSERT_EQ(slots.size(), 9u);
+    EXPECT_TRUE(FindObject("Shelf")->GetTransform().Contains(slots.back()->GetTransform().WorldBounds().Max()));
 }
 
 TEST_F(PhoneTest, TipsPayOnceAReturnAndOnlyLastingOnesPayAgain) {

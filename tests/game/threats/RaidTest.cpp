@@ -2,6 +2,7 @@
 #include "game/night/effects/CapabilityEffect.h"
 #include "game/night/effects/HelicopterHidingEffect.h"
 #include "game/night/effects/InterceptEffect.h"
+#include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/students/DraggableStudent.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
@@ -169,6 +170,22 @@ TEST_F(RaidTest, APortraitHeldAtConfirmationIsCaughtAndItsCharacterReacts) {
     EXPECT_FALSE(Student("锚叔").IsActive());
     EXPECT_TRUE(Night().Sweeper()->IsActivated()) << "a caught 锚叔 turns sweeper";
     EXPECT_EQ(GameStatsTracker::Instance->Data().instructorCaughtStudentCount, 1);
+}
+
+TEST_F(RaidTest, TheWholeCastFitsInTheHallAndInTheLineUp) {
+    for (InteractableStudent* student : FindAll<InteractableStudent>(Inactive::Include)) {
+        if (!student->IsActive() && !student->Get<InterceptEffect>()) student->EnterRoom();
+    }
+    StartRaid();
+    ASSERT_GE(Spot("Hall").HiddenStudentCount(), 14);
+    for (const DraggableStudent* portrait : Spot("Hall").HiddenStudents()) {
+        EXPECT_TRUE(Spot("Hall").GetTransform().Contains(portrait->GetTransform().Position()));
+    }
+
+    Play("tap @ConfirmHide\nsee \"一窝端了\"");
+    for (const SceneObject* figure : NightGameDialogueCanvas::Instance->CharacterDisplayParent()->Children()) {
+        EXPECT_NEAR(figure->GetTransform().Position().x, ScreenSize.x / 2, 800) << figure->Name();
+    }
 }
 
 TEST_F(RaidTest, TheHelicopterFliesItsPassengersAwayOrCrashesWithThem) {

@@ -1,11 +1,11 @@
 // Test players that pass the early evening until a mission, a delivery or the genie has come about.
 
-#include "game/items/InventoryManager.h"
 #include "game/missions/FieldMissionManager.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/progress/NewSaveSystem.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
 #include "playtest/Playtest.h"
 
 namespace afterhours {
@@ -15,8 +15,9 @@ using Goal = std::function<bool()>;
 
 constexpr const char* Send = "派遣这位同学打野";
 constexpr const char* SendNobody = "先不派人";
+constexpr int FirstOfferTurn = 3;
 constexpr int LastSafeTurn = 11;  // The sweeper comes on the next.
-constexpr int MostNights = 30;
+constexpr int MostAttempts = 30;
 constexpr int MostTaps = 3000;
 
 Goal Shown(std::string text) {
@@ -51,42 +52,42 @@ bool PlayUntil(Playtest& player, const Goal& goal, const char* answerToOffer, in
     return false;
 }
 
-void PlayTonightUntil(Playtest& player, const Goal& goal, const char* answerToOffer = SendNobody) {
-    if (!PlayUntil(player, goal, answerToOffer)) throw PlaytestFailure("the evening has gone by");
+// For what depends on luck: tries again after each `startOver` until it has come about.
+void Persist(const Goal& attempt, const std::function<void()>& startOver) {
+    for (int left = MostAttempts; !attempt(); startOver()) {
+        if (--left == 0) throw PlaytestFailure("no attempt has brought it");
+    }
 }
 
-// For what depends on luck: starts one run after another until a night brings it.
 void RetryNights(Playtest& player, const Goal& playNight) {
-    for (int night = 0; night < MostNights; ++night) {
-        if (playNight()) return;
+    Persist(playNight, [&] {
         std::filesystem::remove_all(NewSaveSystem::SaveFolderPath());  // Scripts count on the slots of a first run.
         player.Restart();
         player.Run("tap @CloseNotice\ninclude common/start.play\nwait 3");
-    }
-    throw PlaytestFailure("no night has brought it");
+    });
 }
 
-// Also marks the safest floor.
-bool OrderTorch(Playtest& player) {
-    player.Run("tap @Phone\nread\ntap \"点外卖\"\nread");
-    if (!player.TryTap(Target::Text("手电筒 - ¥"))) return false;
-    player.Run("read\ntap \"返回主菜单\"\nread\ntap \"收起手机\"");
-    player.Run("tap @Map\nread\ntap 700,550\ntap \"退出地图\"");
-    return true;
+// After bad luck it goes back to the save of common/save-and-reload.play.
+void RetryFromSave(Playtest& player, const Goal& goal, const char* answerToOffer) {
+    Persist([&] { return PlayUntil(player, goal, answerToOffer); }, [&] { player.Run("include common/reload.play"); });
 }
 
+// With the sweeper still far off, so that there is time for the mission.
 const Bot offerWithTorch("offer-with-torch", [](Playtest& player) {
-    const auto ready = [] { return Shown(Send)() && InventoryManager::Instance->CountByItemName("手电筒") > 0; };
-    RetryNights(player, [&] { return OrderTorch(player) && PlayUntil(player, ready, SendNobody, 5); });
+    const auto ready = [] { return Shown(Send)() && !NightGameManager::Instance->Sweeper()->IsActivated(); };
+    RetryNights(player, [&] {
+        player.Run(R"(console "手电筒 增加数量 1")");
+        return PlayUntil(player, ready, SendNobody, FirstOfferTurn);
+    });
 });
 
 const Bot nextTurn("next-turn", [](Playtest& player) {
-    PlayTonightUntil(player,
-                     [next = Turn() + 1] { return Turn() == next && TurnEventManager::Instance->IsDoorReady(); });
+    const auto arrived = [next = Turn() + 1] { return Turn() == next && TurnEventManager::Instance->IsDoorReady(); };
+    if (!PlayUntil(player, arrived, SendNobody)) throw PlaytestFailure("the next turn has not come");
 });
 
 const Bot homecoming("homecoming", [](Playtest& player) {
-    PlayTonightUntil(
+    RetryFromSave(
         player, [] { return !FieldMissionManager::Instance->GetCurrentTurnHarvestHint().empty(); }, Send);
 });
 
@@ -98,7 +99,7 @@ const Bot failedMission("failed-mission", [](Playtest& player) {
     RetryNights(player, [&] { return PlayUntil(player, knocksAfterFailing, Send); });
 });
 
-const Bot courier("courier", [](Playtest& player) { PlayTonightUntil(player, Shown("外卖到了")); });
+const Bot courier("courier", [](Playtest& player) { RetryFromSave(player, Shown("外卖到了"), SendNobody); });
 
 const Bot genie("genie", [](Playtest& player) {
     RetryNights(player, [&] { return PlayUntil(player, Shown("我希望今晚见不到教官"), SendNobody); });

@@ -12,15 +12,15 @@ bool Call(void (EmbeddedGameConsole::*action)()) {
     return console != nullptr;
 }
 
-CommandResult WarnOfNoConsole() {
+void WarnOfNoConsole() {
     Log::Warning("[GameConsoleAPI] 找不到 EmbeddedGameConsole。");
-    return CommandResult::Fail("找不到 EmbeddedGameConsole。");
 }
 
 }  // namespace
 
 bool Show() {
-    return Call(&EmbeddedGameConsole::Show) || WarnOfNoConsole().success;
+    if (!EmbeddedGameConsole::Instance) WarnOfNoConsole();
+    return Call(&EmbeddedGameConsole::Show);
 }
 
 bool Hide() {
@@ -32,7 +32,9 @@ bool Toggle() {
 }
 
 CommandResult Execute(std::string_view command) {
-    return EmbeddedGameConsole::Instance ? EmbeddedGameConsole::Instance->ExecuteCommand(command) : WarnOfNoConsole();
+    if (EmbeddedGameConsole::Instance) return EmbeddedGameConsole::Instance->ExecuteCommand(command);
+    WarnOfNoConsole();
+    return CommandResult::Fail("找不到 EmbeddedGameConsole。");
 }
 
 }  // namespace afterhours::GameConsoleAPI

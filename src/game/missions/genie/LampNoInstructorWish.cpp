@@ -26,8 +26,8 @@ Talk LampNoInstructorWish::BuildWishBranch() {
 Talk LampNoInstructorWish::Grant() {
     const NightGameManager* night = NightGameManager::Instance;
     if (!night) return {};
-    night->Instructor()->DisappearForeverByGenie();
-    night->Sweeper()->EnableFixedEveryTwoTurnsMode();
+    if (night->Instructor()) night->Instructor()->DisappearForeverByGenie();
+    if (night->Sweeper()) night->Sweeper()->EnableFixedEveryTwoTurnsMode();
     Log::Info("[LampNoInstructorWish] 愿望生效：教官永久停止出现；灰锚改为正常激活后每2回合固定出现。");
     return {};
 }

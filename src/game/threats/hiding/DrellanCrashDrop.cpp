@@ -17,14 +17,14 @@ constexpr float ShortestFlight = 0.05f;
 void DrellanCrashDrop::Describe(Fields& fields) {
     fields("drellanCrashRewardItemReference", drellanCrashRewardItemReference);
     fields("drellanCrashRewardQuantity", drellanCrashRewardQuantity);
-    fields("drellanCrashDropVisualPrefab", drellanCrashDropVisualPrefab)("drellanCrashDropLayer",
-                                                                         drellanCrashDropLayer);
+    fields("drellanCrashDropVisualPrefab", drellanCrashDropVisualPrefab);
+    fields("drellanCrashDropLayer", drellanCrashDropLayer);
     fields("drellanCrashDropSpawnPoint", drellanCrashDropSpawnPoint)("drellanCrashDropTarget", drellanCrashDropTarget);
-    fields("drellanCrashDropDuration", drellanCrashDropDuration)("drellanCrashDropArcHeight",
-                                                                 drellanCrashDropArcHeight);
+    fields("drellanCrashDropDuration", drellanCrashDropDuration);
+    fields("drellanCrashDropArcHeight", drellanCrashDropArcHeight);
 }
 
-void DrellanCrashDrop::ThrowFrom(const Transform& wreck) {
+void DrellanCrashDrop::TryStartDrellanCrashDrop(const Transform& wreck) {
     if (thrown) return;
     if (!drellanCrashDropVisualPrefab || !drellanCrashDropTarget) {
         return Log::Warning("[HideSystem] 岚舟坠机抛出动画配置不完整。");
@@ -43,7 +43,7 @@ Routine DrellanCrashDrop::Fly(Vec2 start, Vec2 end) {
     co_await Animate(std::max(drellanCrashDropDuration, ShortestFlight), place, Clock::Real);
 }
 
-void DrellanCrashDrop::GiveReward() const {
+void DrellanCrashDrop::GiveDrellanCrashReward() const {
     if (!thrown) return;
     if (!drellanCrashRewardItemReference) return Log::Warning("[HideSystem] 未配置岚舟坠机奖励物品。");
     if (!InventoryManager::Instance)

@@ -14,10 +14,10 @@ public:
     void Describe(Fields& fields) override;
 
     // Once until the next Reset. `wreck` stands in for a spawn point that is not authored.
-    void ThrowFrom(const Transform& wreck);
+    void TryStartDrellanCrashDrop(const Transform& wreck);
     bool IsFlying() const { return static_cast<bool>(flight); }
     // Nothing unless it was thrown.
-    void GiveReward() const;
+    void GiveDrellanCrashReward() const;
     void Reset();
 
 private:

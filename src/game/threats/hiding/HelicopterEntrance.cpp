@@ -20,7 +20,7 @@ void HelicopterEntrance::Describe(Fields& fields) {
     fields("spriteAngleOffset", spriteAngleOffset)("isSideView", isSideView);
     fields("moveDuration", moveDuration)("flyBackDuration", flyBackDuration)("crashDuration", crashDuration);
     fields("crashEndScale", crashEndScale)("crashRotations", crashRotations);
-    fields("rotorSound", rotorSound)("soundVolume", soundVolume);
+    fields("rotorSound", rotorSound)("crashSound", crashSound)("soundVolume", soundVolume);
 }
 
 void HelicopterEntrance::OnUpdate() {
@@ -30,6 +30,11 @@ void HelicopterEntrance::OnUpdate() {
 void HelicopterEntrance::PlayEntranceForHideSequence() {
     PlayEntranceAnimationOnly();
     if (helicopterRoot) rotorSource = AudioManager::PlaySFX(rotorSound, soundVolume);
+}
+
+void HelicopterEntrance::PlayCrashAnimation() {
+    Start(Crash());
+    AudioManager::PlaySFX(crashSound, soundVolume);
 }
 
 void HelicopterEntrance::StopAllHelicopterMotion() {

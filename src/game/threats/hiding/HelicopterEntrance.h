@@ -21,7 +21,7 @@ public:
     void PlayEntranceForHideSequence();
     void PlayEntranceAnimationOnly() { Start(FlyIn()); }
     void PlayFlyBackAnimation() { Start(FlyBack()); }
-    void PlayCrashAnimation() { Start(Crash()); }
+    void PlayCrashAnimation();
     bool IsAnimating() const { return static_cast<bool>(animation); }
     void StopAllHelicopterMotion();
 
@@ -54,6 +54,7 @@ private:
     float crashEndScale = 0.1f;
     float crashRotations = 3;
     Ref<AudioClip> rotorSound;
+    Ref<AudioClip> crashSound;
     float soundVolume = 1;
 
     RoutineHandle animation;

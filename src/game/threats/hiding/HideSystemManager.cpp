@@ -5,9 +5,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/IfPresent.h"
 #include "game/cast/Morrick.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/NightGameManager.h"
@@ -39,7 +40,7 @@ void HideSystemManager::OnCreated() {
     if (helicopterSpot && !helicopterAnimator) {
         helicopterAnimator = helicopterSpot->Owner().GetInChildren<HelicopterEntrance>(Inactive::Include);
     }
-    if (confirmButton) confirmButton->onClick.Subscribe(this, &HideSystemManager::ConfirmHide);
+    WhenClicked(confirmButton, this, &HideSystemManager::ConfirmHide);
     ResetHelicopter();
     SyncMyBehindSpotState();
 }
@@ -59,7 +60,7 @@ void HideSystemManager::StartHideSequence(OnSearched onComplete) {
 
 void HideSystemManager::EnterPhase(Phase next) {
     phase = next;
-    if (confirmButton) confirmButton->interactable = phase == Phase::Placing;
+    SetInteractable(confirmButton, phase == Phase::Placing);
     SetActive(placingPrompt, phase == Phase::Placing);
 }
 
@@ -146,7 +147,7 @@ void HideSystemManager::SearchAtOnce(const SearchPlan& plan) {
 }
 
 void HideSystemManager::CatchStudent(InteractableStudent* student, bool playSound) {
-    if (!student || std::ranges::count(caughtStudents, student, &Ref<InteractableStudent>::Get) > 0) return;
+    if (!student || Includes(caughtStudents, student)) return;
     if (playSound) AudioManager::PlaySFX(catchSound);
     if (GameStatsTracker::Instance) GameStatsTracker::Instance->ReportInstructorCaughtStudents(1);
     student->MarkCaughtByInstructor();
@@ -159,7 +160,7 @@ void HideSystemManager::FinishSequence() {
         if (portrait && portrait->currentSpot) portrait->currentSpot->DetachStudentForSearch(portrait);
         Destroy(portrait);
     }
-    if (crashDrop) crashDrop->GiveReward();
+    if (crashDrop) crashDrop->GiveDrellanCrashReward();
     ResetHelicopter();
     EnterPhase(Phase::Idle);
     Notify(std::exchange(onSearched, {}), CaughtStudents(caughtStudents));

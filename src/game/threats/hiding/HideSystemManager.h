@@ -37,6 +37,7 @@ public:
     void CatchStudent(InteractableStudent* student, bool playSound = true);
     static bool IsSearchExemptRoommate(const InteractableStudent* student, const Morrick* morrick);
 
+    // Whether there is room or not. It leaves the spot that it was in.
     static void MoveDraggableToSpot(DraggableStudent* portrait, HidingSpot* spot);
     void RegisterDynamicSpot(HidingSpot* spot);
     void UnregisterDynamicSpot(HidingSpot* spot);

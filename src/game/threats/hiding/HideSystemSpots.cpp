@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/scene/Scene.h"
 #include "game/cast/Drellan.h"
 #include "game/night/students/DraggableStudent.h"
@@ -23,8 +24,7 @@ std::vector<HidingSpot*> HideSystemManager::ShownSpots() const {
     std::vector<HidingSpot*> shown;
     for (const auto* list : {&hidingSpots, &dynamicSpots}) {
         for (HidingSpot* spot : *list) {
-            if (spot && spot != hallSpot && spot->IsShown() && std::ranges::count(shown, spot) == 0)
-                shown.push_back(spot);
+            if (spot && spot != hallSpot && spot->IsShown()) AddOnce(shown, spot);
         }
     }
     return shown;
@@ -35,7 +35,7 @@ void HideSystemManager::MoveDraggableToSpot(DraggableStudent* portrait, HidingSp
 }
 
 void HideSystemManager::RegisterDynamicSpot(HidingSpot* spot) {
-    if (spot && std::ranges::count(dynamicSpots, spot, &Ref<HidingSpot>::Get) == 0) dynamicSpots.emplace_back(spot);
+    if (spot) AddOnce(dynamicSpots, spot);
 }
 
 void HideSystemManager::UnregisterDynamicSpot(HidingSpot* spot) {
@@ -141,7 +141,7 @@ void HideSystemManager::StartHelicopterFlyBackNow() {
 
 void HideSystemManager::StartHelicopterCrashNow() {
     if (!IsHelicopterShown()) return;
-    if (crashDrop && IsDrellanInsideHelicopter()) crashDrop->ThrowFrom(helicopterSpot->GetTransform());
+    if (crashDrop && IsDrellanInsideHelicopter()) crashDrop->TryStartDrellanCrashDrop(helicopterSpot->GetTransform());
     if (BoardHelicopter("坠机")) helicopterAnimator->PlayCrashAnimation();
 }
 

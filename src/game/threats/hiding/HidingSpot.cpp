@@ -5,10 +5,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ranges.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/night/students/DraggableStudent.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/settings/AudioManager.h"
 
 namespace afterhours {
 namespace {
@@ -22,7 +24,7 @@ std::string NameOf(const DraggableStudent& portrait) {
 void HidingSpot::Describe(Fields& fields) {
     fields("spotName", spotName)("capacity", capacity)("isImmuneToSearch", isImmuneToSearch)("isHallSpot", isHallSpot);
     fields("searchWalkTarget", searchWalkTarget)("searchFacingTarget", searchFacingTarget);
-    fields("label", label)("studentContainer", studentContainer);
+    fields("label", label)("studentContainer", studentContainer)("dropSound", dropSound)("fullSound", fullSound);
 }
 
 void HidingSpot::OnFirstFrame() {
@@ -39,7 +41,9 @@ void HidingSpot::OnDrop(const PointerEvent& event) {
     } else if (!CanAccept(*portrait)) {
         Log::Info("[HidingSpot] {0} 空间不足！{1} 需要 {2} 位，剩余 {3} 位", spotName, NameOf(*portrait),
                   GetCost(*portrait), RemainingSlots());
+        AudioManager::PlaySFX(fullSound);
     } else {
+        AudioManager::PlaySFX(dropSound);
         Place(*portrait);
         portrait->GetTransform().scale = portrait->DragStartLocalScale();
     }
@@ -92,7 +96,7 @@ void HidingSpot::Place(DraggableStudent& portrait) {
 }
 
 void HidingSpot::AddStudent(DraggableStudent* portrait) {
-    if (std::ranges::count(HiddenStudents(), portrait) == 0) hiddenStudents.emplace_back(portrait);
+    AddOnce(hiddenStudents, portrait);
     UpdateUI();
 }
 

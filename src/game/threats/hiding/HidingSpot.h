@@ -8,6 +8,7 @@
 
 namespace afterhours {
 
+class AudioClip;
 class DraggableStudent;
 class Label;
 
@@ -63,6 +64,8 @@ private:
     Ref<Transform> searchFacingTarget;
     Ref<Label> label;
     Ref<SceneObject> studentContainer;
+    Ref<AudioClip> dropSound;
+    Ref<AudioClip> fullSound;
 
     std::vector<Ref<DraggableStudent>> hiddenStudents;
 };

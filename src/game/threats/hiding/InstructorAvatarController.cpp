@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Opacity.h"
 #include "game/night/students/DraggableStudent.h"
 #include "game/settings/AudioManager.h"
 #include "game/threats/Pause.h"
@@ -20,14 +20,7 @@ constexpr float ShortestWalk = 0.01f;
 
 }  // namespace
 
-void InstructorAvatarController::Sound::Describe(Fields& fields) {
-    fields("clips", clips)("volume", volume)("useRandomPitch", useRandomPitch)("minPitch", minPitch)("maxPitch",
-                                                                                                     maxPitch);
-}
-
-void InstructorAvatarController::Sound::Play() const {
-    if (clips.empty()) return;
-    AudioClip* clip = Random::Pick(clips);
+void InstructorAvatarController::Voice::Play(AudioClip* clip) const {
     if (useRandomPitch) {
         AudioManager::PlaySFXRandomPitch(clip, volume, minPitch, maxPitch);
     } else {
@@ -46,14 +39,23 @@ void InstructorAvatarController::Describe(Fields& fields) {
     fields("betweenVictimsDelay", betweenVictimsDelay)("emptySpotPause", emptySpotPause);
     fields("windupBackDistance", windupBackDistance)("windupDuration", windupDuration)("windupCurve", windupCurve);
     fields("windupHoldDuration", windupHoldDuration)("recoverDuration", recoverDuration)("recoverCurve", recoverCurve);
-    fields("strikeForwardDistance", strikeForwardDistance)("strikeDuration", strikeDuration)("strikeCurve",
-                                                                                             strikeCurve);
+    fields("strikeForwardDistance", strikeForwardDistance);
+    fields("strikeDuration", strikeDuration)("strikeCurve", strikeCurve);
     fields("studentFlyDuration", studentFlyDuration)("studentFlyArcHeight", studentFlyArcHeight);
     fields("studentFlyVerticalOffset", studentFlyVerticalOffset)("studentFlySpinDegrees", studentFlySpinDegrees);
     fields("studentFlyCurve", studentFlyCurve)("offscreenMargin", offscreenMargin);
     fields("destroyCaughtStudentOnFinish", destroyCaughtStudentOnFinish);
+    DescribeSounds(fields);
+}
+
+void InstructorAvatarController::DescribeSounds(Fields& fields) {
     fields("walkLoopSource", walkLoopSource)("walkLoopClip", walkLoopClip)("walkVolume", walkVolume);
-    fields("strikeSound", strikeSound)("caughtSound", caughtSound);
+    fields("strikeClip", strikeClip)("strikeVolume", strikeVoice.volume);
+    fields("useRandomPitchForStrike", strikeVoice.useRandomPitch);
+    fields("strikeMinPitch", strikeVoice.minPitch)("strikeMaxPitch", strikeVoice.maxPitch);
+    fields("caughtClips", caughtClips)("caughtClipFallback", caughtClipFallback)("caughtVolume", caughtVoice.volume);
+    fields("useRandomPitchForCaught", caughtVoice.useRandomPitch);
+    fields("caughtMinPitch", caughtVoice.minPitch)("caughtMaxPitch", caughtVoice.maxPitch);
 }
 
 void InstructorAvatarController::OnCreated() {
@@ -110,16 +112,22 @@ Routine InstructorAvatarController::Strike(Ref<DraggableStudent> victim) {
     co_await MoveTo(origin - Vec2{direction * windupBackDistance, 0}, windupDuration, &windupCurve);
     co_await Pause(windupHoldDuration);
 
-    strikeSound.Play();
+    strikeVoice.Play(strikeClip);
     ShowPicture(strikePicture);
     co_await MoveTo(origin + Vec2{direction * strikeForwardDistance, 0}, strikeDuration, &strikeCurve);
 
-    caughtSound.Play();
+    caughtVoice.Play(PickCaughtClip());
     const Vec2 landing = LandingPoint(victim->GetTransform().Position(), direction);
     co_await victim->PlayCaughtFlyOut(RootCanvasOf(Owner()), landing, studentFlyDuration, studentFlyArcHeight,
                                       direction * studentFlySpinDegrees, studentFlyCurve);
     ShowPicture(walkPicture);
     co_await MoveTo(origin, recoverDuration, &recoverCurve);
+}
+
+AudioClip* InstructorAvatarController::PickCaughtClip() const {
+    std::vector<Ref<AudioClip>> present = caughtClips;
+    std::erase(present, nullptr);
+    return present.empty() ? caughtClipFallback : Random::Pick(present);
 }
 
 Vec2 InstructorAvatarController::LandingPoint(Vec2 victimPosition, float direction) const {
@@ -156,18 +164,12 @@ void InstructorAvatarController::ShowPicture(Picture* picture) {
 
 void InstructorAvatarController::ShowAvatarImmediate() {
     Owner().SetActive(true);
-    SetOpacity(1);
+    SetOpacity(avatarCanvasGroup, 1);
 }
 
 void InstructorAvatarController::HideAvatarImmediate() {
     if (walkLoopSource) walkLoopSource->Stop();
-    SetOpacity(0);
-}
-
-void InstructorAvatarController::SetOpacity(float alpha) {
-    if (!avatarCanvasGroup) return;
-    avatarCanvasGroup->SetShown(false);
-    avatarCanvasGroup->alpha = alpha;
+    SetOpacity(avatarCanvasGroup, 0);
 }
 
 void InstructorAvatarController::ResetToRecordedPoseImmediate() {

@@ -32,12 +32,10 @@ public:
     void ResetToRecordedPoseImmediate();
 
 private:
-    // One of its clips, at a random pitch if that is wanted.
-    struct Sound {
-        void Describe(Fields& fields);
-        void Play() const;
+    // How a clip is played.
+    struct Voice {
+        void Play(AudioClip* clip) const;
 
-        std::vector<Ref<AudioClip>> clips;
         float volume = 1;
         bool useRandomPitch = false;
         float minPitch = 0.95f;
@@ -58,7 +56,8 @@ private:
     // +1 for a point at or right of the figure, else -1.
     float Face(Vec2 point);
     void ShowPicture(Picture* picture);
-    void SetOpacity(float alpha);
+    void DescribeSounds(Fields& fields);
+    AudioClip* PickCaughtClip() const;
 
     Ref<Transform> avatarRect;
     Ref<CanvasGroup> avatarCanvasGroup;
@@ -99,8 +98,11 @@ private:
     Ref<AudioSource> walkLoopSource;
     Ref<AudioClip> walkLoopClip;
     float walkVolume = 1;
-    Sound strikeSound;
-    Sound caughtSound;
+    Ref<AudioClip> strikeClip;
+    Voice strikeVoice;
+    std::vector<Ref<AudioClip>> caughtClips;
+    Ref<AudioClip> caughtClipFallback;
+    Voice caughtVoice;
 
     Pose recordedPose;
 };

@@ -89,7 +89,6 @@ Routine InteractableInstructor::SayLastLine(std::string line) {
 }
 
 void InteractableInstructor::SpawnCaughtPortraits(const Students& caught, SceneObject* parent) const {
-    const float middle = (static_cast<float>(caught.size()) - 1) / 2;
     for (std::size_t i = 0; i < caught.size(); ++i) {
         SceneObject* portrait = caught[i] ? Instantiate(caught[i]->ResolveCharacterDisplayPrefab(), parent) : nullptr;
         if (!portrait) continue;
@@ -98,11 +97,17 @@ void InteractableInstructor::SpawnCaughtPortraits(const Students& caught, SceneO
         if (auto* figure = portrait->GetInChildren<StudentFigure>()) figure->SetFace(Face::Upset);
         portrait->SetAsFirstSibling();
         Transform& transform = portrait->GetTransform();
-        transform.anchoredPosition +=
-            caughtDisplayOffset + Vec2{(static_cast<float>(i) - middle) * caughtDisplaySpacing, 0};
+        transform.anchoredPosition += Vec2{CaughtPortraitX(i, caught.size()), caughtDisplayOffset.y};
         transform.scale *= caughtDisplayScale;
         Dim(*portrait, caughtBrightness);
     }
+}
+
+float InteractableInstructor::CaughtPortraitX(std::size_t index, std::size_t count) const {
+    const auto gaps = static_cast<float>(count - 1);
+    const float half = std::min(gaps * caughtDisplaySpacing / 2, caughtDisplayReach);
+    const float middle = Clamp(caughtDisplayOffset.x, half - caughtDisplayReach, caughtDisplayReach - half);
+    return count == 1 ? middle : Lerp(middle - half, middle + half, static_cast<float>(index) / gaps);
 }
 
 }  // namespace afterhours

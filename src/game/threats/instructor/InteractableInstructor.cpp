@@ -28,6 +28,7 @@ void InteractableInstructor::Describe(Fields& fields) {
     ThreatVisitor::Describe(fields);
     fields("caughtDisplayOffset", caughtDisplayOffset)("caughtDisplaySpacing", caughtDisplaySpacing);
     fields("caughtDisplayScale", caughtDisplayScale)("caughtBrightness", caughtBrightness);
+    fields("caughtDisplayReach", caughtDisplayReach);
 }
 
 void InteractableInstructor::Initialize() {

@@ -50,10 +50,12 @@ private:
     NightGameDialogueCanvas* ReopenDialogue(std::string_view purpose);
     Routine SayLastLine(std::string line);
     void SpawnCaughtPortraits(const Students& caught, SceneObject* parent) const;
+    float CaughtPortraitX(std::size_t index, std::size_t count) const;
 
     bool goneForeverByGenie = false;
     Vec2 caughtDisplayOffset;
     float caughtDisplaySpacing = 60;
+    float caughtDisplayReach = 760;  // To either side. A longer line-up moves over, and then closes up.
     float caughtDisplayScale = 0.85f;
     float caughtBrightness = 0.4f;
 };

@@ -38,8 +38,8 @@ void InteractableSkarrow::Describe(Fields& fields) {
     ThreatVisitor::Describe(fields);
     fields("baseBreakInThreshold", baseBreakInThreshold)("drellan", drellan);
     fields("trueEndingDialogueGraph", trueEndingDialogueGraph);
-    fields("trueEndingRequiredStudents", trueEndingRequiredStudents)("trueEndingRequiredItems",
-                                                                     trueEndingRequiredItems);
+    fields("trueEndingRequiredStudents", trueEndingRequiredStudents);
+    fields("trueEndingRequiredItems", trueEndingRequiredItems);
 }
 
 void InteractableSkarrow::Initialize() {

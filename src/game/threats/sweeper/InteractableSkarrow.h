@@ -51,7 +51,9 @@ protected:
 private:
     bool IsLeftoverVisit() const;
     Talk SkipLeftoverVisit();
+    Talk BuildBreakInJudgment();
     Talk MakeJudgment(bool saidSomeoneIsIn);
+    Talk BuildBreakIn(bool wasLiedTo);
     Talk BuildDrellanEndingTrigger();
     Talk BuildTrueEndingDialogue();
     void BreakIn();

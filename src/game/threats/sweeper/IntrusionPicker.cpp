@@ -1,9 +1,8 @@
 #include "game/threats/sweeper/IntrusionPicker.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "game/threats/sweeper/SweeperIntrusionBase.h"
 
 namespace afterhours {
@@ -18,7 +17,7 @@ std::vector<SweeperIntrusionBase*> Candidates(const std::vector<Ref<SweeperIntru
             Log::Warning("[SweeperBreakInCinematic] 突入列表中存在空引用。");
         } else if (!each->CanBeSelected()) {
             Log::Info("[SweeperBreakInCinematic] 突入不可选：{0} / {1}", each->ObjectName(), each->IntrusionId());
-        } else if (std::ranges::count(candidates, each) > 0) {
+        } else if (Includes(candidates, each)) {
             Log::Warning("[SweeperBreakInCinematic] 突入对象重复：{0} / {1}", each->ObjectName(), each->IntrusionId());
         } else {
             candidates.push_back(each);
@@ -37,24 +36,24 @@ void LogCandidates(const std::vector<SweeperIntrusionBase*>& candidates) {
 
 }  // namespace
 
-SweeperIntrusionBase* IntrusionPicker::Pick(const std::vector<Ref<SweeperIntrusionBase>>& intrusions) {
+SweeperIntrusionBase* IntrusionPicker::PickRandomIntrusion(const std::vector<Ref<SweeperIntrusionBase>>& intrusions) {
     const std::vector<SweeperIntrusionBase*> candidates = Candidates(intrusions);
     LogCandidates(candidates);
     if (candidates.empty()) return nullptr;
     if (candidates.size() == 1) {
         Log::Info("[SweeperBreakInCinematic] 选中唯一突入：{0}", candidates.front()->ObjectName());
-        return lastSelected = candidates.front();
+        return lastSelectedIntrusion = candidates.front();
     }
 
     int index = 0;
     for (int draw = 0; draw < MostDraws; ++draw) {
         index = Random::Range(0, static_cast<int>(candidates.size()));
-        if (candidates[index] != lastSelected) break;
+        if (candidates[index] != lastSelectedIntrusion) break;
     }
-    lastSelected = candidates[index];
+    lastSelectedIntrusion = candidates[index];
     Log::Info("<color=cyan>[SweeperBreakInCinematic] 随机结果：index={0}, name={1}, ID={2}</color>", index,
-              lastSelected->ObjectName(), lastSelected->IntrusionId());
-    return lastSelected;
+              lastSelectedIntrusion->ObjectName(), lastSelectedIntrusion->IntrusionId());
+    return lastSelectedIntrusion;
 }
 
 }  // namespace afterhours

@@ -12,10 +12,10 @@ class SweeperIntrusionBase;
 class IntrusionPicker {
 public:
     // None if none can be selected.
-    SweeperIntrusionBase* Pick(const std::vector<Ref<SweeperIntrusionBase>>& intrusions);
+    SweeperIntrusionBase* PickRandomIntrusion(const std::vector<Ref<SweeperIntrusionBase>>& intrusions);
 
 private:
-    Ref<SweeperIntrusionBase> lastSelected;
+    Ref<SweeperIntrusionBase> lastSelectedIntrusion;
 };
 
 }  // namespace afterhours

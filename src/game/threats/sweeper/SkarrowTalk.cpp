@@ -19,6 +19,10 @@ constexpr float StammerSeconds = 0.6f;
 constexpr float GlimpseSeconds = 0.1f;
 constexpr std::array BreakInLines{"今天晚上，谁也别想跑！", "同学，房间里人这么少，那我可就闯进来咯！", "开练！开练！"};
 
+void TriggerShake() {
+    Log::Info("[Skarrow] 触发抖动效果");
+}
+
 Talk BuildKnock1() {
     return {
         Npc("（咚咚咚）"),
@@ -56,7 +60,7 @@ Talk BuildKnock4() {
         Npc("就让我进去一下吧。", "这位同学，哦？这里是哪？"),
         AutoLine("（这里是我的房间）", GlimpseSeconds),
         Npc("这里是你的房间！！！"),
-        Do([] { Log::Info("[Skarrow] 触发抖动效果"); }),
+        Do(TriggerShake),
         Npc("这里是你的房间！！！！！！！！", "同学？可不可以让我进门。", "你的房间里，有很多很多人吗？"),
     };
 }
@@ -79,6 +83,10 @@ Talk BuildKnock(int knockCount) {
     return knockCount >= 1 && knockCount <= std::ssize(Knocks) ? Knocks[knockCount - 1]() : BuildKnock6();
 }
 
+Talk BuildLeave(bool wasLiedTo) {
+    return {If(wasLiedTo, Npc("骗人可是不好的喔~")), Npc("（他悄悄地离开了）。")};
+}
+
 }  // namespace
 
 Talk InteractableSkarrow::BuildDoorDialogue(int knockCount) {
@@ -92,10 +100,7 @@ Talk InteractableSkarrow::BuildDoorDialogue(int knockCount) {
     return {
         If(Fenwiz::IsSweeperBuffed(), Npc("啊…好香的味道", "请问墨枝在这吗？")),
         BuildKnock(knockCount),
-        Choice({
-            {"我房间里有人。", Later([this] { return MakeJudgment(true); })},
-            {"没人。", Later([this] { return MakeJudgment(false); })},
-        }),
+        BuildBreakInJudgment(),
     };
 }
 
@@ -112,6 +117,14 @@ Talk InteractableSkarrow::SkipLeftoverVisit() {
     return Do([] { Log::Info("[Skarrow] 当前不属于固定出现回合，已跳过队列中残留的灰锚事件。"); });
 }
 
+// He counts when he has been answered, not when the talk is written.
+Talk InteractableSkarrow::BuildBreakInJudgment() {
+    return Choice({
+        {"我房间里有人。", Later([this] { return MakeJudgment(true); })},
+        {"没人。", Later([this] { return MakeJudgment(false); })},
+    });
+}
+
 // The answer changes nothing but whether he calls it a lie.
 Talk InteractableSkarrow::MakeJudgment(bool saidSomeoneIsIn) {
     const int visible = CountVisibleStudents();
@@ -119,9 +132,12 @@ Talk InteractableSkarrow::MakeJudgment(bool saidSomeoneIsIn) {
     const bool leaves = visible > threshold;
     Log::Info("[Skarrow] 破门判断：可见 {0} ≤ 阈值 {1} ? → {2}", visible, threshold, leaves ? "离开" : "破门");
 
-    if (leaves) return {If(!saidSomeoneIsIn, Npc("骗人可是不好的喔~")), Npc("（他悄悄地离开了）。")};
+    return leaves ? BuildLeave(!saidSomeoneIsIn) : BuildBreakIn(saidSomeoneIsIn);
+}
+
+Talk InteractableSkarrow::BuildBreakIn(bool wasLiedTo) {
     return {
-        If(saidSomeoneIsIn, Npc("你说的话，我可不信。")),
+        If(wasLiedTo, Npc("你说的话，我可不信。")),
         Npc(Random::Pick(BreakInLines)),
         Do([this] { BreakIn(); }),
     };

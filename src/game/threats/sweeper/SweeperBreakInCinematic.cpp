@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Opacity.h"
 #include "game/night/screens/ClearScreen.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/settings/AudioManager.h"
@@ -17,7 +17,6 @@ namespace afterhours {
 namespace {
 
 constexpr float ShortestMove = 0.01f;
-constexpr auto SetOpacity = &SweeperIntrusionBase::SetOpacity;
 
 void Place(Transform* picture, Vec2 position) {
     if (picture) picture->anchoredPosition = position;
@@ -62,7 +61,10 @@ void SweeperBreakInCinematic::PlayDrellanEnding(Callback onFinished) {
 
 Routine SweeperBreakInCinematic::Run(Routine scene, Callback onFinished) {
     isPlaying = true;
+    context.ResetRuntime();
     PrepareVisualState();
+    PrepareIntrusions();
+    PrepareDrellanEndingVisualState();
     co_await MoveToDoor();
     co_await Pause(delayAfterRoomPanelReady, Clock::Real);
     HideGameplayUI();
@@ -81,13 +83,13 @@ Routine SweeperBreakInCinematic::MoveToDoor() {
 }
 
 Routine SweeperBreakInCinematic::BreakIn() {
-    SweeperIntrusionBase* intrusion = picker.Pick(intrusions);
+    SweeperIntrusionBase* intrusion = picker.PickRandomIntrusion(intrusions);
     if (!intrusion) co_return Log::Warning("[SweeperBreakInCinematic] 未找到有效的突入脚本，将直接黑屏。");
     co_await intrusion->Play(&context);
 }
 
 Routine SweeperBreakInCinematic::BreakInOnDrellan() {
-    const Ref<SweeperIntrusionBase> intrusion = picker.Pick(intrusions);
+    const Ref<SweeperIntrusionBase> intrusion = picker.PickRandomIntrusion(intrusions);
     if (!intrusion) co_return Log::Warning("[SweeperBreakInCinematic] 未找到有效的随机突入，跳过岚舟拦截段。");
 
     intrusion->PreparePlayRuntime();
@@ -99,7 +101,7 @@ Routine SweeperBreakInCinematic::BreakInOnDrellan() {
     entrance.Stop();
 
     AudioManager::PlaySFX(drellanElbowSfx, drellanElbowVolume);
-    co_await PlayDrellanInterceptionPhase(sweeper);
+    co_await PlayDrellanInterceptionPhase(sweeper ? sweeper : context.CurrentVisual);
     SetActive(drellanBlushEffect, true);
     co_await FadeCanvasGroup(drellanBlushEffect, 0, 1, drellanBlushFadeDuration);
 }
@@ -130,13 +132,14 @@ void SweeperBreakInCinematic::HideLayers() {
 }
 
 void SweeperBreakInCinematic::PrepareVisualState() {
-    context.ResetRuntime();
     Block(cinematicCanvasGroup, 1);
     Block(blackMask, 0);
+}
+
+void SweeperBreakInCinematic::PrepareIntrusions() {
     for (SweeperIntrusionBase* intrusion : intrusions) {
         if (intrusion) intrusion->PrepareForCinematic();
     }
-    PrepareDrellanEndingVisualState();
 }
 
 void SweeperBreakInCinematic::PrepareDrellanEndingVisualState() {

@@ -40,6 +40,7 @@ private:
 
     void HideLayers();
     void PrepareVisualState();
+    void PrepareIntrusions();
     void PrepareDrellanEndingVisualState();
     void HideGameplayUI();
 

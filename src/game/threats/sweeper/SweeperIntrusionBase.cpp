@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fields.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Opacity.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"
 
 namespace afterhours {
@@ -12,8 +12,12 @@ void SweeperIntrusionBase::Describe(Fields& fields) {
     fields("drellanInterceptTime", drellanInterceptTime)("drellanInterceptTarget", drellanInterceptTarget);
 }
 
+void SweeperIntrusionBase::OnCreated() {
+    SetOpacity(visual, 0);
+}
+
 void SweeperIntrusionBase::PrepareForCinematic() {
-    if (hideVisualOnPrepare) SetOpacity(visual, 0);
+    if (hideVisualOnPrepare) SetOpacity(ResolvePrimaryVisual(), 0);
 }
 
 Routine SweeperIntrusionBase::Play(Context* context) {
@@ -23,22 +27,27 @@ Routine SweeperIntrusionBase::Play(Context* context) {
 
 Routine SweeperIntrusionBase::PlayPrepared(Context* context) {
     context->SelectedIntrusion = this;
-    context->CurrentVisual = visual;
+    context->CurrentVisual = ResolvePrimaryVisual();
     if (!visual) co_return;
-    SetActive(visual, true);
-    SetOpacity(visual, 1);
+    OnBeforePlay();
+    SetActive(context->CurrentVisual, true);
+    SetOpacity(context->CurrentVisual, 1);
     co_await PlayRoutine(context);
+    OnAfterPlay();
 }
 
 Transform* SweeperIntrusionBase::ResolveDrellanInterceptTarget() const {
-    return drellanInterceptTarget ? drellanInterceptTarget : visual;
+    return drellanInterceptTarget ? drellanInterceptTarget.Get() : ResolvePrimaryVisual();
 }
 
-void SweeperIntrusionBase::SetOpacity(ObjectOf picture, float alpha) {
-    if (!picture) return;
-    CanvasGroup& group = picture->GetOrAdd<CanvasGroup>();
-    group.SetShown(false);
-    group.alpha = alpha;
+Vec2 SweeperIntrusionBase::GetDirectionVector(EntryDirection from) {
+    switch (from) {
+        case EntryDirection::Left: return {1, 0};
+        case EntryDirection::Right: return {-1, 0};
+        case EntryDirection::Top: return {0, -1};
+        case EntryDirection::Bottom: break;
+    }
+    return {0, 1};
 }
 
 SweeperIntrusionBase::Placement SweeperIntrusionBase::CurrentPlacement() const {
@@ -63,8 +72,13 @@ Routine SweeperIntrusionBase::MoveAnchoredPosition(Vec2 to, float duration, cons
     return MoveAndScale({to, visual->scale}, duration, curve);
 }
 
-Vec2 SweeperIntrusionBase::GetOffscreenStartPosition(const Context& context, Vec2 side, Vec2 target,
+Routine SweeperIntrusionBase::ScaleOnly(Vec2 to, float duration, const Curve* curve) const {
+    return MoveAndScale({visual->anchoredPosition, to}, duration, curve);
+}
+
+Vec2 SweeperIntrusionBase::GetOffscreenStartPosition(const Context& context, EntryDirection from, Vec2 target,
                                                      float padding) const {
+    const Vec2 side = -GetDirectionVector(from);
     const Transform* layer = context.Cinematic.CanvasRect();
     const Vec2 reach = ((layer ? layer->Size() : ScreenSize) + visual->Size()) / 2 + Vec2{padding, padding};
     return side.x != 0 ? Vec2{side.x * reach.x, target.y} : Vec2{target.x, side.y * reach.y};
@@ -80,6 +94,10 @@ ScopeGuard SweeperIntrusionBase::PlayLoop(AudioClip* clip, bool loop, float volu
     return ScopeGuard([source] {
         if (source) source->Stop();
     });
+}
+
+void SweeperIntrusionBase::StopLoop() const {
+    if (auto* source = Get<AudioSource>()) source->Stop();
 }
 
 }  // namespace afterhours

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/core/Curve.h"
-
 #include "engine/scene/Transform.h"
 #include "game/threats/sweeper/SweeperIntrusionContext.h"
 
@@ -18,10 +16,12 @@ public:
     using Context = SweeperIntrusionContext;
 
     void Describe(Fields& fields) override;
-    void OnCreated() override { SetOpacity(visual, 0); }
+    void OnCreated() override;
 
     const std::string& IntrusionId() const { return intrusionId; }
     virtual bool CanBeSelected() const { return true; }
+
+    virtual Transform* ResolvePrimaryVisual() const { return visual; }
 
     // For every intrusion, when a cinematic starts.
     virtual void PrepareForCinematic();
@@ -34,29 +34,33 @@ public:
     virtual Transform* ResolveDrellanInterceptTarget() const;
     virtual float GetDrellanInterceptTime() { return drellanInterceptTime; }
 
-    // The picture takes no input afterwards.
-    static void SetOpacity(ObjectOf picture, float alpha);
-
 protected:
     struct Placement {
         Vec2 position;
         Vec2 scale{1, 1};
     };
 
-    // Left, right, top and bottom, as unit vectors.
-    static constexpr std::array<Vec2, 4> Sides{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
+    // The side of the screen that he comes from.
+    enum class EntryDirection { Left, Right, Top, Bottom };
 
-    // Only called with a visual, which is then shown.
+    // The unit vector of his travel.
+    static Vec2 GetDirectionVector(EntryDirection from);
+
+    // The three steps of a play. They are only taken with a visual, and the last not if 岚舟 cuts the play short.
+    virtual void OnBeforePlay() {}
     virtual Routine PlayRoutine(Context* context) = 0;
+    virtual void OnAfterPlay() {}
 
     Placement CurrentPlacement() const;
     void PlaceAt(Placement placement) const;
     Routine MoveAndScale(Placement to, float duration, const Curve* curve) const;
     Routine MoveAnchoredPosition(Vec2 to, float duration, const Curve* curve) const;
-    // Wholly outside the layer, on the side that the unit vector points to, and in line with `target`.
-    Vec2 GetOffscreenStartPosition(const Context& context, Vec2 side, Vec2 target, float padding) const;
+    Routine ScaleOnly(Vec2 to, float duration, const Curve* curve) const;
+    // Wholly outside the layer, and in line with `target`.
+    Vec2 GetOffscreenStartPosition(const Context& context, EntryDirection from, Vec2 target, float padding) const;
     // The sound ends with the guard, also when 岚舟 cuts the intrusion short.
     ScopeGuard PlayLoop(AudioClip* clip, bool loop, float volume) const;
+    void StopLoop() const;
 
     Ref<Transform> visual;
 

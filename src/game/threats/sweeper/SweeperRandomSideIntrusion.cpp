@@ -1,5 +1,7 @@
 #include "game/threats/sweeper/SweeperRandomSideIntrusion.h"
 
+#include <array>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/settings/AudioManager.h"
@@ -27,8 +29,10 @@ void SweeperRandomSideIntrusion::Describe(Fields& fields) {
     fields("sfxTimingOffset", sfxTimingOffset)("sfxVolume", sfxVolume);
 }
 
-void SweeperRandomSideIntrusion::PreparePlayRuntime() {
-    side = Random::Pick(Sides);
+SweeperIntrusionBase::EntryDirection SweeperRandomSideIntrusion::GetRandomDirection() {
+    using enum EntryDirection;
+    constexpr std::array Directions{Left, Right, Top, Bottom};
+    return Random::Pick(Directions);
 }
 
 float SweeperRandomSideIntrusion::GetDrellanInterceptTime() {
@@ -36,15 +40,13 @@ float SweeperRandomSideIntrusion::GetDrellanInterceptTime() {
 }
 
 Routine SweeperRandomSideIntrusion::PlayRoutine(Context* context) {
-    pendingIntrusionSfx.Stop();
-    PlaceAt({GetOffscreenStartPosition(*context, side, targetAnchoredPosition, offscreenPadding)});
+    PlaceAt({GetOffscreenStartPosition(*context, lastDirection, targetAnchoredPosition, offscreenPadding)});
     if (preEnterDelay > 0) co_await WaitWithHeartbeat();
 
     if (playIntrusionSfx) pendingIntrusionSfx = StartRoutine(PlayIntrusionSfxByTiming());
     co_await MoveAnchoredPosition(targetAnchoredPosition, enterDuration, &enterCurve);
     if (enableOvershoot && overshootDistance > 0) co_await Recoil();
     co_await Pause(holdAfterEnter, Clock::Real);
-    pendingIntrusionSfx.Stop();
 }
 
 Routine SweeperRandomSideIntrusion::WaitWithHeartbeat() {
@@ -59,9 +61,14 @@ Routine SweeperRandomSideIntrusion::PlayIntrusionSfxByTiming() {
 }
 
 Routine SweeperRandomSideIntrusion::Recoil() {
-    co_await MoveAnchoredPosition(targetAnchoredPosition + side * overshootDistance, overshootDuration,
-                                  &overshootCurve);
+    const Vec2 back = targetAnchoredPosition - GetDirectionVector(lastDirection) * overshootDistance;
+    co_await MoveAnchoredPosition(back, overshootDuration, &overshootCurve);
     co_await MoveAnchoredPosition(targetAnchoredPosition, settleDuration, &settleCurve);
+}
+
+void SweeperRandomSideIntrusion::CleanupAudioState() {
+    pendingIntrusionSfx.Stop();
+    StopLoop();
 }
 
 }  // namespace afterhours

@@ -9,15 +9,21 @@ class SweeperRandomSideIntrusion final : public SweeperIntrusionBase {
 public:
     void Describe(Fields& fields) override;
 
-    void PreparePlayRuntime() override;
+    void OnDisabled() override { CleanupAudioState(); }
+    void PreparePlayRuntime() override { lastDirection = GetRandomDirection(); }
     Transform* ResolveDrellanInterceptTarget() const override { return visual; }
     float GetDrellanInterceptTime() override;
 
 private:
+    static EntryDirection GetRandomDirection();
+
+    void OnBeforePlay() override { CleanupAudioState(); }
     Routine PlayRoutine(Context* context) override;
+    void OnAfterPlay() override { CleanupAudioState(); }
     Routine WaitWithHeartbeat();
     Routine PlayIntrusionSfxByTiming();
     Routine Recoil();
+    void CleanupAudioState();
 
     Vec2 targetAnchoredPosition;
     float offscreenPadding = 260;
@@ -42,7 +48,7 @@ private:
     float sfxTimingOffset = 0;
     float sfxVolume = 1;
 
-    Vec2 side = Sides.front();
+    EntryDirection lastDirection = EntryDirection::Left;
     RoutineHandle pendingIntrusionSfx;
 };
 

@@ -30,8 +30,8 @@ void SweeperShadowRevealIntrusion::Describe(Fields& fields) {
     fields("revealStartScale", revealStartScale)("revealEndScale", revealEndScale);
     fields("revealStartColor", revealStartColor)("revealEndColor", revealEndColor);
     fields("revealCenterUV", revealCenterUV)("revealRadius", revealRadius)("edgeSoftness", edgeSoftness);
-    fields("xStretch", xStretch)("yStretch", yStretch)("lowerBodyDelay", lowerBodyDelay)("noiseStrength",
-                                                                                         noiseStrength);
+    fields("xStretch", xStretch)("yStretch", yStretch);
+    fields("lowerBodyDelay", lowerBodyDelay)("noiseStrength", noiseStrength);
     fields("revealLoopSfx", revealLoopSfx)("loopRevealSfx", loopRevealSfx)("revealSfxVolume", revealSfxVolume);
     fields("randomPunchTimeRange", randomPunchTimeRange)("punchSfx", punchSfx)("punchSfxVolume", punchSfxVolume);
     fields("punchTargetOffset", punchTargetOffset)("punchTargetScale", punchTargetScale);
@@ -47,7 +47,12 @@ void SweeperShadowRevealIntrusion::PrepareForCinematic() {
 
 void SweeperShadowRevealIntrusion::PreparePlayRuntime() {
     const auto [earliest, latest] = std::minmax(randomPunchTimeRange.x, randomPunchTimeRange.y);
-    punchAtNormalized = Random::Range(Clamp01(earliest), Clamp01(latest));
+    runtimePunchAtNormalized = Random::Range(Clamp01(earliest), Clamp01(latest));
+}
+
+float SweeperShadowRevealIntrusion::EnsureRuntimePunchTime() {
+    if (!runtimePunchAtNormalized) PreparePlayRuntime();
+    return *runtimePunchAtNormalized;
 }
 
 Routine SweeperShadowRevealIntrusion::PlayRoutine(Context* /*context*/) {
@@ -56,15 +61,14 @@ Routine SweeperShadowRevealIntrusion::PlayRoutine(Context* /*context*/) {
     co_await Reveal();
     co_await DoPunch();
     co_await Pause(holdAfterReveal, Clock::Real);
-    PlaceAt(original->placement);
-    characterImage->color = original->color;
 }
 
 // The jump cuts it short.
 Routine SweeperShadowRevealIntrusion::Reveal() {
     const ScopeGuard drone = PlayLoop(revealLoopSfx, loopRevealSfx, revealSfxVolume);
-    const auto reveal = [this](float t) { ApplyRevealState(revealCurve.Evaluate(t * punchAtNormalized)); };
-    co_await Animate(revealDuration * punchAtNormalized, reveal, Clock::Real);
+    const float punchAt = EnsureRuntimePunchTime();
+    const auto reveal = [=, this](float t) { ApplyRevealState(revealCurve.Evaluate(t * punchAt)); };
+    co_await Animate(revealDuration * punchAt, reveal, Clock::Real);
 }
 
 Routine SweeperShadowRevealIntrusion::DoPunch() {
@@ -88,10 +92,8 @@ Routine SweeperShadowRevealIntrusion::TwitchAtTarget(Placement target) {
 bool SweeperShadowRevealIntrusion::SetUp() {
     if (!characterImage) characterImage = ResolveCharacterImage();
     if (!characterImage) return false;
-    if (!original) {
-        original = {CurrentPlacement(), characterImage->color};
-        CreateRuntimeMaterial();
-    }
+    CacheOriginalState();
+    EnsureRuntimeMaterial();
     ApplyShadowState();
     ApplyRevealState(0);
     return true;
@@ -104,8 +106,18 @@ Image* SweeperShadowRevealIntrusion::ResolveCharacterImage() const {
     return nullptr;
 }
 
-void SweeperShadowRevealIntrusion::CreateRuntimeMaterial() {
-    if (!revealMaterialTemplate) return;
+void SweeperShadowRevealIntrusion::CacheOriginalState() {
+    if (!original) original = {CurrentPlacement(), characterImage->color};
+}
+
+void SweeperShadowRevealIntrusion::RestoreOriginalState() {
+    if (!original) return;
+    PlaceAt(original->placement);
+    characterImage->color = original->color;
+}
+
+void SweeperShadowRevealIntrusion::EnsureRuntimeMaterial() {
+    if (runtimeRevealMaterial || !revealMaterialTemplate) return;
     runtimeRevealMaterial = revealMaterialTemplate->Copy();
     Material& material = *runtimeRevealMaterial;
     material.SetName(revealMaterialTemplate->Name() + "_RuntimeClone");

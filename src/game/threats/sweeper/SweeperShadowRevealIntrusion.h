@@ -21,7 +21,7 @@ public:
     void PreparePlayRuntime() override;
     Transform* ResolveDrellanInterceptTarget() const override { return visual; }
     // The moment of his jump.
-    float GetDrellanInterceptTime() override { return revealDuration * punchAtNormalized; }
+    float GetDrellanInterceptTime() override { return revealDuration * EnsureRuntimePunchTime(); }
 
 private:
     // The picture as it was authored, from which every play starts.
@@ -31,6 +31,9 @@ private:
     };
 
     Routine PlayRoutine(Context* context) override;
+    void OnAfterPlay() override { RestoreOriginalState(); }
+    // As a fraction of the reveal; drawn now if no play has been prepared.
+    float EnsureRuntimePunchTime();
     Routine Reveal();
     Routine DoPunch();
     Routine TwitchAtTarget(Placement target);
@@ -38,7 +41,9 @@ private:
     // False if the visual has no image to reveal.
     bool SetUp();
     Image* ResolveCharacterImage() const;
-    void CreateRuntimeMaterial();
+    void CacheOriginalState();
+    void RestoreOriginalState();
+    void EnsureRuntimeMaterial();
     void ApplyShadowState();
     void ApplyRevealState(float progress);
 
@@ -83,7 +88,7 @@ private:
     Ref<Image> characterImage;
     std::unique_ptr<Material> runtimeRevealMaterial;
     std::optional<OriginalState> original;
-    float punchAtNormalized = 0;
+    std::optional<float> runtimePunchAtNormalized;
 };
 
 }  // namespace afterhours

@@ -29,8 +29,8 @@ Routine SweeperSlideIntrusion::PlayRoutine(Context* context) {
 
 Vec2 SweeperSlideIntrusion::GetStartPosition(const Context& context) const {
     if (from == EntryFrom::Custom) return customStartAnchoredPosition;
-    const Vec2 side = Sides.at(static_cast<std::size_t>(from));
-    return GetOffscreenStartPosition(context, side, targetAnchoredPosition, offscreenPadding);
+    return GetOffscreenStartPosition(context, static_cast<EntryDirection>(from), targetAnchoredPosition,
+                                     offscreenPadding);
 }
 
 }  // namespace afterhours

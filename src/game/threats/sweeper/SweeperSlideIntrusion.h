@@ -7,7 +7,7 @@ namespace afterhours {
 // The sweeper slides in from one fixed side and lunges at the viewer.
 class SweeperSlideIntrusion final : public SweeperIntrusionBase {
 public:
-    enum class EntryFrom { Left, Right, Top, Bottom, Custom };
+    enum class EntryFrom { Left, Right, Top, Bottom, Custom };  // The sides are in the order of EntryDirection.
 
     void Describe(Fields& fields) override;
 

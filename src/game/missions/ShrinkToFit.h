@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace afterhours {
+
+// Scales its object down, about the pivot, for as long as the layout beside it needs more than the object's width.
+class ShrinkToFit final : public Component {
+public:
+    void OnLateUpdate() override;
+};
+
+}  // namespace afterhours
