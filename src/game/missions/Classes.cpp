@@ -9,7 +9,6 @@
 #include "game/missions/MapRoomItem.h"
 #include "game/missions/PhoneRoomItem.h"
 #include "game/missions/RoomyGrid.h"
-#include "game/missions/ShrinkToFit.h"
 #include "game/missions/genie/InteractableLampGenie.h"
 #include "game/missions/genie/LampAffectionWish.h"
 #include "game/missions/genie/LampDangerArrivalWish.h"
@@ -22,7 +21,7 @@
 namespace afterhours {
 
 void RegisterMissionClasses(Classes& classes) {
-    classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI, RoomyGrid, ShrinkToFit>();
+    classes.Add<FieldMissionManager, FieldMissionCharacter, FieldMissionSlotUI, RoomyGrid>();
     classes.Add<PhoneRoomItem, MapRoomItem, MapRoomDisplayBinding, MapRoomDisplayClickReceiver>();
     classes.Add<InteractableLampGenie, LampAffectionWish, LampDangerArrivalWish, LampMoneyWish, LampNoInstructorWish,
                 LampSnackWish, LampStrongBodyWish, LampTarvaneMysteryWish>();

@@ -1,6 +1,7 @@
 #include "engine/scene/Classes.h"
 
 #include "game/Game.h"
+#include "game/threats/ShrinkToFit.h"
 #include "game/threats/hiding/DrellanCrashDrop.h"
 #include "game/threats/hiding/HelicopterEntrance.h"
 #include "game/threats/hiding/HideSystemManager.h"
@@ -17,7 +18,7 @@
 namespace afterhours {
 
 void RegisterThreatClasses(Classes& classes) {
-    classes.Add<InteractableInstructor, Fenwiz>();
+    classes.Add<InteractableInstructor, Fenwiz, ShrinkToFit>();
     classes.Add<HideSystemManager, HidingSpot, HelicopterEntrance, DrellanCrashDrop, InstructorAvatarController>();
     classes.Add<InteractableSkarrow, SweeperBreakInCinematic>();
     classes.Add<SweeperSlideIntrusion, SweeperRandomSideIntrusion, SweeperShadowRevealIntrusion>();

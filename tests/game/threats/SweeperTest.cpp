@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -156,6 +157,13 @@ TEST_P(IntrusionTest, DrellanElbowsHimOutOfIt) {
     EXPECT_EQ(Figure().Get<CanvasGroup>()->alpha, 0);
     EXPECT_NEAR(Figure().GetTransform().anchoredPosition.x, -1800, 0.01);
     EXPECT_EQ(Part("Drellan/Blush").Get<CanvasGroup>()->alpha, 1);
+
+    // The heartbeat and the drone obey the effects slider, and do not go on under the story.
+    const auto* loop = Part(GetParam()).Get<AudioSource>();
+    ASSERT_EQ(loop != nullptr, std::string_view(GetParam()) != "Slide");
+    if (!loop) return;
+    EXPECT_EQ(loop->group, AudioGroup::SFX);
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, IntrusionTest, testing::Values("Slide", "RandomSide", "ShadowReveal"));

@@ -17,6 +17,7 @@ constexpr const char* Send = "派遣这位同学打野";
 constexpr const char* SendNobody = "先不派人";
 constexpr int FirstOfferTurn = 3;
 constexpr int LastSafeTurn = 11;  // The sweeper comes on the next.
+constexpr int LateTurn = 22;
 constexpr int MostAttempts = 30;
 constexpr int MostTaps = 3000;
 
@@ -96,7 +97,7 @@ const Bot failedMission("failed-mission", [](Playtest& player) {
         const auto* student = dynamic_cast<InteractableStudent*>(TurnEventManager::Instance->PendingCharacter());
         return student && student->FieldMissionFailed();
     };
-    RetryNights(player, [&] { return PlayUntil(player, knocksAfterFailing, Send); });
+    RetryNights(player, [&] { return PlayUntil(player, knocksAfterFailing, Send, LateTurn); });
 });
 
 const Bot courier("courier", [](Playtest& player) { RetryFromSave(player, Shown("外卖到了"), SendNobody); });

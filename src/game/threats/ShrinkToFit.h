@@ -4,7 +4,7 @@
 
 namespace afterhours {
 
-// Scales its object down, about the pivot, for as long as the layout beside it needs more than the object's width.
+// Scales its object down, about the pivot, for as long as the layout beside it needs more room than it has.
 class ShrinkToFit final : public Component {
 public:
     void OnLateUpdate() override;
