@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "game/cast/Drellan.h"
 #include "game/night/effects/InterceptEffect.h"
-#include "game/story/NodeGraphComponent.h"
 #include "game/threats/ThreatTest.h"
 #include "game/threats/sweeper/InteractableSkarrow.h"
 #include "game/threats/sweeper/SweeperBreakInCinematic.h"
@@ -17,16 +16,6 @@ namespace {
 class SweeperTest : public ThreatTest {
 protected:
     static InteractableSkarrow& Sweeper() { return *Night().Sweeper(); }
-
-    // Any story will do for an ending's.
-    static void GiveStory(Component& holder, const char* field) {
-        struct StoryReader : Reader {
-            Object& Resolve(const Value&, WantedClass) override {
-                return *Assets::FindTemplate("stories/hotel-arrival")->Get<NodeGraphComponent>();
-            }
-        } reader;
-        Fields::Of(holder).ReadOne(field, Value::Of(Value::Kind::Text, "story"), reader);
-    }
 
     void Answer(const std::string& answer) {
         OpenDoorTo(Sweeper());
@@ -97,8 +86,6 @@ TEST_F(SweeperTest, AnInterceptedBreakInLetsTheNightGoOn) {
 }
 
 TEST_F(SweeperTest, TheTrueEndingNeedsItsStudentsAndTeaAndYieldsToTheSideEnding) {
-    GiveStory(Sweeper(), "trueEndingDialogueGraph");
-    GiveStory(Student("岚舟"), "drellanEndingDialogueGraph");
     Seat({"墨枝", "楚侯", "岚舟"});
     EXPECT_FALSE(Sweeper().CanTriggerTrueEnding());
     Stock("大冰红茶", 4);
