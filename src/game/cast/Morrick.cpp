@@ -144,7 +144,6 @@ std::optional<RoomDialogueRoot> Morrick::BuildRoomDialogue() {
 Talk Morrick::Bribe() {
     std::vector<Option> offers;
     for (const ItemBase* item : FindSnacks(BribeStrength)) {
-        // The hotbar stays in reach during the talk, so the snack may be gone by now.
         const auto pay = [this, assetId = item->assetId] {
             state.hasBribed = InventoryManager::Instance->ConsumeByAssetId(assetId, 1);
             return state.hasBribed ? SelectRoommate() : Npc("领桨: 东西呢？空着手可不算孝敬。");

@@ -45,6 +45,8 @@ public:
     // Makes a stack from a template and stores it as AddItem does. False for none.
     bool Give(const ItemBase* kind, int quantity = 1);
     bool ApplyRollResult(const PoolRollResult& result);
+    // Whether all of it would be stored.
+    bool HasRoomFor(const ItemBase& kind, int quantity) const;
     // The one stack that storing more of this kind would top up, if any.
     ItemBase* FindStackToTopUp(const ItemBase& kind, bool asSearchGameLoot = false) const;
 

@@ -51,6 +51,18 @@ bool InventoryManager::AddItemInternal(ItemBase* item, bool asSearchGameLoot, bo
     return toppedUp != nullptr;
 }
 
+bool InventoryManager::HasRoomFor(const ItemBase& kind, int quantity) const {
+    const auto roomIn = [](const ItemBase* stack) {
+        return stack && stack->stackable ? std::max(0, stack->maxStackSize - stack->quantity) : 0;
+    };
+    // Storing tops up one stack only, and a full bag would destroy the rest.
+    if (IsFull()) return quantity <= roomIn(FindStackToTopUp(kind));
+    const int freeSlots = maxItemSlots - ItemCount();
+    if (!kind.stackable) return quantity <= freeSlots;
+    for (const ItemBase* stack : FindAllByAssetId(kind.assetId)) quantity -= roomIn(stack);
+    return quantity <= freeSlots * std::max(1, kind.maxStackSize);
+}
+
 ItemBase* InventoryManager::FindStackToTopUp(const ItemBase& kind, bool asSearchGameLoot) const {
     if (!kind.stackable) return nullptr;
     for (ItemBase* stack : FindAllByAssetId(kind.assetId)) {

@@ -20,10 +20,6 @@ int PriceInCents(const SnackShelfInteractable& shelf) {
     return InventoryManager::YuanToCents(shelf.PricePerUnit());
 }
 
-int RoomIn(const ItemBase* stack) {
-    return stack && stack->stackable ? std::max(0, stack->maxStackSize - stack->quantity) : 0;
-}
-
 }  // namespace
 
 void SnackPurchasePanel::Describe(Fields& fields) {
@@ -88,14 +84,8 @@ int SnackPurchasePanel::CalculateMaxAffordable(const SnackShelfInteractable* she
 }
 
 bool SnackPurchasePanel::CanStorePurchase(const ItemBase* kind, int quantity) {
-    const InventoryManager* inventory = InventoryManager::Instance;
-    if (!kind || quantity <= 0 || !inventory) return false;
-    // Storing tops up one stack only, and a full bag would destroy the rest.
-    if (inventory->IsFull()) return quantity <= RoomIn(inventory->FindStackToTopUp(*kind));
-    const int freeSlots = inventory->MaxItemSlots() - inventory->ItemCount();
-    if (!kind->stackable) return quantity <= freeSlots;
-    for (const ItemBase* stack : inventory->FindAllByAssetId(kind->assetId)) quantity -= RoomIn(stack);
-    return quantity <= freeSlots * std::max(1, kind->maxStackSize);
+    return kind && quantity > 0 && InventoryManager::Instance &&
+           InventoryManager::Instance->HasRoomFor(*kind, quantity);
 }
 
 int SnackPurchasePanel::CostInCents() const {

@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
-#include "game/shop/SnackPurchasePanel.h"
 
 namespace afterhours {
 namespace {
@@ -21,7 +20,7 @@ bool IsValidTradeReward(const TradeRewardEntry& entry, int excludedAssetId) {
 // Takes the reward over.
 Outcome Exchange(InventoryManager& bag, int assetId, ItemBase& reward) {
     const bool freesASlot = bag.FindByAssetId(assetId)->quantity == 1;
-    if (!freesASlot && !SnackPurchasePanel::CanStorePurchase(&reward, reward.quantity)) {
+    if (!freesASlot && !bag.HasRoomFor(reward, reward.quantity)) {
         Log::Warning("[Velmor] 奖励加入背包失败，交易奖励未能发放。");
         Destroy(&reward.Owner());
         return Outcome::NoRoom;

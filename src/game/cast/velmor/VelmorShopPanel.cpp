@@ -11,7 +11,6 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/shop/SnackDisplay.h"
-#include "game/shop/SnackPurchasePanel.h"
 
 namespace afterhours {
 namespace {
@@ -79,10 +78,11 @@ void VelmorShopPanel::RefreshUI() {
 void VelmorShopPanel::AddRow(std::size_t offerIndex) {
     ShopItemSlot* row = Instantiate(itemSlotPrefab, contentParent);
     spawnedSlots.emplace_back(&row->Owner());
-    row->Setup(currentMerchant->DailyShopItems()[offerIndex], WhileAlive([this, offerIndex] {
-                   std::vector<ShopItemData>& offers = currentMerchant->DailyShopItems();
-                   if (offerIndex < offers.size()) TryBuyItem(offers[offerIndex]);
-               }));
+    const auto buy = [this, offerIndex] {
+        std::vector<ShopItemData>& offers = currentMerchant->DailyShopItems();
+        if (offerIndex < offers.size()) TryBuyItem(offers[offerIndex]);
+    };
+    row->Setup(currentMerchant->DailyShopItems()[offerIndex], WhileAlive(buy));
 }
 
 void VelmorShopPanel::TryBuyItem(ShopItemData& offer) {
@@ -96,20 +96,20 @@ void VelmorShopPanel::TryBuyItem(ShopItemData& offer) {
 }
 
 bool VelmorShopPanel::TryPay(const ShopItemData& offer) {
-    if (InventoryManager::Instance &&
-        InventoryManager::Instance->MoneyInCents() >= InventoryManager::YuanToCents(offer.price)) {
-        if (InventoryManager::Instance->SpendMoney(offer.price)) return true;
-        Log::Warning("[Shop] SpendMoney 失败！");
-    } else {
+    InventoryManager* bag = InventoryManager::Instance;
+    if (!bag || bag->MoneyInCents() < InventoryManager::YuanToCents(offer.price)) {
         Log::Warning("[Shop] 金钱不足！需要 {0:F1}，当前 {1:F1}", offer.price, Money());
+        return false;
     }
-    return false;
+    const bool isPaid = bag->SpendMoney(offer.price);
+    if (!isPaid) Log::Warning("[Shop] SpendMoney 失败！");
+    return isPaid;
 }
 
 bool VelmorShopPanel::TryDeliver(const ShopItemData& offer, InventoryManager& bag) {
     ItemBase* goods = CreateGoods(offer, bag);
     if (!goods) return false;
-    if (!SnackPurchasePanel::CanStorePurchase(goods, offer.quantity)) {
+    if (!bag.HasRoomFor(*goods, offer.quantity)) {
         Destroy(&goods->Owner());
         Say(noRoom);
         return false;
