@@ -58,6 +58,10 @@ void GraphTransitionController::PlayGraphTransition(std::string description, Cal
     StartRoutine(ShowCard(std::move(onTransitionMidpoint), std::move(onTransitionComplete)));
 }
 
+void GraphTransitionController::SetCardPicture(Picture* picture) {
+    if (picture && backgroundImage) backgroundImage->picture = picture;
+}
+
 void GraphTransitionController::StopTransition() {
     StopAllRoutines();
     Hide();

@@ -10,6 +10,7 @@ namespace afterhours {
 class CanvasGroup;
 class Image;
 class Label;
+class Picture;
 
 // The title card before a story graph. It calls back while it is opaque, so that graphs are swapped unseen.
 class GraphTransitionController final : public Component, public Singleton<GraphTransitionController> {
@@ -27,6 +28,8 @@ public:
     void PlayGraphTransition(std::string description, Callback onTransitionMidpoint,
                              Callback onTransitionComplete = {});
     void StopTransition();
+    // None leaves the card as it is.
+    void SetCardPicture(Picture* picture);
     bool IsTransitioning() const { return isTransitioning; }
     float GetTotalTransitionDuration() const { return fadeInDuration + displayDuration + fadeOutDuration; }
 

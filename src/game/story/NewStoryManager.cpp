@@ -129,6 +129,7 @@ void NewStoryManager::LoadBehindCard(NodeGraphComponent& graph, const std::strin
     Callback load =
         WhileAlive([this, graph = Ref(&graph), startNodeId] { LoadAndStartGraphInstance(graph, startNodeId); });
     if (!withCard || !HasCard()) return load();
+    GraphTransitionController::Instance->SetCardPicture(graph.cardPicture);
     GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(&graph, false), load,
                                                              std::move(onCardGone));
 }

@@ -15,7 +15,7 @@ namespace afterhours {
 
 void NodeGraphComponent::Describe(Fields& fields) {
     fields("graphName", graphName)("description", description)("graphSprite", graphSprite);
-    fields("script", script)("pictures", pictures)("dialogueText", dialogueText);
+    fields("cardPicture", cardPicture)("script", script)("pictures", pictures)("dialogueText", dialogueText);
     fields("unlockAchievementOnGraphStart", unlockAchievementOnGraphStart);
     fields("achievementOnGraphStart", achievementOnGraphStart)("logAchievementTrigger", logAchievementTrigger);
     fields("registeredNodes", registeredNodes)("characterPortraits", characterPortraits);

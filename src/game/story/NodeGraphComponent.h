@@ -51,6 +51,7 @@ public:
 
     std::string graphName;
     std::string description;   // The title card's text.
+    Ref<Picture> cardPicture;  // Behind that text, in place of the card's own night sky.
     Ref<Picture> graphSprite;  // The save slot's picture.
     std::string script;
     PictureKeys pictures;

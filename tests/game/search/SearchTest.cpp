@@ -65,6 +65,7 @@ struct SearchTest : GameTest {
 TEST_F(SearchTest, EveryLayoutCanBeWalkedAndFinishedInTimeOnHard) {
     constexpr float DearestThreeActivities = 90 + 80 + 70;
     constexpr float MinutesLeftForSearching = 100;
+    constexpr float BothInReach = 4.45f;
     ParkMap map;
     const Vec2 entrance = PlaceOf(FindObject("Boarding", Inactive::Include));
     map.KeepReachableFrom(entrance);
@@ -77,6 +78,8 @@ TEST_F(SearchTest, EveryLayoutCanBeWalkedAndFinishedInTimeOnHard) {
         ASSERT_EQ(points.size(), 36);
         for (const ResourcePoint* point : points) {
             ASSERT_TRUE(map.IsOpenAt(PlaceOf(point))) << seed << " " << point->ObjectName();
+            for (const ActivityPoint* activity : Game().ActivityPoints())
+                ASSERT_GT(Distance(PlaceOf(point), PlaceOf(activity)), BothInReach) << seed;
         }
         float steps = 0;
         Vec2 here = entrance;

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
 #include "game/search/GameTimeSystem.h"
 #include "game/search/SearchGameManager.h"
@@ -59,12 +60,12 @@ void SearchGameUIManager::RefreshUI() {
 void SearchGameUIManager::SetInitOverlay(bool show, const std::string& hint) {
     if (initOverlay) initOverlay->SetShown(show);
     SetActive(initHintText, show);
-    if (initHintText) initHintText->text = hint;
+    SetText(initHintText, hint);
 }
 
 void SearchGameUIManager::Hint::Show(bool show) const {
     SetActive(label, show);
-    if (label && show) label->text = Device::IsAndroid() ? androidText : desktopText;
+    if (show) SetText(label, Device::IsAndroid() ? androidText : desktopText);
 }
 
 void SearchGameUIManager::SetContextButton(ContextButtonState state) {
@@ -75,7 +76,7 @@ void SearchGameUIManager::SetContextButton(ContextButtonState state) {
 }
 
 void SearchGameUIManager::UpdateActivityStatus(int completed, int total) {
-    if (activityStatusText) activityStatusText->text = Format("活动: {0} / {1}", completed, total);
+    SetText(activityStatusText, Format("活动: {0} / {1}", completed, total));
 }
 
 void SearchGameUIManager::BindToTimeSystem(GameTimeSystem* timeSystem) {
@@ -85,7 +86,7 @@ void SearchGameUIManager::BindToTimeSystem(GameTimeSystem* timeSystem) {
 }
 
 void SearchGameUIManager::SetZoneName(const std::string& name) {
-    if (zoneNameText) zoneNameText->text = name;
+    SetText(zoneNameText, name);
 }
 
 }  // namespace afterhours
