@@ -6,6 +6,7 @@
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/achievements/AchievementManager.h"
 #include "game/novel/graph/NodeGraph.h"
+#include "game/novel/screens/FadesInWhenShown.h"
 #include "game/novel/screens/ImageGalleryController.h"
 #include "game/novel/screens/NovelAchievementScreen.h"
 #include "game/novel/screens/NovelButtonSounds.h"
@@ -21,8 +22,8 @@ namespace afterhours {
 void RegisterNovelClasses(Classes& classes) {
     classes.Add<NodeGraph, StoryManager, DialogueManager, SaveSystem, Achievement, AchievementManager>();
     classes.Add<UIManager, NovelMainMenu, NovelDialogueScreen, NovelSaveScreen, NovelSettingsScreen>();
-    classes
-        .Add<NovelAchievementScreen, NovelEndingScreen, NovelMatchEffects, NovelButtonSounds, ImageGalleryController>();
+    classes.Add<NovelAchievementScreen, NovelEndingScreen, NovelMatchEffects, NovelButtonSounds>();
+    classes.Add<ImageGalleryController, FadesInWhenShown>();
 }
 
 }  // namespace afterhours
