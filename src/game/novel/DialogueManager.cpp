@@ -3,10 +3,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "game/novel/UIManager.h"
 #include "game/novel/screens/NovelDialogueScreen.h"
+#include "game/story/CharacterImageData.h"
 #include "game/story/Typewriter.h"
 
 namespace afterhours {
@@ -14,6 +16,12 @@ namespace {
 
 NovelDialogueScreen* DialogueScreen() {
     return UIManager::Find<NovelDialogueScreen>();
+}
+
+void Activate(ObjectOf widget, std::string_view logLine) {
+    if (!widget || widget->IsActiveSelf()) return;
+    widget->SetActive(true);
+    Log::Info("<color=green>[DialogueManager]</color> {0}", logLine);
 }
 
 }  // namespace
@@ -26,9 +34,7 @@ void DialogueManager::Describe(Fields& fields) {
     fields("speakerNameText", speakerNameText)("dialogueText", dialogueText)("characterImage", portrait.characterImage);
     fields("dialoguePanel", dialoguePanel)("typingPanel", typingPanel);
     countdown.Describe(fields);
-    fields.Action("TestAutoDialogue", [] {
-        if (DialogueScreen() && !IsAutoDialogueEnabled()) DialogueScreen()->SetAutoDialogueEnabled(true);
-    });
+    fields.Action("TestAutoDialogue", TestAutoDialogue);
     fields.Action("TestPauseResume", [this] { isAutoDialoguePaused ? ResumeAutoDialogue(0) : PauseAutoDialogue(); });
     fields.Action("DebugAutoDialogueState", [this] { DebugAutoDialogueState(); });
 }
@@ -38,12 +44,29 @@ IDialogueBox::Widgets DialogueManager::TintableWidgets() const {
 }
 
 void DialogueManager::SetSpeaker(const std::string& speakerName, const CharacterImageData* imageData) {
-    countdown.UpdateDebugInfo(Format("执行SetSpeaker: {0}", speakerName.empty() ? "空" : speakerName));
     ShowDialoguePanel(!speakerName.empty());
-    if (speakerName.empty()) return ShowTypingPanel(false);
+    if (speakerName.empty()) {
+        ShowTypingPanel(false);
+        return UpdateDebugInfo("执行SetSpeaker: 空 | 隐藏对话框");
+    }
     currentSpeakerForHistory = speakerName;
     SetText(speakerNameText, speakerName);
     portrait.Show(imageData);
+    const Picture* picture = imageData ? imageData->characterSprite.Get() : nullptr;
+    UpdateDebugInfo(Format("执行SetSpeaker: {0} | 显示对话框 | 设置说话者名称: {0} | {1} | SetSpeaker执行完成",
+                           speakerName, picture ? "设置角色图像: " + picture->Name() : "隐藏角色图像"));
+}
+
+void DialogueManager::UpdateDebugInfo(std::string_view message) const {
+    countdown.UpdateDebugInfo(message);
+    Log::Info("<color=cyan>[DialogueManager Debug]</color> {0}", message);
+}
+
+void DialogueManager::ShowTypingPanel(bool show) {
+    if (!typingPanel) return;
+    typingPanel->SetActive(show);
+    Log::Info(show ? "<color=green>[DialogueManager]</color> 显示打字效果面板"
+                   : "<color=yellow>[DialogueManager]</color> 隐藏打字效果面板");
 }
 
 void DialogueManager::ShowDialoguePanel(bool show) {
@@ -52,9 +75,9 @@ void DialogueManager::ShowDialoguePanel(bool show) {
 }
 
 void DialogueManager::EnsureUIComponentsActive() {
-    SetActive(dialoguePanel, true);
-    SetActive(speakerNameText, true);
-    SetActive(dialogueText, true);
+    Activate(dialoguePanel, "激活对话面板");
+    Activate(speakerNameText, "激活说话者名称文本");
+    Activate(dialogueText, "激活对话文本");
     portrait.ActivateIfFilled();
 }
 
@@ -105,6 +128,8 @@ void DialogueManager::CompleteTypewriter() {
 }
 
 void DialogueManager::StopAllDialogueCoroutines() {
+    if (IsAutoDialogueWaiting()) Log::Info("<color=yellow>[DialogueManager]</color> 已停止自动对话协程");
+    if (IsTyping()) Log::Info("<color=yellow>[DialogueManager]</color> 已停止打字机协程");
     StopCountdown();
     CompleteTypewriter();
 }
@@ -117,6 +142,8 @@ void DialogueManager::DropLine() {
 
 void DialogueManager::StartCountdown(float additionalDelay, std::string note) {
     StopCountdown();
+    Log::Info("<color=green>[DialogueManager]</color> 自动对话等待中，{0:0.##}秒后继续...",
+              countdown.GetAutoDialogueDelay() + additionalDelay);
     countdown.Start(
         *this, additionalDelay, [this] { dueContinue = StartRoutine(ContinueWhenInGame()); }, std::move(note));
 }
@@ -153,6 +180,13 @@ void DialogueManager::ResumeAutoDialogue(float additionalDelay) {
 void DialogueManager::OnAutoDialogueDisabled() {
     StopCountdown();
     if (currentAutoDialogueCallback && !IsTyping() && !isAutoDialoguePaused) WaitForTap();
+}
+
+void DialogueManager::TestAutoDialogue() {
+    Log::Info("<color=cyan>[DialogueManager]</color> 当前自动对话状态: {0}", IsAutoDialogueEnabled());
+    if (!DialogueScreen() || IsAutoDialogueEnabled()) return;
+    DialogueScreen()->SetAutoDialogueEnabled(true);
+    Log::Info("<color=green>[DialogueManager]</color> 已开启自动对话进行测试");
 }
 
 void DialogueManager::DebugAutoDialogueState() const {

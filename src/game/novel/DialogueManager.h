@@ -43,7 +43,8 @@ public:
     bool IsAutoDialogueWaiting() const { return countdown.IsRunning() || dueContinue; }
 
     void ShowDialoguePanel(bool show);
-    void ShowTypingPanel(bool show) { SetActive(typingPanel, show); }
+    void ShowTypingPanel(bool show);
+    void UpdateDebugInfo(std::string_view message) const;
     void EnsureUIComponentsActive();
 
     AutoCountdown countdown;
@@ -56,6 +57,7 @@ private:
     void StartCountdown(float additionalDelay, std::string note = {});
     void StopCountdown();
     Routine ContinueWhenInGame();
+    static void TestAutoDialogue();
     void DebugAutoDialogueState() const;
 
     Ref<Label> speakerNameText;

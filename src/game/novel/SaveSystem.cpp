@@ -10,6 +10,20 @@
 namespace afterhours {
 namespace {
 
+// An empty text deletes the key. If the disk refuses, the key keeps what it held, so that the screens list the saves
+// that will be there at the next start.
+bool Commit(const std::string& key, const std::string& text) {
+    const auto set = [&](const std::string& value) {
+        if (value.empty()) return Preferences::Delete(key);
+        Preferences::SetString(key, value);
+    };
+    const std::string previous = Preferences::GetString(key);
+    set(text);
+    if (Preferences::Save()) return true;
+    set(previous);
+    return false;
+}
+
 void RecordGraph(SaveData& data, const StoryManager& story) {
     data.currentGraphIndex = story.CurrentGraphIndex();
     if (story.CurrentGraph()) {
@@ -52,14 +66,8 @@ std::string SaveSystem::LabelOf(int slot) {
     return slot == AutoSaveSlot ? "自动存档" : Format("手动存档 {0}", slot);
 }
 
-// If the disk refuses, the slot keeps what it held, so that no screen lists a save that would be gone at the next
-// start.
 bool SaveSystem::Store(int slot, const SaveData& data) {
-    const std::string previous = Preferences::GetString(KeyOf(slot));
-    Preferences::SetString(KeyOf(slot), Json::Pretty(data));
-    if (Preferences::Save()) return true;
-    Preferences::SetString(KeyOf(slot), previous);
-    return false;
+    return Commit(KeyOf(slot), Json::Pretty(data));
 }
 
 bool SaveSystem::CheckSlot(int slot) const {
@@ -144,8 +152,7 @@ bool SaveSystem::DeleteSave(int slot) const {
         Log::Warning("<color=yellow>[SaveSystem]</color> 槽位 {0} 没有存档可删除", slot);
         return false;
     }
-    Preferences::Delete(KeyOf(slot));
-    if (!Preferences::Save()) return false;
+    if (!Commit(KeyOf(slot), {})) return false;
     if (enableDebugLogs) Log::Info("<color=orange>[SaveSystem]</color> 已删除槽位 {0} 的存档", slot);
     return true;
 }

@@ -27,7 +27,7 @@ void StoryManager::Describe(Fields& fields) {
     fields("enableFirstGraphTransition", enableFirstGraphTransition)("defaultTransitionText", defaultTransitionText);
     fields("firstGraphTransitionText", firstGraphTransitionText);
     fields("enableAutoSave", enableAutoSave)("autoSaveSlot", autoSaveSlot);
-    fields.Action("DebugTriggerAutoSave", [this] { TriggerAutoSave(); });
+    fields.Action("DebugTriggerAutoSave", [this] { AutoSaveAfterGraphSwitch(); });
     fields.Action("DebugJumpToFirstGraph", [this] { DebugJumpToFirstGraph(); });
     fields.Action("DebugPrintAllGraphsInfo", [this] { DebugPrintAllGraphsInfo(); });
 }
@@ -38,11 +38,11 @@ void StoryManager::StartStorySequence() {
     currentGraphIndex = 0;
     if (!UsesCard() || !enableFirstGraphTransition) {
         EnterGraph(0, {});
-        return TriggerAutoSave();
+        return AutoSaveAfterGraphSwitch();
     }
     Log::Info("<color=cyan>[StoryManager]</color> 开始第一个图表的转场: {0}", nodeGraphs[0]->Name());
     const auto onComplete = [this] {
-        TriggerAutoSave();
+        AutoSaveAfterGraphSwitch();
         Log::Info("<color=green>[StoryManager]</color> 第一个图表转场完成: {0}", currentStoryGraph->Name());
     };
     GraphTransitionController::Instance->PlayGraphTransition(GetTransitionTextForGraph(*nodeGraphs[0], true),
@@ -61,7 +61,7 @@ void StoryManager::JumpToGraph(int graphIndex, std::string startNodeId) {
     if (enableTransition)
         Log::Warning("<color=yellow>[StoryManager]</color> 未找到GraphTransitionController，直接切换图表");
     EnterGraph(graphIndex, startNodeId);
-    TriggerAutoSave();
+    AutoSaveAfterGraphSwitch();
 }
 
 void StoryManager::JumpToGraph(std::string_view graphName, std::string startNodeId) {
@@ -123,7 +123,7 @@ void StoryManager::OnCurrentGraphEnd() {
 
 void StoryManager::OnAllStoriesEnd() const {
     Log::Info("<color=cyan>[StoryManager]</color> 所有故事图表执行完毕");
-    TriggerAutoSave();
+    AutoSaveAfterGraphSwitch();
     if (DialogueManager::Instance) DialogueManager::Instance->ShowDialoguePanel(false);
 }
 
@@ -147,7 +147,7 @@ void StoryManager::SwitchToNextGraph(int index) {
     const bool paused = PauseAutoDialogue();
     SwitchToGraph(index, {});
     if (paused) DialogueManager::Instance->ResumeAutoDialogue(ExtraWait);
-    TriggerAutoSave();
+    AutoSaveAfterGraphSwitch();
 }
 
 Routine StoryManager::PlayTransitionToGraph(int index, std::string startNodeId) {
@@ -163,7 +163,7 @@ Routine StoryManager::PlayTransitionToGraph(int index, std::string startNodeId) 
 }
 
 void StoryManager::OnTransitionComplete() const {
-    TriggerAutoSave();
+    AutoSaveAfterGraphSwitch();
     if (DialogueManager* box = DialogueManager::Instance; box && box->IsAutoDialoguePaused()) {
         box->ResumeAutoDialogue(0);
         Log::Info("<color=green>[StoryManager]</color> 转场完成，已恢复自动对话 (转场时长: {0:F1}秒)",
@@ -172,7 +172,7 @@ void StoryManager::OnTransitionComplete() const {
     Log::Info("<color=green>[StoryManager]</color> 转场完成，当前图表: {0}", currentStoryGraph->Name());
 }
 
-void StoryManager::TriggerAutoSave() const {
+void StoryManager::AutoSaveAfterGraphSwitch() const {
     if (!enableAutoSave) return Log::Info("<color=yellow>[StoryManager]</color> 自动存档已禁用，跳过存档");
     if (!SaveSystem::Instance)
         return Log::Warning("<color=yellow>[StoryManager]</color> 未找到SaveSystem实例，无法进行自动存档");

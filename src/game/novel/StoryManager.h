@@ -35,7 +35,7 @@ public:
     // Ignored for a node that is not the current one.
     void ProgressToNextNode(const BaseNode& fromNode);
     void ProgressToSpecificNode(std::string_view nodeId);
-    void TriggerAutoSave() const;
+    void TriggerAutoSave() const { AutoSaveAfterGraphSwitch(); }
 
     int CurrentGraphIndex() const { return currentGraphIndex; }
     NodeGraph* CurrentGraph() const { return currentStoryGraph; }
@@ -66,6 +66,7 @@ private:
     void Run(BaseNode* node);
     void OnCurrentGraphEnd();
     void OnAllStoriesEnd() const;
+    void AutoSaveAfterGraphSwitch() const;
     bool UsesCard() const;
     void SwitchToGraph(int index, std::string_view startNodeId);
     void SwitchToNextGraph(int index);

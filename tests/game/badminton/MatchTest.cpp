@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/badminton/court/BallController.h"
 #include "game/badminton/court/GroundDetector.h"
+#include "game/badminton/players/AIManager.h"
 #include "game/badminton/players/PlayerController.h"
 #include "game/badminton/players/Racket.h"
 #include "game/story/BoolVariableManager.h"
@@ -35,10 +36,10 @@ TEST_F(MatchTest, EveryRoundIsPlayedAndTheFlagsTellTheResult) {
         GameResult result;
         bool minor, major, turnsSerious;
     };
-    for (const Case& each : {Case{"LWW", GameResult::PlayerWin, true, false, false},
-                             Case{"WWL", GameResult::PlayerWin, true, false, true},
-                             Case{"LLW", GameResult::PlayerLose, false, false, false},
-                             Case{"WWW", GameResult::PlayerWin, true, true, true}}) {
+    for (const Case& each :
+         {Case{"LWW", GameResult::PlayerWin, true, false, false}, Case{"WWL", GameResult::PlayerWin, true, false, true},
+          Case{"LLW", GameResult::PlayerLose, false, false, false},
+          Case{"WWW", GameResult::PlayerWin, true, true, true}}) {
         SCOPED_TRACE(each.rounds);
         if (!BadmintonBot::Match()) Start(GameType::Badminton);
         for (char round : each.rounds) round == 'W' ? Match().DebugPlayerWinRound() : Match().DebugAIWinRound();
@@ -65,7 +66,8 @@ TEST_F(MatchTest, StoppedDuringItsResultItThawsTimeAndTellsNobody) {
 
 TEST_F(MatchTest, AGameStartedByAnEndCallbackSurvives) {
     Host().StopCurrentGame();
-    Host().ActivateGame(GameType::Badminton, {}, [](GameResult) { Host().ActivateGame(GameType::HardBadMinton, {}, {}); });
+    Host().ActivateGame(GameType::Badminton, {},
+                        [](GameResult) { Host().ActivateGame(GameType::HardBadMinton, {}, {}); });
     player.Allow("停止当前游戏以启动新游戏");
     Match().QuitGame();
     Play("tap @Hit\nsee \"比赛进行中\"");
@@ -85,7 +87,8 @@ TEST_F(MatchTest, APointNeedsTheShuttleToStayDown) {
     Place({-6, -2.89f});
     player.Wait(0.9f);
     Place({-6, -2});
-    player.Await("its return", [&] { return player.CountInLog("接触时间不足") && player.CountInLog("球开始接触") == 2; });
+    player.Await("its return",
+                 [&] { return player.CountInLog("接触时间不足") && player.CountInLog("球开始接触") == 2; });
     player.Wait(1.3f);
     EXPECT_EQ(Marks("OpponentBoard", "Points"), 0);
     player.Wait(0.3f);
@@ -152,6 +155,25 @@ TEST_F(MatchTest, PredictionsEndOnTheFloor) {
     EXPECT_NEAR(ball.GetPredictedPosition(ball.GetTimeToLanding()).y, -2.8f, 0.2f);
     EXPECT_GE(ball.GetTimeToReachX(-5.5f)->position.x, -5.5f);
     EXPECT_FALSE(ball.GetTimeToReachX(-6.5f));
+}
+
+TEST_F(MatchTest, TheSimpleDriverServesAfterItsDelayAndReturnsTheShuttle) {
+    Match().Opponent().SetEnabled(false);
+    auto& driver = Match().Owner().Add<AIManager>();
+    driver.Initialize(Match().Opponent(), Match());
+    Match().DebugPlayerWinRound();
+    const auto driveUntil = [&](const char* logLine) {
+        const float start = Time::Now();
+        player.Await(logLine, [&] {
+            driver.UpdateAI();
+            return player.CountInLog(logLine) > 0;
+        });
+        return Time::Now() - start;
+    };
+    EXPECT_NEAR(driveUntil("[SimpleAI] AI发球"), 1.5f, 0.1f);
+    Place({5, 2});
+    driveUntil("标记已击球");
+    EXPECT_LT(Shuttle().velocity.x, 0);
 }
 
 // With the shuttle kept overhead and a chance too small to pass twice running, the draws that pass count the draws.

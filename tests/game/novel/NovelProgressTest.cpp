@@ -3,11 +3,13 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Steam.h"
+#include "engine/ui/Dropdown.h"
 #include "game/novel/NovelTest.h"
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/achievements/AchievementManager.h"
 #include "game/novel/screens/NovelEndingScreen.h"
 #include "game/novel/screens/NovelSaveScreen.h"
+#include "game/settings/ResolutionManager.h"
 #include "game/shell/GlobalSceneManager.h"
 
 namespace afterhours {
@@ -78,13 +80,15 @@ TEST_F(NovelProgressTest, ADamagedSlotShowsAsLostCanBeDeletedAndLeavesTheStoryRu
     EXPECT_EQ(Line(), "b");
 }
 
-TEST_F(NovelProgressTest, SavingTakesTheLowestFreeSlotAndAFullDiskTakesNone) {
+TEST_F(NovelProgressTest, SavingTakesTheLowestFreeSlotAndAFullDiskChangesNone) {
     Begin({"[a] 我：一"});
     for (const int slot : {1, 2, 4, 5, 6, 7, 8, 9}) Saves().SaveGame(slot);
     Files::SetWriteFault([](std::string_view, Files::WriteStep) { return true; });
     player.Allow("preferences.json");
     Play("tap @OpenSaves\ntap \"保存到槽位 3\"");
     EXPECT_FALSE(Saves().HasSave(3));
+    EXPECT_FALSE(Saves().DeleteSave(4));
+    EXPECT_TRUE(Saves().HasSave(4));
     Files::SetWriteFault({});
     Play("tap \"保存到槽位 3\"\nsee \"存档槽位已满\"");
 }
@@ -139,6 +143,33 @@ TEST_F(NovelProgressTest, LeavingASecondEndingEarlyStopsItsReveal) {
     Play("tap \"回到主菜单\"\nwait 5");
     EXPECT_EQ(revealed, 1);
     EXPECT_TRUE(Screens().IsAtMainMenu());
+}
+
+TEST_F(NovelProgressTest, AStoppedEndingLeavesTheMenuUp) {
+    auto& ending = *UIManager::Find<NovelEndingScreen>();
+    ending.ShowGameEnd(nullptr, std::nullopt, [] { ADD_FAILURE() << "the reveal went on"; });
+    ending.StopGameEnd();
+    Play("wait 5\ntap @OpenCredits");
+}
+
+TEST_F(NovelProgressTest, AResolutionOfTheLongListIsStillAppliedAndShownAfterARestart) {
+    const auto standard = ResolutionManager::GetAvailableResolutions();
+    ResolutionManager::SetShowAllResolutions(true);
+    const auto all = ResolutionManager::GetAvailableResolutions();
+    const auto rare = std::ranges::find_if(all, [&](const auto& each) {
+        return std::ranges::none_of(standard,
+                                    [&](const auto& other) { return other.HasSize(each.width, each.height); });
+    });
+    ASSERT_NE(rare, all.end());
+    ResolutionManager::ApplyResolution(*rare, false);
+    Preferences::SetInt("ShowAllResolutions", 1);
+    Preferences::Save();
+
+    player.Restart();
+    Play("see scene SampleScene\nwait 1");
+    EXPECT_EQ(ResolutionManager::GetCurrentResolution().width, rare->width);
+    EXPECT_EQ(FindObject("Options", Inactive::Include)->GetInChildren<Dropdown>(Inactive::Include)->Value(),
+              rare - all.begin());
 }
 
 TEST_F(NovelProgressTest, WithoutTheSceneManagerTheSettingsAreTheNovelsOwn) {

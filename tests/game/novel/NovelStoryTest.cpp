@@ -124,6 +124,32 @@ TEST_F(NovelStoryTest, AChapterThatEndsUnderItsCardGoesOnAndAutoModeMayBeSwitche
     EXPECT_EQ(Line(), "b");
 }
 
+TEST_F(NovelStoryTest, OnlyTheCurrentNodeCanMoveTheStoryOn) {
+    Begin({"[a] 我：一 -> b\n[b] 我：二 -> q\n[q] #CHOICE#：问\n- 好 -> z\n[z] 我：完", ThreeLines});
+    NodeGraph& graph = *Story().CurrentGraph();
+    Story().ProgressToNextNode(*graph.GetNodeByOriginalTextId("b"));
+    Story().ProgressToNextNode(*graph.GetNodeByOriginalTextId("z"));
+    graph.NodesOf<ChoiceNode>().at(0)->MakeChoice(0);
+    player.Wait(5);
+    EXPECT_EQ(Story().CurrentGraphIndex(), 0);
+    EXPECT_EQ(Line(), "a");
+}
+
+TEST_F(NovelStoryTest, AGameThatCannotStartHandsTheScreenBackToTheStory) {
+    player.Allow("Tennis");
+    Begin({"[g] #GAME#<网球>：比赛 -> a\n" + std::string(ThreeLines)});
+    Play("tap @Continue");
+    EXPECT_EQ(Line(), "b");
+}
+
+TEST_F(NovelStoryTest, ADoubleTapMakesNoChoice) {
+    Begin({"[a] 我：一 -> q\n[q] #CHOICE#：问\n- 好 -> z\n[z] 我：完"});
+    Play("tap 960,974\nwait 0.15\ntap 960,974\nwait 1");
+    EXPECT_EQ(Line(), "q");
+    Play("tap 960,974\nwait 0.1");
+    EXPECT_EQ(Line(), "z");
+}
+
 TEST_F(NovelStoryTest, TheMenuEndsTheStoryWhereverItStands) {
     Begin({"[m] #AUDIO#<sounds/pop>：啵 -> a\n[a] 我：一 -> fx\n[fx] #ANIM#<渐黑>：黑 -> b\n[b] 我：二", ThreeLines});
     SetAuto(true);

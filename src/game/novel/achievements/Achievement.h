@@ -37,7 +37,9 @@ public:
 
     // Asks the manager.
     void UpdateUI();
-    void ForceShowUnlocked() { Show(true); }
+    void ShowUnlockedState() { Show(true); }
+    void ShowLockedState() { Show(false); }
+    void ForceShowUnlocked() { ShowUnlockedState(); }
     // As last shown.
     bool IsUnlocked() const { return isUnlocked; }
     Button* GetDetailButton();

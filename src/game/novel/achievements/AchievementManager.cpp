@@ -30,7 +30,10 @@ void AchievementManager::Describe(Fields& fields) {
 }
 
 void AchievementManager::OnCreated() {
-    if (!ClaimInstance()) return;
+    if (ClaimInstance()) InitializeAchievements();
+}
+
+void AchievementManager::InitializeAchievements() {
     Log::Info("<color=cyan>[成就系统]</color> 开始初始化成就数据");
     ValidateDefinitions();
     LoadAchievementsFromJSON();

@@ -54,6 +54,7 @@ public:
     void ValidateJSONIntegrity() const;
 
     // AchievementSteamMirror.cpp
+    static bool IsSteamReady();
     void TryUnlockSteamAchievement(const Achievement& achievement) const;
     void SyncAllUnlockedAchievementsToSteam() const;
     void ConfigureSteamApiNamesForAllAchievements() const;
@@ -64,6 +65,7 @@ public:
     void DebugUnlockAllAchievements();
 
 private:
+    void InitializeAchievements();
     void ValidateDefinitions() const;
     // Nothing for a blank id or one that is there.
     void Remember(std::string_view achievementId);

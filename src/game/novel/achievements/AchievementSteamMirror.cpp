@@ -88,11 +88,15 @@ private:
 
 }  // namespace
 
+bool AchievementManager::IsSteamReady() {
+    return Steam::IsInitialized();
+}
+
 void AchievementManager::TryUnlockSteamAchievement(const Achievement& achievement) const {
     if (!enableSteamAchievementSync) return;
     const std::string& title = achievement.achievementName;
     const std::string apiName = achievement.SteamAchievementApiName();
-    if (!Steam::IsInitialized())
+    if (!IsSteamReady())
         return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，暂未同步成就：{0}", title);
     if (apiName.empty())
         return Log::Warning("<color=yellow>[成就系统]</color> 成就未填写 SteamAchievementApiName：{0} / {1}", title,
@@ -104,8 +108,7 @@ void AchievementManager::TryUnlockSteamAchievement(const Achievement& achievemen
 
 void AchievementManager::SyncAllUnlockedAchievementsToSteam() const {
     if (!enableSteamAchievementSync) return Log::Info("<color=yellow>[成就系统]</color> Steam 成就同步功能已关闭");
-    if (!Steam::IsInitialized())
-        return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，跳过同步全部成就");
+    if (!IsSteamReady()) return Log::Warning("<color=yellow>[成就系统]</color> Steam 未初始化，跳过同步全部成就");
     Resync resync;
     for (const std::string& id : unlockedAchievements) resync.Offer(id, FindAchievementByLocalId(id));
     resync.Finish();
@@ -113,8 +116,8 @@ void AchievementManager::SyncAllUnlockedAchievementsToSteam() const {
 
 Routine AchievementManager::SyncToSteamAtStartup() {
     const float deadline = Time::Now(Clock::Real) + steamStartupSyncTimeout;
-    co_await Until([deadline] { return Steam::IsInitialized() || Time::Now(Clock::Real) >= deadline; });
-    if (!Steam::IsInitialized())
+    co_await Until([deadline] { return IsSteamReady() || Time::Now(Clock::Real) >= deadline; });
+    if (!IsSteamReady())
         co_return Log::Warning(
             "<color=yellow>[成就系统]</color> 等待 Steam 初始化超时（{0:F1} 秒），本次启动未同步成就",
             steamStartupSyncTimeout);

@@ -25,6 +25,8 @@ public:
     // Gives the node its kind's name, unless it has one, and its kind's way of going on.
     void OnLoaded();
     virtual Routine ExecuteNode() = 0;
+    // The node's work is done: it goes on, or waits for the player, as `autoProgress` says.
+    void OnNodeComplete();
     // The story was abandoned at this node: end whatever it started outside its routine.
     virtual void Interrupt() {}
     virtual Color GetNodeColor() const { return Color::Gray; }
@@ -51,7 +53,6 @@ protected:
     virtual void SetDefaultAutoProgress() {}
     virtual void OnAutoProgress() { GoToNext(); }
     virtual void OnWaitForPlayerInteraction() { GoToNext(); }
-    void OnNodeComplete();
 
     // Both are ignored unless the story stands at this node.
     void GoToNext() const;

@@ -51,7 +51,7 @@ SceneObject* NodeFactory::FindAchievement(std::string_view id) {
 template <class Kind>
 std::shared_ptr<Kind> NodeFactory::Named(const std::string& kindWord, std::string_view preview) {
     auto node = std::make_shared<Kind>();
-    node->nodeName = Format("[{0}{1:D2}] {2}", kindWord, ++nodeCounters[kindWord], preview);
+    node->nodeName = Format("[{0}{1:D2}] {2}", kindWord, GetNextNodeNumber(kindWord), preview);
     return node;
 }
 
@@ -71,6 +71,7 @@ std::shared_ptr<BaseNode> NodeFactory::CreateNodeFromData(const Record& record) 
     node->originalTextId = record.nodeId;
     node->SetName(BuildSubAssetName(record.nodeId, node->nodeName));
     node->OnLoaded();
+    log.LogInfo(Format("设置子资产名称: {0}，文本ID: {1}，GUID: {2}", node->Name(), record.nodeId, node->NodeId()));
     return node;
 }
 
@@ -116,6 +117,9 @@ ChoiceOption NodeFactory::CreateOption(const ChoiceOptionData& written) {
     option.conditionValue = written.conditionValue;
     option.variableToSet = FindFlag(written.variableName, "    找不到变量: ");
     option.valueToSet = written.variableValue;
+    if (option.conditionVariable)
+        log.LogInfo(Format("    显示条件: {0} == {1}", written.conditionVariableName, option.conditionValue));
+    if (option.variableToSet) log.LogInfo(Format("    设置变量: {0} = {1}", written.variableName, option.valueToSet));
     return option;
 }
 
@@ -162,7 +166,10 @@ GameType NodeFactory::ParseGameType(std::string_view name) {
         if (EqualsIgnoringCase(name, EnumName(type)) || ParseInt(name) == number) return type;
     }
     for (const auto& [word, type] : GameWords) {
-        if (ContainsIgnoringCase(name, word) || ContainsIgnoringCase(word, name)) return type;
+        if (EqualsIgnoringCase(name, word)) return type;
+        if (!ContainsIgnoringCase(name, word) && !ContainsIgnoringCase(word, name)) continue;
+        log.LogInfo(Format("    模糊匹配游戏类型: {0} -> {1}", name, type));
+        return type;
     }
     log.LogWarning(Format("    无法解析游戏类型: {0}，使用默认值 Badminton", name));
     return GameType::Badminton;
@@ -193,6 +200,7 @@ NodeFactory::Node NodeFactory::CreateGameEndNode(const Record& record) {
 NodeFactory::Node NodeFactory::CreateAchievementNode(const Record& record) {
     auto node = Named<AchievementNode>("成就", Preview(record.content));
     node->description = record.content;
+    log.LogInfo(Format("  处理 {0} 个成就:", record.achievementIds.size()));
     for (const std::string& id : record.achievementIds) {
         if (SceneObject* achievement = Noted(FindAchievement(id), "成就", id))
             node->achievementObjects.emplace_back(achievement);

@@ -34,6 +34,7 @@ private:
     using Record = ParsedDialogueData;
     using Node = std::shared_ptr<BaseNode>;
 
+    int GetNextNodeNumber(const std::string& kindWord) { return ++nodeCounters[kindWord]; }
     Node CreateOfKind(const Record& record);
     Node CreateDialogueNode(const Record& record);
     Node CreateChoiceNode(const Record& record);

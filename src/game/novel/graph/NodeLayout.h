@@ -37,7 +37,12 @@ private:
 
     std::vector<std::string> FindStartNodes() const;
     LayoutResult LayoutFromNode(const std::string& startId, float startX);
-    static void LayoutChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue);
+    void LayoutChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue) const;
+    void LayoutChoiceChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue) const;
+    void LayoutConditionChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue) const;
+    void LayoutDialogueChildren(const ParsedDialogueData& record, const NodeLayoutInfo& placed, Queue& queue) const;
+    void QueueColumn(const std::vector<std::string>& ids, const NodeLayoutInfo& parent, float firstShift, float spacing,
+                     Queue& queue) const;
     void PostProcessConvergingNodes(Positions& positions) const;
     void StackLeftovers(Positions& positions, float startX) const;
 

@@ -36,10 +36,12 @@ void AnimationNode::Play(std::string_view logPattern) {
     if (currentState == AnimationState::Playing) return Log::Warning("<color=yellow>[动画节点]</color> 动画已在播放中");
     Log::Info(logPattern, animationData->animationName);
     currentState = AnimationState::Playing;
-    animationData->ExecuteAnimation(WhileAlive([this] {
-        Log::Info("<color=green>[动画节点]</color> 动画播放完成: {0}", animationData->animationName);
-        currentState = AnimationState::Completed;
-    }));
+    animationData->ExecuteAnimation(WhileAlive([this] { OnAnimationComplete(); }));
+}
+
+void AnimationNode::OnAnimationComplete() {
+    Log::Info("<color=green>[动画节点]</color> 动画播放完成: {0}", animationData->animationName);
+    currentState = AnimationState::Completed;
 }
 
 void AnimationNode::Interrupt() {

@@ -32,6 +32,7 @@ private:
     void SetDefaultAutoProgress() override { autoProgress = true; }
     Routine PlayInTurn();
     void Play(std::string_view logPattern);
+    void OnAnimationComplete();
     void Control(void (AnimationDataContainer::*operation)(), AnimationState state, std::string_view logPattern);
 
     AnimationState currentState = AnimationState::Idle;

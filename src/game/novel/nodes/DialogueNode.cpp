@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/novel/DialogueManager.h"
+#include "game/novel/UIManager.h"
+#include "game/novel/screens/NovelDialogueScreen.h"
 
 namespace afterhours {
 
@@ -20,6 +22,11 @@ Routine DialogueNode::ExecuteNode() {
         co_await continued;
     }
     GoToNext();
+}
+
+void DialogueNode::OnWaitForPlayerInteraction() {
+    if (auto* screen = UIManager::Find<NovelDialogueScreen>())
+        screen->SetDialogueInteractionListener(WhileAlive([this] { GoToNext(); }));
 }
 
 }  // namespace afterhours

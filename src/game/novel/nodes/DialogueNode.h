@@ -19,6 +19,7 @@ public:
     float typewriterSpeed = DefaultTypewriterSpeed;
 
 private:
+    void OnWaitForPlayerInteraction() override;
     std::string DefaultName() const override { return speakerName.empty() ? "对话节点" : "对话-" + speakerName; }
 };
 

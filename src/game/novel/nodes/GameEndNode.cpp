@@ -26,4 +26,12 @@ Routine GameEndNode::ExecuteNode() {
     Log::Info("<color=red>[游戏结束节点]</color> 节点执行完成: {0}", nodeName);
 }
 
+void GameEndNode::OnAutoProgress() {
+    Log::Info("<color=red>[游戏结束节点]</color> 游戏结束，不进入下一个节点");
+}
+
+void GameEndNode::OnWaitForPlayerInteraction() {
+    Log::Info("<color=red>[游戏结束节点]</color> 等待玩家点击返回主菜单");
+}
+
 }  // namespace afterhours

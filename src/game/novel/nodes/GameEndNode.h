@@ -21,6 +21,8 @@ public:
 
 private:
     void SetDefaultAutoProgress() override { autoProgress = false; }
+    void OnAutoProgress() override;
+    void OnWaitForPlayerInteraction() override;
 
     Ref<SceneObject> endingPrefab;
 };

@@ -46,7 +46,7 @@ void NovelDialogueScreen::OnContinueClicked() {
 
 bool NovelDialogueScreen::TryConsumeDialogueContinue() {
     if (isConsumingContinue || !currentInteractionCallback) return false;
-    autoContinue.Stop();
+    CancelPendingAutoContinue();
     isConsumingContinue = true;
     const ScopeGuard release([this] { isConsumingContinue = false; });
     ShowInteractionPrompt(false);
@@ -55,14 +55,14 @@ bool NovelDialogueScreen::TryConsumeDialogueContinue() {
 }
 
 void NovelDialogueScreen::RestartAutoContinue() {
-    autoContinue.Stop();
+    CancelPendingAutoContinue();
     if (!isAutoDialogueEnabled || !currentInteractionCallback || !IsShowing(UIState::InGame)) return;
     autoContinue = CallAfter(
         autoDialogueStepDelay, [this] { TryConsumeDialogueContinue(); }, Clock::Real);
 }
 
 void NovelDialogueScreen::CancelPendingInput() {
-    autoContinue.Stop();
+    CancelPendingAutoContinue();
     currentInteractionCallback = nullptr;
     ShowInteractionPrompt(false);
     HideChoicePanel();

@@ -40,6 +40,7 @@ public:
 private:
     void ShowInteractionPrompt(bool show);
     void RestartAutoContinue();
+    void CancelPendingAutoContinue() { autoContinue.Stop(); }
     void OnAutoDialogueButtonClicked();
     void OnConfirmAutoDialogue();
     void OnCancelAutoDialogue();

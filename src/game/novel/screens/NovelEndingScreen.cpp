@@ -30,7 +30,7 @@ void NovelEndingScreen::Describe(Fields& fields) {
 }
 
 void NovelEndingScreen::OnCreated() {
-    WhenClicked(returnToMenuFromGameEndButton, this, [this] { Screens().ShowMainMenu(); });
+    WhenClicked(returnToMenuFromGameEndButton, this, &NovelEndingScreen::OnReturnToMenuFromGameEnd);
 }
 
 void NovelEndingScreen::ShowGameEnd(Picture* picture, std::optional<std::string> description, Callback onComplete) {

@@ -27,6 +27,7 @@ public:
     void SetGameEndAlpha(float alpha);
 
 private:
+    void OnReturnToMenuFromGameEnd() { Screens().ShowMainMenu(); }
     std::vector<Ref<Label>> AuthoredLabels() const;
     Routine Reveal(Callback onComplete);
 

@@ -71,8 +71,12 @@ void NovelMainMenu::UnlockGalleryForTesting() {
 }
 
 void NovelMainMenu::OnStartGameClicked() {
-    if (!SaveSystem::Instance) return;
-    SaveSystem::Instance->ResetAllBoolVariables();
+    if (SaveSystem::Instance) SaveSystem::Instance->ResetAllBoolVariables();
+    OnGameStarted(false);
+}
+
+void NovelMainMenu::OnGameStarted(bool isContinue) {
+    if (!SaveSystem::Instance || isContinue) return;
     if (NewStoryManager::Instance) {
         NewStoryManager::Instance->StartStorySequence();
         Log::Info("<color=cyan>[UIManager]</color> 使用 NewStoryManager 开始故事");

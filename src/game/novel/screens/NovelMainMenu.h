@@ -24,6 +24,8 @@ public:
     void UnlockGalleryForTesting();
 
     void OnStartGameClicked();
+    // A loaded game has been started by its load.
+    static void OnGameStarted(bool isContinue);
     void OnQuickStartBadmintonClicked();
     void OnQuickStartHardBadMintonClicked();
     void ResetQuickStartBadmintonState();

@@ -32,9 +32,13 @@ Routine NovelMatchEffects::ScaleEffect(float from, float to) const {
 }
 
 void NovelMatchEffects::InitializeGameEffects() {
+    InitializeThreeWinsEffect();
+    HandlePlatformSpecificObjects();
+}
+
+void NovelMatchEffects::InitializeThreeWinsEffect() {
     ResetGameEffects();
     Log::Info("[UIManager] 前三轮全胜特效已初始化");
-    HandlePlatformSpecificObjects();
 }
 
 void NovelMatchEffects::ResetGameEffects() {

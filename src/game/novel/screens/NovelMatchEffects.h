@@ -14,6 +14,7 @@ public:
     Routine ShowThreeWinsEffect();
     bool IsShowingThreeWinsEffect() const { return isShowingThreeWinsEffect; }
     void InitializeGameEffects();
+    void InitializeThreeWinsEffect();
     void ResetGameEffects();
     void HandlePlatformSpecificObjects() const;
 

@@ -53,6 +53,14 @@ void NovelSaveScreen::AutoSave() {
     if (SaveSystem::Instance) SaveSystem::Instance->SaveGame(AutoSlot);
 }
 
+void NovelSaveScreen::LoadGameFromSave(int slot) {
+    if (HasSave(slot)) SaveSystem::Instance->LoadGame(slot);
+}
+
+int NovelSaveScreen::GetManualSaveCount() {
+    return SaveSystem::Instance ? SaveSystem::Instance->GetUsedManualSaveSlotCount() : 0;
+}
+
 void NovelSaveScreen::Describe(Fields& fields) {
     fields("saveListContent", saveListContent)("saveItemButtonPrefab", saveItemButtonPrefab);
     fields("saveGameButton", saveGameButton)("saveGameButtonText", saveGameButtonText);
@@ -69,7 +77,7 @@ void NovelSaveScreen::OnCreated() {
     WhenClicked(loadSaveButton, this, &NovelSaveScreen::OnLoadSelectedSave);
     WhenClicked(deleteSaveButton, this, &NovelSaveScreen::ShowDeleteConfirmation);
     WhenClicked(confirmDeleteButton, this, &NovelSaveScreen::OnConfirmDelete);
-    WhenClicked(cancelDeleteButton, this, [this] { SetActive(deleteConfirmPanel, false); });
+    WhenClicked(cancelDeleteButton, this, &NovelSaveScreen::OnCancelDelete);
     Screens().onStateChanged.Subscribe(this, &NovelSaveScreen::HideSaveDetail);
 }
 
@@ -124,10 +132,6 @@ void NovelSaveScreen::HideSaveDetail() {
     currentSelectedSlot = NoSlot;
     SetActive(saveDetailPanel, false);
     SetActive(deleteConfirmPanel, false);
-}
-
-void NovelSaveScreen::OnLoadSelectedSave() const {
-    if (HasSave(currentSelectedSlot)) SaveSystem::Instance->LoadGame(currentSelectedSlot);
 }
 
 void NovelSaveScreen::ShowDeleteConfirmation() {

@@ -23,6 +23,8 @@ public:
     static bool HasAvailableSaveSlot() { return GetNextAvailableSaveSlot() > 0; }
     static bool ManualSave();
     static void AutoSave();
+    static void LoadGameFromSave(int slot);
+    static int GetManualSaveCount();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -39,9 +41,10 @@ private:
     void CreateSaveItem(int slot);
     void UpdateSaveGameButtonState();
     void OnSaveGameClicked();
-    void OnLoadSelectedSave() const;
+    void OnLoadSelectedSave() const { LoadGameFromSave(currentSelectedSlot); }
     void ShowDeleteConfirmation();
     void OnConfirmDelete();
+    void OnCancelDelete() { SetActive(deleteConfirmPanel, false); }
 
     Ref<SceneObject> saveListContent;
     TemplateOf<Button> saveItemButtonPrefab;
