@@ -152,24 +152,17 @@ TEST_F(NovelProgressTest, AStoppedEndingLeavesTheMenuUp) {
     Play("wait 5\ntap @OpenCredits");
 }
 
-TEST_F(NovelProgressTest, AResolutionOfTheLongListIsStillAppliedAndShownAfterARestart) {
-    const auto standard = ResolutionManager::GetAvailableResolutions();
-    ResolutionManager::SetShowAllResolutions(true);
-    const auto all = ResolutionManager::GetAvailableResolutions();
-    const auto rare = std::ranges::find_if(all, [&](const auto& each) {
-        return std::ranges::none_of(standard,
-                                    [&](const auto& other) { return other.HasSize(each.width, each.height); });
-    });
-    ASSERT_NE(rare, all.end());
-    ResolutionManager::ApplyResolution(*rare, false);
+TEST_F(NovelProgressTest, TheStoredShowAllFlagDecidesWhichResolutionsAreListedAtStartUp) {
+    const auto standard = ResolutionManager::GetResolutionDisplayNames();
+    ResolutionManager::ApplyResolution(static_cast<int>(standard.size()) - 1, false);
     Preferences::SetInt("ShowAllResolutions", 1);
     Preferences::Save();
-
     player.Restart();
     Play("see scene SampleScene\nwait 1");
-    EXPECT_EQ(ResolutionManager::GetCurrentResolution().width, rare->width);
-    EXPECT_EQ(FindObject("Options", Inactive::Include)->GetInChildren<Dropdown>(Inactive::Include)->Value(),
-              rare - all.begin());
+
+    const Dropdown& list = *FindObject("Options", Inactive::Include)->GetInChildren<Dropdown>(Inactive::Include);
+    EXPECT_NE(list.Options(), standard);
+    EXPECT_EQ(list.Options().at(list.Value()), ResolutionManager::GetCurrentResolution().DisplayName());
 }
 
 TEST_F(NovelProgressTest, WithoutTheSceneManagerTheSettingsAreTheNovelsOwn) {

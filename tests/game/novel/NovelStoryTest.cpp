@@ -92,7 +92,7 @@ TEST_F(NovelStoryTest, AChoiceCountsItsHiddenOptionsAndAConditionReadsItsFlag) {
 
 TEST_F(NovelStoryTest, ALineOrAChoiceThatComesUpBehindASubScreenWaitsForTheReturn) {
     Begin(
-        {"[a] 我：一 -> b\n[b] 我：这句话要打上好一会儿才能打完 -> fx\n[fx] #ANIM#<渐黑>：黑 -> q\n[q] #CHOICE#：问\n- "
+        {"[a] 我：一 -> b\n[b] 我：这句话要打上老半天才能打完 -> fx\n[fx] #ANIM#<渐黑>：黑 -> q\n[q] #CHOICE#：问\n- "
          "好 -> z\n[z] 我：完"});
     Play("tap @Continue\ntap @ShowHistory\nwait 3\ntap @Back\ntap @Continue\ntap @OpenSaves\nwait 8");
     EXPECT_EQ(Line(), "q");

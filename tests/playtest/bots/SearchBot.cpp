@@ -64,8 +64,6 @@ void SearchBot::Search(int points) {
 
 void SearchBot::Search(ResourcePoint& point) {
     WalkTo(PlaceOf(point));
-    // An activity's button, or its key, comes first where both are in reach.
-    if (ActivityPoint* activity = Nearest<ActivityPoint>(std::mem_fn(&ActivityPoint::CanBeJoined))) Join(*activity);
     Act("SearchButton", 2.1f);
     LetGo();
     FinishTalk();
