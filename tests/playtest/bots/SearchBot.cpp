@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/items/InventoryManager.h"
 #include "game/search/GameTimeSystem.h"
 #include "game/search/SearchGameManager.h"
 #include "game/search/map/ActivityPoint.h"
@@ -17,6 +18,7 @@ constexpr float TimeToHeadBack = 16 * 60 + 15;
 
 const Bot wholeDay("search-day", [](Playtest& player) { SearchBot(player).PlayDay(); });
 const Bot someLoot("search-six", [](Playtest& player) { SearchBot(player).Search(6); });
+const Bot food("search-food", [](Playtest& player) { SearchBot(player).PickFood(); });
 const Bot activities("search-activities", [](Playtest& player) { SearchBot(player).DoActivities(); });
 const Bot boarding("search-board", [](Playtest& player) { SearchBot(player).Board(); });
 
@@ -68,6 +70,17 @@ void SearchBot::Search(ResourcePoint& point) {
     LetGo();
     FinishTalk();
     if (point.CanSearch()) throw PlaytestFailure("holding did not search " + point.ObjectName());
+}
+
+void SearchBot::PickFood() {
+    constexpr int HotbarSlots = 6;
+    for (int slot = 0; slot < HotbarSlots; ++slot) {
+        while (InventoryManager::Instance->ItemCount() <= slot) Search(1);
+        player.Tap(Target::Named(Format("Hotbar/Slot_{0}", slot)));
+        player.Step(2);
+        if (Target::Named("UseButton").TapPoint()) return;
+    }
+    throw PlaytestFailure("nothing on the hotbar can be eaten or drunk");
 }
 
 void SearchBot::DoActivities() {

@@ -17,6 +17,8 @@ public:
     // The activities, as much searching as time allows, and the bus.
     void PlayDay();
     void Search(int points);
+    // Selects something on the hotbar that can be eaten or drunk, and searches on while there is none.
+    void PickFood();
     void DoActivities();
     void Board();
     void WalkTo(Vec2 place, float reach = 1.2f);
