@@ -62,7 +62,6 @@ public:
     void Type(const std::string& text);
     // Taps through dialogue until a choice shows or the talk ends.
     void Read();
-    void Monkey(int inputs);
 
     // Drops the game as a kill would, and boots it again on the same data folder.
     void Restart();
@@ -72,6 +71,7 @@ public:
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     // How many lines of the log so far contain the text.
     int CountInLog(std::string_view text) const;
+    void ForgetLog() { log = std::vector<std::string>(); }
     const PlaytestOptions& Options() const { return options; }
 
 private:

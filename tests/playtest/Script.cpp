@@ -12,6 +12,7 @@
 #include "game/devtools/console/GameConsoleAPI.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/run/GameFlowManager.h"
+#include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/ProjectFolder.h"
 
@@ -168,7 +169,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"step", JumpToStep},
     {"clear-door", ClearDoor},
     {"bot", [](Playtest& player, Line& line) { Bot::Find(line.Word())(player); }},
-    {"monkey", [](Playtest& player, Line& line) { player.Monkey(RoundToInt(line.Number())); }},
+    {"monkey", [](Playtest& player, Line& line) { Monkey(player).Play(RoundToInt(line.Number())); }},
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},
     {"env", SetEnvironmentVariable},
     {"write", WriteFile},

@@ -1,0 +1,114 @@
+#include <malloc.h>
+
+#include <filesystem>
+#include <ranges>
+
+#include "engine/core/Json.h"
+#include "game/items/InventoryManager.h"
+#include "game/progress/NewSaveSystem.h"
+#include "game/run/GameFlowManager.h"
+#include "playtest/Monkey.h"
+#include "support/GameTest.h"
+
+namespace afterhours {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EnduranceTest : public testing::TestWithParam<int> {
+protected:
+    EnduranceTest() { player.Run("include common/refusals.play"); }
+    void TearDown() override {
+        if (HasFailure()) std::cerr << DescribeScreen();
+    }
+
+    static GameFlowManager& Flow() { return *GameFlowManager::Instance; }
+    static NewSaveSystem& Saves() { return *NewSaveSystem::Instance; }
+
+    void StartRun(int variant) {
+        GameFlowManager::SaveModeAndDifficultyToPrefs(GameMode(variant % 3), GameDifficulty(variant / 3 % 3));
+        player.Run("include common/start.play");
+    }
+
+    Playtest player{{.framesPerSecond = 20}};
+};
+
+class LongKillTest : public EnduranceTest {
+protected:
+    static std::string Text(const InventorySaveData& bag) { return Json::Compact(bag); }
+
+    static std::string BagInHand() {
+        InventorySaveData bag{.moneyInCents = InventoryManager::Instance->MoneyInCents()};
+        for (const ItemBase* item : InventoryManager::Instance->Stacks()) {
+            bag.items.push_back({item->assetId, item->quantity, int(item->rarity), item->CaptureSaveState()});
+        }
+        return Text(bag);
+    }
+
+    // Gives the newest save's slot. The others are deleted, because a restart gives all files the same age.
+    std::optional<int> Kill() {
+        std::vector<std::pair<fs::file_time_type, int>> saves;
+        for (int slot = 0; slot < Saves().MaxSaveSlots(); ++slot) {
+            if (Saves().HasSave(slot)) saves.emplace_back(fs::last_write_time(Saves().GetSaveFilePath(slot)), slot);
+        }
+        std::ranges::sort(saves, std::greater());
+        player.Run("restart\ntap @CloseNotice\nsee not scene UpdateNoticeScene");
+        if (saves.empty()) return std::nullopt;
+        for (const auto& [time, slot] : saves | std::views::drop(1)) Saves().DeleteSave(slot);
+        return saves.front().second;
+    }
+
+    void BeginLoading(int slot) { player.Run(Format("tap @Load\ntap @Slots/Slot{0}\ntap @UseSave", slot)); }
+};
+
+// Ten times twenty kills, each in the run that the one before left behind.
+TEST_P(LongKillTest, TheNewestSaveLoadsWithItsMoneyAndItems) {
+    player.Seed(GetParam());
+    player.Run("include common/menu.play");
+    RandomGenerator random(GetParam());
+    for (int kill = 0; kill < 20; ++kill) {
+        SCOPED_TRACE(Format("kill {0}", kill));
+        if (!Flow().IsRunning()) StartRun(GetParam() + kill);
+        Monkey(player).PlayUntil([left = random.Range(1, 400)]() mutable { return !left-- || !Flow().IsRunning(); });
+        std::optional<int> slot = Kill();
+        if (!slot) continue;
+        const GameSaveData save = Saves().GetSaveData(*slot).value();
+
+        // A load saves again by itself, and must never do so with the bag still empty.
+        if (kill % 3 == 0) {
+            BeginLoading(*slot);
+            player.Wait(random.Range(0.f, 5.f));
+            slot = Kill();
+        }
+        BeginLoading(slot.value());
+        player.Run("see scene LoadingScene\nsee not scene LoadingScene\nwait 0.5");
+        ASSERT_EQ(Flow().CurrentIndex(), save.flowStepIndex);
+        ASSERT_EQ(BagInHand(), Text(save.inventory));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongKillTest, testing::Range(0, 10));
+
+using LongMemoryTest = EnduranceTest;
+
+TEST_F(LongMemoryTest, TwentyRunsInOneProcessDoNotGrow) {
+    // One run of each mode fills the caches; the same three are then played over and over.
+    constexpr int Modes = 3;
+    constexpr size_t Slack = 64 * 1024;
+    player.Run("include common/menu.play");
+    std::vector<size_t> heapAfter;
+    for (int run = 0; run < 21; ++run) {
+        player.Seed(run % Modes);
+        StartRun(run % Modes);
+        Monkey(player, 0).PlayUntil([] { return !Flow().IsRunning() && Scenes::Find("MainMenuScene"); });
+        player.Wait(10);
+        player.ForgetLog();
+        const auto heap = mallinfo2();
+        heapAfter.push_back(heap.uordblks + heap.hblkhd);
+    }
+    RecordProperty("heap", testing::PrintToString(heapAfter));
+    EXPECT_LT(heapAfter.back(), heapAfter[2 * Modes - 1] + Slack) << testing::PrintToString(heapAfter);
+}
+
+}  // namespace
+}  // namespace afterhours
