@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/night/NightGameManager.h"
+#include "game/night/students/InteractableStudent.h"
 #include "game/novel/StoryManager.h"
 #include "game/novel/UIManager.h"
 #include "game/run/GameFlowManager.h"
@@ -20,8 +21,9 @@ constexpr float LongestFooling = 300;
 constexpr float LongestEffort = 1200;
 constexpr int LongestFit = 25;
 constexpr int InputsBetweenLooks = 40;
-constexpr Key Keys[] = {Key::W,     Key::A,      Key::S,   Key::D,      Key::E,      Key::E,      Key::I,        Key::Space,
-                        Key::Enter, Key::Escape, Key::Tab, Key::Digit1, Key::Digit2, Key::Digit6, Key::Backspace};
+constexpr Key Keys[] = {Key::W,   Key::A,      Key::S,      Key::D,      Key::E,
+                        Key::E,   Key::I,      Key::Space,  Key::Enter,  Key::Escape,
+                        Key::Tab, Key::Digit1, Key::Digit2, Key::Digit6, Key::Backspace};
 
 float Now() {
     return Time::Now(Clock::Real);
@@ -74,8 +76,10 @@ void Monkey::Act() {
 void Monkey::FoolAbout() {
     const float roll = random.Value();
     const Vec2 point = AnyPoint();
-    if (roll < 0.55f) {
+    if (roll < 0.45f) {
         player.TapAt(point);
+    } else if (roll < 0.57f) {
+        OfferItem();
     } else if (roll < 0.67f) {
         player.TapAt(point);
         player.TapAt(point);
@@ -99,6 +103,18 @@ void Monkey::UseKeyboard() {
     if (Input::IsTextInputActive() && random.Value() < 0.5f) return player.Type("猴<b>😀{0}");
     const Key key = Keys[random.Range(0, static_cast<int>(std::size(Keys)))];
     player.Press(key, random.Range(0.f, 1.f));
+}
+
+// Blind drags all but never lead from the hotbar to a student.
+void Monkey::OfferItem() {
+    const auto slot = Target::Named(Format("Hotbar/Slot_{0}", random.Range(0, 6))).TapPoint();
+    if (!slot || !NightGameManager::Instance) return;
+    auto students = NightGameManager::Instance->ActiveStudents();
+    random.Shuffle(students);
+    for (const InteractableStudent* student : students) {
+        if (const auto point = Target::Of(*student).TapPoint()) return player.DragBetween(*slot, *point);
+    }
+    player.TryTap(Target::Named("NextView"));
 }
 
 void Monkey::TapTwoAtOnce() {

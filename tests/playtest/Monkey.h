@@ -24,6 +24,7 @@ private:
     void Act();
     void FoolAbout();
     void UseKeyboard();
+    void OfferItem();
     void TapTwoAtOnce();
     void DragAcrossAnotherInput();
     void PressOn();

@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LongKillTest, testing::Range(0, 10));
 using LongMemoryTest = EnduranceTest;
 
 TEST_F(LongMemoryTest, TwentyRunsInOneProcessDoNotGrow) {
-    // One run of each mode fills the caches; the same three are then played over and over.
+    // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches.
     constexpr int Modes = 3;
+    constexpr int WarmUpRuns = 3 * Modes;
     constexpr size_t Slack = 64 * 1024;
     player.Run("include common/menu.play");
     std::vector<size_t> heapAfter;
@@ -106,8 +107,7 @@ TEST_F(LongMemoryTest, TwentyRunsInOneProcessDoNotGrow) {
         const auto heap = mallinfo2();
         heapAfter.push_back(heap.uordblks + heap.hblkhd);
     }
-    RecordProperty("heap", testing::PrintToString(heapAfter));
-    EXPECT_LT(heapAfter.back(), heapAfter[2 * Modes - 1] + Slack) << testing::PrintToString(heapAfter);
+    EXPECT_LT(heapAfter.back(), heapAfter[WarmUpRuns - 1] + Slack) << testing::PrintToString(heapAfter);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/night/NightGameManager.h"
-#include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/novel/UIManager.h"
 #include "game/run/GameFlowManager.h"
@@ -23,9 +22,10 @@ void StartRun(Playtest& player, GameMode mode) {
 void FillBag() {
     InventoryManager& bag = *InventoryManager::Instance;
     const ItemDatabase& database = *ItemDatabase::Instance();
-    for (const auto& kind : database.ItemPrefabs()) {
-        if (!bag.IsFull() && Random::Value() < 0.8f) bag.AddItem(database.Instantiate(kind->assetId, 1));
-    }
+    auto kinds = database.ItemPrefabs();
+    Random::Shuffle(kinds);
+    kinds.resize(Random::Range(10, bag.MaxItemSlots() - bag.ItemCount()));
+    for (const auto& kind : kinds) bag.AddItem(database.Instantiate(kind->assetId, 1));
     bag.AddMoney(200);
 }
 
@@ -38,12 +38,25 @@ void CrowdedNight(Playtest& player, int turn) {
         player.Run("see @TurnChange");
     }
     FillBag();
-    // Nobody may be in the room and at the door at once.
-    TurnEventManager::Instance->RestoreFromSave({.isDoorReady = true});
     for (const InteractableStudent* student : night.GetAllRegisteredStudents()) {
         if (student->IsActive() || Random::Value() < 0.5f) continue;
         if (!GameConsoleAPI::Execute(student->itemName + " 进房").success) continue;
         player.Run(Format("console \"{0} 设置好感度 {1}\"", student->itemName, Random::Range(30, 101)));
+    }
+}
+
+// The sweeper's last knock is near, and any of the endings may come of it.
+void LastTurn(Playtest& player) {
+    constexpr int Turns = 24;
+    CrowdedNight(player, Turns);
+    for (const std::string name : {"墨枝", "楚侯", "岚舟"}) GameConsoleAPI::Execute(name + " 进房");
+    const int ending = Random::Range(0, 3);
+    if (ending == 0) return;
+    GameConsoleAPI::Execute("大冰红茶 增加数量 4");
+    if (ending == 1) return;
+    InteractableStudent* drellan = NightGameManager::Instance->FindRegisteredStudentByName("岚舟");
+    for (const auto& kind : ItemDatabase::Instance()->ItemPrefabs()) {
+        for (int cup = 0; kind->itemName == "大冰红茶" && cup < 3; ++cup) drellan->OnItemApplied(*kind);
     }
 }
 
@@ -64,10 +77,10 @@ const Bot::Play Starts[] = {
     [](Playtest& player) { StartRun(player, GameMode::Normal); },
     [](Playtest& player) { StartRun(player, GameMode::Fast); },
     Search,
-    [](Playtest& player) { StartRun(player, GameMode::UltraFast); },
+    LastTurn,
     [](Playtest& player) { CrowdedNight(player, 1); },
     [](Playtest& player) { CrowdedNight(player, 9); },
-    [](Playtest& player) { CrowdedNight(player, 20); },
+    [](Playtest& player) { CrowdedNight(player, 18); },
     [](Playtest& player) { player.Run("include common/novel-menu.play"); },
     Match,
 };
