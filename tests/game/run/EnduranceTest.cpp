@@ -5,6 +5,7 @@
 
 #include "engine/core/Json.h"
 #include "game/items/InventoryManager.h"
+#include "game/night/door/TurnEventManager.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
 #include "playtest/Monkey.h"
@@ -88,6 +89,18 @@ TEST_P(LongKillTest, TheNewestSaveLoadsWithItsMoneyAndItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongKillTest, testing::Range(0, 10));
+
+using LongMonkeyTest = EnduranceTest;
+
+TEST_F(LongMonkeyTest, ADoorThatNeverOpensIsASoftLockThoughAllElseResponds) {
+    player.Run("include common/start-night.play");
+    TurnEventSaveData stuck;
+    stuck.isWaitingBetweenEvents = true;
+    stuck.remainingWait = 1e6f;
+    TurnEventManager::Instance->RestoreFromSave(stuck);
+    EXPECT_THAT([&] { Monkey(player, 0).Play(20000); },
+                testing::ThrowsMessage<PlaytestFailure>(testing::HasSubstr("turn 1: there has been no way on")));
+}
 
 using LongMemoryTest = EnduranceTest;
 
