@@ -6,9 +6,11 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/night/NightGameManager.h"
+#include "game/night/door/TurnEventManager.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/novel/UIManager.h"
 #include "game/run/GameFlowManager.h"
+#include "game/threats/sweeper/InteractableSkarrow.h"
 #include "playtest/Playtest.h"
 
 namespace afterhours {
@@ -47,9 +49,12 @@ void CrowdedNight(Playtest& player, int turn) {
 
 // The sweeper's last knock is near, and any of the endings may come of it.
 void LastTurn(Playtest& player) {
-    constexpr int Turns = 24;
+    constexpr int Turns = 25;
     CrowdedNight(player, Turns);
     for (const std::string name : {"墨枝", "楚侯", "岚舟"}) GameConsoleAPI::Execute(name + " 进房");
+    // Or the raid that is overdue by now would empty the room first.
+    player.Run("see not @TurnChange\nclear-door");
+    TurnEventManager::Instance->DebugInjectCharacterToCurrentTurn(NightGameManager::Instance->Sweeper());
     const int ending = Random::Range(0, 3);
     if (ending == 0) return;
     GameConsoleAPI::Execute("大冰红茶 增加数量 4");
