@@ -62,12 +62,13 @@ protected:
     void BeginLoading(int slot) { player.Run(Format("tap @Load\ntap @Slots/Slot{0}\ntap @UseSave", slot)); }
 };
 
-// Ten times twenty kills, each in the run that the one before left behind.
+// Ten times twenty kills, each in the run that the one before left behind. One before the first save does not count.
 TEST_P(LongKillTest, TheNewestSaveLoadsWithItsMoneyAndItems) {
     player.Seed(GetParam());
     player.Run("include common/menu.play");
     RandomGenerator random(GetParam());
-    for (int kill = 0; kill < 20; ++kill) {
+    for (int kill = 0, loads = 0; loads < 20; ++kill) {
+        ASSERT_LT(kill, 40) << "too few runs have saved";
         SCOPED_TRACE(Format("kill {0}", kill));
         if (!Flow().IsRunning()) StartRun(GetParam() + kill);
         Monkey(player).PlayUntil([left = random.Range(1, 400)]() mutable { return !left-- || !Flow().IsRunning(); });
@@ -85,6 +86,7 @@ TEST_P(LongKillTest, TheNewestSaveLoadsWithItsMoneyAndItems) {
         player.Run("see scene LoadingScene\nsee not scene LoadingScene\nwait 0.5");
         ASSERT_EQ(Flow().CurrentIndex(), save.flowStepIndex);
         ASSERT_EQ(BagInHand(), Text(save.inventory));
+        ++loads;
     }
 }
 
