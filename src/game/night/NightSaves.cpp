@@ -71,7 +71,7 @@ std::vector<NightGameDialogueTriggerSaveData> NightGameManager::CaptureDialogueT
 
 void NightGameManager::RestoreFromSave(const NightGameSaveData& save) {
     Log::Info("[NightGame] 从存档恢复，回合 {0}", save.currentTurn);
-    currentTurn = save.currentTurn;
+    currentTurn = Clamp(save.currentTurn, 0, MaxTurns());
     const std::string sweeperText = SweeperTextFor(save);
     InitializeItems();
     RestoreStudents(save);
