@@ -22,3 +22,20 @@ endif()
 
 set(standard_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <numbers>
     <optional> <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>)
+
+# Most of a file's compile time goes into templates that its neighbours need too. With CMAKE_UNITY_BUILD, the files of
+# each folder are therefore compiled as one, so two files of a folder must not give a private name two meanings.
+function(compile_by_folder target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    string(REPLACE "/" "_" group "${folder}")
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  if(CMAKE_UNITY_BUILD)
+    # g++ takes an included .cpp file for a header, and would warn of every lambda in a coroutine.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()

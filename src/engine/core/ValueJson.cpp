@@ -11,7 +11,7 @@ constexpr size_t DeepestNesting = 64;
 constexpr int IndentWidth = 4;
 
 // Keeps each number as it was written, so that the field that reads it rounds only once.
-class ValueBuilder final : public ordered_json::json_sax_t {
+class JsonBuilder final : public ordered_json::json_sax_t {
 public:
     bool null() override { return Add({}); }
     bool boolean(bool flag) override { return Add(Value::Of(Value::Kind::Bool, flag ? "true" : "false")); }
@@ -86,7 +86,7 @@ void Append(std::string& out, const Value& value, bool pretty, int depth) {
 }  // namespace
 
 Value Value::ParseJson(std::string_view text) {
-    ValueBuilder builder;
+    JsonBuilder builder;
     ordered_json::sax_parse(text, &builder);
     return std::move(builder.document);
 }

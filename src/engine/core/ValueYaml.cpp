@@ -13,9 +13,9 @@ namespace afterhours {
 namespace {
 
 // Builds values straight from the parser's events, which is several times faster than going through YAML::Node.
-class ValueBuilder final : public YAML::EventHandler {
+class YamlBuilder final : public YAML::EventHandler {
 public:
-    explicit ValueBuilder(const std::string& fileName) : file(std::make_shared<std::string>(fileName)) {}
+    explicit YamlBuilder(const std::string& fileName) : file(std::make_shared<std::string>(fileName)) {}
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
@@ -87,7 +87,7 @@ private:
 
 Value Value::ParseYaml(std::string_view text, const std::string& fileName) {
     std::istringstream stream{std::string(text)};
-    ValueBuilder builder(fileName);
+    YamlBuilder builder(fileName);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {

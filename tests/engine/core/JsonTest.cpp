@@ -5,7 +5,7 @@
 namespace afterhours {
 namespace {
 
-enum class Mood { Calm, Cross = 4 };
+enum class Temper { Calm, Cross = 4 };
 
 struct Inner {
     void Describe(Fields& fields) { fields("state", state); }
@@ -19,7 +19,7 @@ struct Record {
     std::string name = "我";
     int count = 6;
     float ratio = 0.1f;
-    Mood mood = Mood::Cross;
+    Temper mood = Temper::Cross;
     std::vector<int> list;
     std::optional<Inner> inner;
 };
