@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/StreamedVoice.h"
+#include "engine/platform/SystemLog.h"
 
 namespace afterhours {
 
@@ -18,6 +19,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Adopt(ALCdevice* device, const ALCint*
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const MutedErrorOutput muted;  // Each sound system that is tried in vain prints a page of complaints.
     return Adopt(alcOpenDevice(nullptr), attributes);
 }
 
