@@ -38,10 +38,6 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0.f, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;

@@ -46,7 +46,6 @@ int CeilToInt(float value);
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxStep);
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 // The shorter way round, in degrees from -180 to 180.
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);

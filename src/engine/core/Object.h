@@ -40,7 +40,6 @@ public:
     virtual ~Object();
 
     const std::string& ClassName() const { return BareName(typeid(*this)); }
-    bool IsAlive() const { return lifeline->alive; }
 
     // Wraps a function that uses this object, for handing to someone who may call it after the object is gone.
     template <class Function>

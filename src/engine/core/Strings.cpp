@@ -153,10 +153,4 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
 
-std::optional<bool> ParseBool(std::string_view text) {
-    const std::string word = ToLower(Trim(text));
-    if (word != "true" && word != "false") return std::nullopt;
-    return word == "true";
-}
-
 }  // namespace afterhours

@@ -54,7 +54,5 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 // The whole text must be the value, but for spaces around it. A number may have a sign and must be finite and in range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-// "true" or "false" in any case.
-std::optional<bool> ParseBool(std::string_view text);
 
 }  // namespace afterhours

@@ -73,7 +73,6 @@ public:
     // Calls back after everything so far, unless an owner was given and is gone.
     Tween& Call(Callback callback, Object* owner = nullptr);
 
-    float Duration() const { return duration; }
     // The first step is taken in the next frame. The tween goes on whether or not the handle is kept.
     TweenHandle Play(Clock clock = Clock::Scaled) const;
 

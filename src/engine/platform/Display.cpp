@@ -22,7 +22,6 @@ struct State {
     int targetFrameRate = 0;
     bool vSync = false;
     int quality = 3;
-    std::vector<Orientation> orientations{Orientation::LandscapeLeft, Orientation::LandscapeRight};
 };
 
 }  // namespace
@@ -98,15 +97,10 @@ void SetQualityLevel(int level) {
     Service<State>().quality = Clamp(level, 0, HighestQuality);
 }
 
-const std::vector<Orientation>& AllowedOrientations() {
-    return Service<State>().orientations;
-}
-
-void AllowOrientations(std::vector<Orientation> orientations) {
+void AllowOrientations(const std::vector<Orientation>& orientations) {
     std::string names;  // SDL knows them by the same names.
     for (const Orientation each : orientations) names.append(EnumName(each)).append(" ");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, names.c_str());
-    Service<State>().orientations = std::move(orientations);
 }
 
 }  // namespace afterhours::Display

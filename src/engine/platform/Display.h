@@ -49,8 +49,7 @@ int QualityLevel();
 void SetQualityLevel(int level);
 
 // The ways in which a phone may be held; the first is preferred.
-const std::vector<Orientation>& AllowedOrientations();
-void AllowOrientations(std::vector<Orientation> orientations);
+void AllowOrientations(const std::vector<Orientation>& orientations);
 
 }  // namespace Display
 }  // namespace afterhours

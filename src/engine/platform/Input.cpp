@@ -121,10 +121,6 @@ bool WasReleased(Key key) {
     return key != Key::None && Service<State>().keys.released[IndexOf(key)];
 }
 
-bool WasAnyKeyPressed() {
-    return Service<State>().keys.pressed.any();
-}
-
 float Horizontal() {
     return Axis(Key::A, Key::LeftArrow, Key::D, Key::RightArrow);
 }

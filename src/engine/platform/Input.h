@@ -51,7 +51,6 @@ namespace Input {
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
-bool WasAnyKeyPressed();
 // -1, 0 or 1, from WASD and the arrows.
 float Horizontal();
 float Vertical();

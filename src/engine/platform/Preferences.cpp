@@ -108,12 +108,6 @@ void Preferences::Delete(std::string_view key) {
     store.changed |= store.values.erase(std::string(key)) > 0;
 }
 
-void Preferences::DeleteAll() {
-    Store& store = Service<Store>();
-    store.changed |= !store.values.empty();
-    store.values.clear();
-}
-
 bool Preferences::Save() {
     Store& store = Service<Store>();
     if (!store.changed) return true;

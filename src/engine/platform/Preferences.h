@@ -17,7 +17,6 @@ void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);
-void DeleteAll();
 
 // Writes the file if anything has changed; the application also does so when it quits or goes to the background.
 // A failure is logged as an error and keeps the changes for the next try.

@@ -43,8 +43,8 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const { return awake; }
-    // Destroy has been asked for it, its object or an ancestor.
-    bool IsDying() const { return dying || owner->IsDying(); }
+    // Destroy has been asked for its object or an ancestor.
+    bool IsDying() const { return owner->IsDying(); }
 
     template <class T>
     T* Get() const {
@@ -71,7 +71,6 @@ private:
     bool awake = false;
     bool hadFirstFrame = false;
     bool ownsRoutines = false;
-    bool dying = false;
     bool destroyed = false;
 };
 

@@ -26,7 +26,6 @@ private:
         copy->activeSelf = original.activeSelf;
         remap[&original] = copy.get();
         for (const auto& component : original.components) {
-            if (component->dying) continue;
             const bool isTransform = component.get() == original.transform;
             Component& twin = isTransform ? *copy->transform : copy->Add(*component->componentClass);
             twin.enabled = component->enabled;

@@ -111,28 +111,15 @@ void Lifecycle::DestroyAtEndOfFrame(SceneObject& object, float delay) {
     Refresh(object);
 }
 
-void Lifecycle::RemoveAtEndOfFrame(Component& component) {
-    if (!std::exchange(component.dying, true)) doomedComponents.emplace_back(&component);
-}
-
 void Lifecycle::EndFrame() {
     std::erase_if(delayed, [this](const Sentence& sentence) {
         const bool isDue = sentence.time <= Time::PreciseNow();
         if (isDue) doomedObjects.push_back(sentence.object);
         return isDue;
     });
-    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+    while (!doomedObjects.empty()) {
         for (SceneObject* object : std::exchange(doomedObjects, {})) {
             if (object) DestroyTogether({object});
-        }
-        for (Component* component : std::exchange(doomedComponents, {})) {
-            if (!component) continue;
-            Finish(*component);
-            component->Expire();
-            auto& siblings = component->owner->components;
-            const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
-            graveyard.push_back(std::move(*place));
-            siblings.erase(place);
         }
     }
     if (std::exchange(graveyard, {}).empty()) return;

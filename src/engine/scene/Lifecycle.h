@@ -18,7 +18,6 @@ public:
     static void BringToLife(Scene& scene);
 
     void DestroyAtEndOfFrame(SceneObject& object, float delay);
-    void RemoveAtEndOfFrame(Component& component);
     // All hooks run before any Ref is emptied.
     void DestroyTogether(const std::vector<SceneObject*>& objects);
     void DestroyAllIn(const std::vector<Scene*>& scenes);
@@ -57,7 +56,6 @@ private:
     std::vector<Ref<Component>> lateUpdates;
     std::vector<Sentence> delayed;
     std::vector<Ref<SceneObject>> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Object>> graveyard;
 };
 

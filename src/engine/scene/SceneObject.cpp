@@ -153,7 +153,7 @@ Component& SceneObject::Add(const ComponentClass& componentClass) {
 
 bool SceneObject::Search(Reach reach, Inactive inactive, const std::function<bool(Component*)>& visit) const {
     for (const auto& component : components) {
-        if (!component->dying && visit(component.get())) return true;
+        if (visit(component.get())) return true;
     }
     if (reach == Reach::Parents) return parent && parent->Search(reach, inactive, visit);
     return reach == Reach::Children && std::ranges::any_of(children, [&](const auto& child) {
@@ -172,10 +172,6 @@ void Destroy(ObjectOf object, float delay) {
 
 void DestroyNow(ObjectOf object) {
     if (object) Service<Lifecycle>().DestroyTogether({object});
-}
-
-void RemoveComponent(Component* component) {
-    if (component && component != &component->GetTransform()) Service<Lifecycle>().RemoveAtEndOfFrame(*component);
 }
 
 }  // namespace afterhours

@@ -215,7 +215,4 @@ void Destroy(ObjectOf object, float delay = 0);
 // Refs read as none at once; the memory stays until the end of the frame, so an object may do this to itself.
 void DestroyNow(ObjectOf object);
 
-// Removes one component at the end of the frame.
-void RemoveComponent(Component* component);
-
 }  // namespace afterhours

@@ -58,10 +58,6 @@ bool Image::Covers(const Rect& rect, Vec2 point) const {
     return picture->AlphaAt(uv.PointAt({offset.x / shown.size.x, offset.y / shown.size.y})) >= alphaHitThreshold;
 }
 
-void Image::SetNativeSize() {
-    if (picture) GetTransform().SetSize(picture->Size() * uv.size);
-}
-
 Rect Image::ShownRect(const Rect& rect) const {
     if (!keepAspect || !picture) return rect;
     const Vec2 native = picture->Size() * Vec2{std::abs(uv.size.x), std::abs(uv.size.y)};

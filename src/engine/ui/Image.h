@@ -17,9 +17,6 @@ public:
     void Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const override;
     bool Covers(const Rect& rect, Vec2 point) const override;
 
-    // Gives the object the picture's own size.
-    void SetNativeSize();
-
     Ref<Picture> picture;
     bool keepAspect = false;
     float fillAmount = 1;

@@ -15,7 +15,6 @@ public:
     Pointer(int id, Vec2 position);
 
     const PointerEvent& State() const { return event; }
-    bool IsPressed() const { return isPressed; }
 
     // Also for a pointer that stands still, to notice what has moved under it.
     void MoveTo(Vec2 position);

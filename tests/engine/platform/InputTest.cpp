@@ -20,7 +20,7 @@ TEST_F(InputTest, APressAndReleaseWithinAFrameBothCountAndARepeatIsNoPress) {
 
     Input::InjectKey(Key::A, true);
     Step();
-    EXPECT_FALSE(Input::WasAnyKeyPressed());
+    EXPECT_FALSE(Input::WasPressed(Key::A));
     EXPECT_EQ(Input::Events().size(), 1u);
 }
 

@@ -123,6 +123,55 @@ TEST_F(LifecycleTest, ASingleLoadSparesSurvivorsAndAFailedOneSparesAll) {
     EXPECT_EQ(SceneObject::Create("New").GetScene()->Name(), "Next");
 }
 
+struct Chronicler : Spy {
+    void OnFirstFrame() override { StartRoutine(Watch()); }
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+
+    Routine Watch() {
+        co_await NextFrame();
+        Note("routine");
+        Destroy(this);
+        co_await EndOfFrame();
+        Note("end");
+    }
+};
+
+TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrderAndIsNeverLongerThanAThirdOfASecond) {
+    SceneObject::Create("A").Add<Chronicler>();
+    application->Step(60);
+    EXPECT_FLOAT_EQ(Time::Delta(), 1.f / 3);
+    TakeTrace();
+    application->SetPaused(true);
+    application->SetPaused(false);
+    application->Step(Time::FixedDelta);
+    EXPECT_EQ(TakeTrace(), "A.paused A.resumed A.fixed A.update A.routine A.late A.end A.disabled A.destroyed ");
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsHookAndAScenesOwnHookMayUnloadIt) {
+    LoadScene("[{name: A, components: {Spy: }}, {name: B, components: {Spy: }}]");
+    Named<Spy>("A").onUpdate = [] { throw std::runtime_error("broken"); };
+    Named<Spy>("B").onUpdate = [] { Scenes::Unload("Test"); };
+    Step(2);
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Exception in Spy on A: broken"));
+    EXPECT_FALSE(Scenes::Find("Test"));
+}
+
+TEST_F(LifecycleTest, QuittingDestroysWhatSurvivedEveryLoad) {
+    struct Mourner : Component {
+        void OnDestroyed() override { *destroyed = true; }
+        bool* destroyed = nullptr;
+    };
+    bool destroyed = false;
+    SceneObject& object = SceneObject::Create("A");
+    object.Add<Mourner>().destroyed = &destroyed;
+    object.SurviveSceneLoads();
+    Restart();
+    EXPECT_TRUE(destroyed);
+}
+
 TEST_F(LifecycleTest, ReparentingCanKeepTheWorldPlacement) {
     LoadScene(R"([{name: From, at: [10, 0], scale: 2, children: [{name: A, at: [5, 5], size: [4, 4]}, {name: B}]},
                   {name: To, at: [0, 100], rotation: 90, size: [50, 50], pivot: [0, 0]}])");
