@@ -24,6 +24,8 @@
 namespace afterhours {
 namespace {
 
+constexpr int AmbientRateInSoftware = 20;
+
 std::filesystem::path AssetFolder(const AppOptions& options) {
     return options.assetFolder.empty() ? Device::ProgramFolder() / "assets" : options.assetFolder;
 }
@@ -32,6 +34,7 @@ void OpenWindow(const AppOptions& options, const GameDefinition& game) {
     StartService<Window>(Window::Options{game.title, options.headless, {options.displayWidth, options.displayHeight}});
     if (options.android) Device::Pretend(true, true);
     if (options.headless) return;
+    if (Service<Window>().DrawsInSoftware()) Time::SetAmbientRate(AmbientRateInSoftware);
     if (const auto icon = Picture::Load(game.iconPicture)) Service<Window>().SetIcon(*icon->GetSurface()->Read());
 }
 

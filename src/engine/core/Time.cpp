@@ -16,13 +16,23 @@ struct Reading {
 struct Clocks {
     Reading scaled;
     Reading real;
+    Reading ambient;
+    int ambientRate = 0;
     float scale = 1;
     float unstepped = 0;
     std::uint64_t frame = 0;
 };
 
 const Reading& Read(Clock clock) {
-    return clock == Clock::Scaled ? Service<Clocks>().scaled : Service<Clocks>().real;
+    const Clocks& clocks = Service<Clocks>();
+    return clock == Clock::Scaled ? clocks.scaled : clock == Clock::Real ? clocks.real : clocks.ambient;
+}
+
+void AdvanceAmbient(Clocks& clocks) {
+    constexpr double Slack = 0.002;
+    const double lag = clocks.real.now - clocks.ambient.now;
+    const bool isDue = clocks.ambientRate <= 0 || lag >= 1.0 / clocks.ambientRate - Slack;
+    clocks.ambient.Advance(isDue ? static_cast<float>(lag) : 0);
 }
 
 }  // namespace
@@ -51,10 +61,15 @@ void Time::SetScale(float scale) {
     Service<Clocks>().scale = scale > 0 ? scale : 0;
 }
 
+void Time::SetAmbientRate(int rate) {
+    Service<Clocks>().ambientRate = rate;
+}
+
 void Time::Advance(float realSeconds) {
     Clocks& clocks = Service<Clocks>();
     clocks.real.Advance(Clamp(realSeconds, 0.f, LongestFrame));
     clocks.scaled.Advance(clocks.real.delta * clocks.scale);
+    AdvanceAmbient(clocks);
     clocks.unstepped += clocks.scaled.delta;
     ++clocks.frame;
 }

@@ -4,8 +4,9 @@
 
 namespace afterhours {
 
-// Scaled time follows the time scale; real time goes on while the game is paused.
-enum class Clock { Scaled, Real };
+// Scaled time follows the time scale; real time goes on while the game is paused. Ambient time is real time for
+// what moves only as decoration: where drawing is dear it goes in steps, so that most frames are left unchanged.
+enum class Clock { Scaled, Real, Ambient };
 
 // The clocks of the frame loop, in seconds.
 namespace Time {
@@ -23,6 +24,8 @@ std::uint64_t Frame();
 
 float Scale();
 void SetScale(float scale);
+// Steps a second; 0 is one every frame.
+void SetAmbientRate(int rate);
 
 // For the frame loop: starts a frame, takes its fixed steps one by one, and tells how far it is into the next step.
 void Advance(float realSeconds);

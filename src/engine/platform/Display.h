@@ -11,6 +11,13 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+// Measured from the bottom left.
+struct PixelRect {
+    int left = 0;
+    int bottom = 0;
+    PixelSize size;
+};
+
 struct DisplayMode {
     int width = 0;
     int height = 0;

@@ -1,11 +1,14 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Strings.h"
+#include "engine/platform/PartialPresenter.h"
 #include "engine/platform/SdlSurface.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -107,12 +110,19 @@ void Window::Open() {
     }
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SetVSync(false);
+    if (DrawsInSoftware()) partialPresenter = PartialPresenter::Find();
 }
 
 void Window::Close() {
+    partialPresenter.reset();
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     if (std::exchange(videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::DrawsInSoftware() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && Contains(renderer, "llvmpipe");
 }
 
 void Window::SetIcon(const Pixels& icon) {
@@ -182,10 +192,16 @@ Affine Window::ScreenToWindow() const {
     return {{scale, 0}, {0, -scale}, {bar.x, room.y - bar.y}};
 }
 
+// Only a swap makes the driver notice a new size, and it leaves the back buffer undefined.
 void Window::Present() {
     SDL_ShowWindow(window);
-    SDL_GL_SwapWindow(window);
+    lastFrameIsKept = partialPresenter && !needsRedraw;
+    lastFrameIsKept ? partialPresenter->Show({.size = Size()}) : SDL_GL_SwapWindow(window);
     needsRedraw = false;
+}
+
+void Window::PresentParts(std::span<const PixelRect> parts) {
+    for (const PixelRect& part : parts) partialPresenter->Show(part);
 }
 
 }  // namespace afterhours

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ struct SDL_Window;
 
 namespace afterhours {
 
+class PartialPresenter;
 struct Pixels;
 
 // The largest 16:9 picture that fits.
@@ -36,6 +39,8 @@ public:
     SDL_Window* Handle() const { return options.headless ? nullptr : window; }
     // Throws like the constructor.
     void RequireContext();
+    // There is no graphics card at work. It needs the context.
+    bool DrawsInSoftware() const;
     void SetIcon(const Pixels& icon);
 
     DisplayMode NativeMode() const;
@@ -50,6 +55,9 @@ public:
     Vec2 SizeInPoints() const;
 
     void Present();
+    // The back buffer still holds the frame that is shown, so the next may be drawn and presented in parts.
+    bool KeepsLastFrame() const { return lastFrameIsKept && !needsRedraw; }
+    void PresentParts(std::span<const PixelRect> parts);
     // The system has dropped what the window showed, so the next frame must be drawn even if it is the same.
     bool needsRedraw = true;
 
@@ -64,6 +72,8 @@ private:
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::unique_ptr<PartialPresenter> partialPresenter;
+    bool lastFrameIsKept = false;
 };
 
 }  // namespace afterhours

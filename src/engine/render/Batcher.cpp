@@ -95,6 +95,10 @@ void Batcher::AddShape(const DrawList::Contents& frame, const DrawList::Shape& s
     AddPolygon(state, placement.region.area, shape.color);
 }
 
+void Batcher::KeepTextureOf(const DrawList::Shape& shape) {
+    if (shape.surface) textures.Place(shape.surface, shape.texelsPerPixel, shape.effect >= 0);
+}
+
 void Batcher::AddPlain(Color color) {
     if (color.a > 0) AddPolygon({.program = &plain, .blend = color.a < 1}, {}, color);
 }

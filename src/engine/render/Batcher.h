@@ -17,6 +17,8 @@ public:
     ~Batcher();
 
     void AddShape(const DrawList::Contents& frame, const DrawList::Shape& shape);
+    // For a shape that stays on the screen without being drawn again.
+    void KeepTextureOf(const DrawList::Shape& shape);
     // Replaces all that is in the viewport.
     void AddFullScreen(const gl::Texture& texture, const DrawList::Effect* effect);
     // Textures keep their top row first, the window its bottom row.

@@ -137,7 +137,7 @@ void DrawList::AddPostPass(const Material& material) {
 int DrawList::AddEffect(const Material* material) {
     if (!material || !material->shader) return -1;
     Effect effect{material->shader, material->properties};
-    if (effect.shader->usesClock) effect.clock = std::fmod(Time::PreciseNow(Clock::Real), ClockPeriod);
+    if (effect.shader->usesClock) effect.clock = std::fmod(Time::PreciseNow(Clock::Ambient), ClockPeriod);
     if (contents.effects.empty() || contents.effects.back() != effect) contents.effects.push_back(std::move(effect));
     return static_cast<int>(contents.effects.size()) - 1;
 }

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 
 namespace afterhours {
@@ -33,14 +32,9 @@ struct Index {
 };
 
 Pixels ReadDrawing(const std::string& file) {
-    try {
-        Pixels pixels = Pixels::DecodeWebp(Assets::ReadFile(file));
-        if (!pixels.data.empty()) return pixels;
-        Log::Error("{0} is damaged; build or install the game again", file);
-    } catch (const DataError& error) {
-        Log::Error(error.what());
-    }
-    return {1, 1};
+    Pixels pixels = Pixels::DecodeWebp(Assets::ReadFile(file));
+    if (pixels.data.empty()) throw DataError(file + " is damaged; build or install the game again");
+    return pixels;
 }
 
 }  // namespace
@@ -54,7 +48,7 @@ std::unique_ptr<Picture> Picture::Load(const std::string& name) {
     const Index::Entry& entry = found->second;
     const auto read = [file = "art/" + name + ".webp"] { return ReadDrawing(file); };
     auto picture = std::make_unique<Picture>(
-        std::make_shared<Surface>(entry.width, entry.height, entry.opaque, read, Surface::Storage::Remade));
+        std::make_shared<Surface>(entry.width, entry.height, entry.opaque, read, Surface::Storage::File));
     picture->slice = entry.slice;
     picture->hotspot = entry.hotspot;
     return picture;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Service.h"
+#include "engine/render/Polygon.h"
 
 namespace afterhours {
 namespace {
@@ -28,6 +29,16 @@ void Clear(GLuint framebuffer, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Every pixel of the picture that a part of the screen touches.
+PixelRect PixelsUnder(const Rect& part, const PixelRect& picture) {
+    const Vec2 scale{picture.size.width / ScreenSize.x, picture.size.height / ScreenSize.y};
+    const int left = std::max(FloorToInt(part.min.x * scale.x), 0);
+    const int bottom = std::max(FloorToInt(part.min.y * scale.y), 0);
+    const int right = std::min(CeilToInt(part.Max().x * scale.x), picture.size.width);
+    const int top = std::min(CeilToInt(part.Max().y * scale.y), picture.size.height);
+    return {picture.left + left, picture.bottom + bottom, {right - left, top - bottom}};
+}
+
 }  // namespace
 
 Window& Renderer::WindowWithContext() {
@@ -35,20 +46,41 @@ Window& Renderer::WindowWithContext() {
     return Service<Window>();
 }
 
-void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
-    BeginFrame(frame);
+PixelRect Renderer::PictureInWindow() const {
     const PixelSize whole = window.Size();
     const PixelSize fitted = FitPicture(whole);
-    const Destination picture{0, fitted, (whole.width - fitted.width) / 2, (whole.height - fitted.height) / 2};
-    if (fitted != whole) Clear(0, Color::Black);
-    if (size == fitted) {
-        Draw(frame, size, picture);
+    return {(whole.width - fitted.width) / 2, (whole.height - fitted.height) / 2, fitted};
+}
+
+void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
+    BeginFrame(frame);
+    const Destination destination{0, PictureInWindow()};
+    if (destination.picture.size != window.Size()) Clear(0, Color::Black);
+    if (size == destination.picture.size) {
+        Draw(frame, size, destination);
     } else {
         Draw(frame, size, Whole(Sized(scaledTarget, size)));
         batcher.AddFullScreen(scaledTarget->texture, nullptr);
-        Flush(picture);
+        Flush(destination);
     }
     window.Present();
+    EndFrame();
+}
+
+void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts) {
+    BeginFrame(frame);
+    const std::optional<std::size_t> cover = LastCover(frame, frame.shapes.size());
+    for (const auto& shape : std::span(frame.shapes).subspan(cover.value_or(0))) batcher.KeepTextureOf(shape);
+
+    const PixelRect picture = PictureInWindow();
+    const Vec2 pixel = Vec2{1, 1} / frame.pixelsPerScreenUnit;
+    std::vector<PixelRect> changed;
+    for (const Rect& part : parts) {
+        if (!cover) background = frame.background;
+        AddShapesWithin(frame, cover.value_or(0), Rect::Around(part.Center(), part.size + pixel * 4));
+        Flush({0, picture, changed.emplace_back(PixelsUnder(part, picture))});
+    }
+    window.PresentParts(changed);
     EndFrame();
 }
 
@@ -65,6 +97,9 @@ Pixels Renderer::DrawToPixels(const DrawList::Contents& frame, PixelSize size) {
 void Renderer::BeginFrame(const DrawList::Contents& frame) {
     for (const DrawList::Shape& shape : frame.shapes) {
         if (shape.surface) shape.surface->Settle();
+    }
+    for (const auto& shape : std::span(frame.shapes).subspan(LastCover(frame, frame.shapes.size()).value_or(0))) {
+        if (shape.surface) batcher.textures.Expect(shape.surface, shape.texelsPerPixel, shape.effect >= 0);
     }
     batcher.drawCalls = 0;
     batcher.screensFilled = 0;
@@ -99,16 +134,21 @@ void Renderer::AddBottomShapes(const DrawList::Contents& frame, std::size_t end)
     for (std::size_t index = cover.value_or(0); index < end; ++index) batcher.AddShape(frame, frame.shapes[index]);
 }
 
-void Renderer::Flush(const Destination& destination) {
-    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-    glViewport(destination.left, destination.bottom, destination.size.width, destination.size.height);
-    if (const auto color = std::exchange(background, std::nullopt)) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(destination.left, destination.bottom, destination.size.width, destination.size.height);
-        Clear(destination.framebuffer, *color);
-        glDisable(GL_SCISSOR_TEST);
+void Renderer::AddShapesWithin(const DrawList::Contents& frame, std::size_t begin, const Rect& part) {
+    for (const auto& shape : std::span(frame.shapes).subspan(begin)) {
+        if (BoundsOf(frame.VerticesOf(shape), &Vertex::position).Overlaps(part)) batcher.AddShape(frame, shape);
     }
-    batcher.Flush(destination.framebuffer != 0);
+}
+
+void Renderer::Flush(const Destination& destination) {
+    const auto& [framebuffer, picture, changed] = destination;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(picture.left, picture.bottom, picture.size.width, picture.size.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(changed.left, changed.bottom, changed.size.width, changed.size.height);
+    if (const auto color = std::exchange(background, std::nullopt)) Clear(framebuffer, *color);
+    batcher.Flush(framebuffer != 0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::EndFrame() {

@@ -13,24 +13,28 @@ namespace afterhours {
 class Renderer {
 public:
     void DrawToWindow(const DrawList::Contents& frame, PixelSize size);
+    bool CanDrawParts(PixelSize size) const { return window.KeepsLastFrame() && size == FitPicture(window.Size()); }
+    // Draws over the last frame, only within these parts of the screen. For frames without post-passes.
+    void DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts);
     Pixels DrawToPixels(const DrawList::Contents& frame, PixelSize size);
 
 private:
     // Where a frame goes: a framebuffer, and the part of it between the bars.
     struct Destination {
         GLuint framebuffer = 0;
-        PixelSize size;
-        int left = 0;
-        int bottom = 0;
+        PixelRect picture;
+        PixelRect changed = picture;  // Nothing outside it is touched.
     };
 
     static Window& WindowWithContext();
-    static Destination Whole(const gl::RenderTarget& target) { return {target.Id(), target.texture.size}; }
+    static Destination Whole(const gl::RenderTarget& target) { return {target.Id(), {.size = target.texture.size}}; }
+    PixelRect PictureInWindow() const;
 
     void BeginFrame(const DrawList::Contents& frame);
     void Draw(const DrawList::Contents& frame, PixelSize size, const Destination& destination);
     void AddPostPasses(const DrawList::Contents& frame, PixelSize size);
     void AddBottomShapes(const DrawList::Contents& frame, std::size_t end);
+    void AddShapesWithin(const DrawList::Contents& frame, std::size_t begin, const Rect& part);
     void Flush(const Destination& destination);
     void EndFrame();
 

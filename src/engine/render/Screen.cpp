@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Damage.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,7 +67,11 @@ void PresentFrame() {
     BuildFrame(frames.next);
     if (!Service<Window>().needsRedraw && frames.next.GetContents() == frames.shown.GetContents()) return;
     std::swap(frames.shown, frames.next);
-    Service<Renderer>().DrawToWindow(frames.shown.GetContents(), Display::RenderSize());
+    const DrawList::Contents& frame = frames.shown.GetContents();
+    const PixelSize size = Display::RenderSize();
+    Renderer& renderer = Service<Renderer>();
+    const auto damage = renderer.CanDrawParts(size) ? DamageBetween(frames.next.GetContents(), frame) : std::nullopt;
+    damage ? renderer.DrawPartsToWindow(frame, *damage) : renderer.DrawToWindow(frame, size);
 }
 
 RenderStatistics GetRenderStatistics() {

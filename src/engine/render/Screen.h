@@ -18,7 +18,7 @@ std::unique_ptr<Picture> CaptureScreen();
 // What the scenes show now, at Display::RenderSize. Throws std::runtime_error if nothing can be drawn here.
 Pixels Screenshot();
 
-// For the frame loop: shows the frame in the window, unless it is the one that is already there.
+// For the frame loop: shows the frame in the window, and draws no more of it than has changed.
 void PresentFrame();
 
 struct RenderStatistics {

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/Value.h"
+
 namespace afterhours {
 
 Surface::Surface(Pixels pixels, bool opaque)
@@ -12,7 +15,20 @@ Surface::Surface(int width, int height, bool opaque, Source source, Storage stor
 
 std::shared_ptr<const Pixels> Surface::Read() const {
     Settle();
-    return kept ? kept : std::make_shared<Pixels>(source());
+    try {
+        return kept ? kept : std::make_shared<Pixels>(source());
+    } catch (const DataError& error) {
+        Log::Error(error.what());
+        return std::make_shared<Pixels>(1, 1);
+    }
+}
+
+std::shared_ptr<const Pixels> Surface::TryRead() const {
+    try {
+        return std::make_shared<Pixels>(source());
+    } catch (const DataError&) {
+        return nullptr;
+    }
 }
 
 void Surface::Settle() const {

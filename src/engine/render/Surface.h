@@ -13,13 +13,17 @@ class Surface {
 public:
     using Source = std::function<Pixels()>;
 
-    // A file is read again whenever its pixels are needed; what cannot be made twice is kept from the first time.
-    enum class Storage { Remade, Kept };
+    // Pixels are made again whenever they are needed; what cannot be made twice is kept from the first time. The
+    // source of a file may run on any thread, and throws DataError if it cannot be read.
+    enum class Storage { Remade, Kept, File };
 
     Surface(Pixels pixels, bool opaque);
     Surface(int width, int height, bool opaque, Source source, Storage storage);
 
     std::shared_ptr<const Pixels> Read() const;
+    bool IsFile() const { return storage == Storage::File; }
+    // For a file, on any thread: none if it cannot be read, and Read then tells why.
+    std::shared_ptr<const Pixels> TryRead() const;
     // Makes the pixels now if they are to be kept.
     void Settle() const;
 

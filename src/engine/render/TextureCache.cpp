@@ -11,6 +11,7 @@ namespace {
 
 constexpr float SecondsKeptUnseen = 30;
 constexpr int MostHalvings = 6;
+constexpr int TexelsWorthAThread = 256 * 256;
 // Bilinear filtering starts to skip texels at two to a pixel.
 constexpr float DensestFine = 1.75f;
 constexpr float DensestCoarse = 1.4f;
@@ -84,6 +85,12 @@ const TextureCache::Placement& TextureCache::Place(const SharedSurface& surface,
     return entry.placement;
 }
 
+void TextureCache::Expect(const SharedSurface& surface, float texelsPerPixel, bool alone) {
+    if (!surface->IsFile() || surface->width * surface->height < TexelsWorthAThread || surface == lastRead) return;
+    if (entries.contains({surface.get(), HalvingsFor(texelsPerPixel), alone}) || beingRead.contains(surface)) return;
+    beingRead[surface] = std::async(std::launch::async, &Surface::TryRead, surface.get());
+}
+
 TextureCache::Entry TextureCache::Upload(const SharedSurface& surface, const Key& key) {
     std::shared_ptr<const Pixels> pixels = Read(surface);
     for (int step = 0; step < key.halvings; ++step) pixels = std::make_shared<Pixels>(pixels->Halved());
@@ -101,12 +108,15 @@ TextureCache::Entry TextureCache::Upload(const SharedSurface& surface, const Key
 }
 
 std::shared_ptr<const Pixels> TextureCache::Read(const SharedSurface& surface) {
-    if (surface != lastRead) lastPixels = surface->Read();
-    lastRead = surface;
+    if (std::exchange(lastRead, surface) == surface) return lastPixels;
+    auto reading = beingRead.extract(surface);
+    lastPixels = reading ? reading.mapped().get() : nullptr;
+    if (!lastPixels) lastPixels = surface->Read();
     return lastPixels;
 }
 
 void TextureCache::EndFrame() {
+    beingRead.clear();
     if (std::exchange(atlasIsFresh, false)) pagesNeeded = std::max(atlas.PageCount(), 1);
     if (atlas.PageCount() > pagesNeeded) {
         atlas.Clear();

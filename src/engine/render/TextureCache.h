@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -24,6 +25,8 @@ public:
 
     // A shader that reads around its own point needs a texture that is `alone`. Good until the frame ends.
     const Placement& Place(const SharedSurface& surface, float texelsPerPixel, bool alone);
+    // Says that it is about to be placed, so that the large files of a new screen are decoded side by side.
+    void Expect(const SharedSurface& surface, float texelsPerPixel, bool alone);
     // Frees the textures whose pictures are gone, have not been shown for a while, or went with a scene.
     void EndFrame();
     int TextureCount() const;
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<const Pixels> Read(const SharedSurface& surface);
 
     std::unordered_map<Key, Entry, Hash> entries;
+    std::unordered_map<SharedSurface, std::future<std::shared_ptr<const Pixels>>> beingRead;
     Atlas atlas;
     int pagesNeeded = 1;
     bool atlasIsFresh = true;

@@ -12,7 +12,7 @@ void Sway::Describe(Fields& fields) {
 }
 
 void Sway::OnUpdate() {
-    phase = Repeat(phase + Time::Delta(Clock::Real) / period, 1);
+    phase = Repeat(phase + Time::Delta(Clock::Ambient) / period, 1);
     // Only the change is applied, so that others may move the object too.
     const float previous = std::exchange(swing, std::sin(2 * Pi * phase));
     GetTransform().anchoredPosition += distance * (swing - previous);

@@ -25,7 +25,8 @@ struct Record {
 };
 
 TEST(JsonTest, WritesEveryFieldInOrder) {
-    EXPECT_EQ(Json::Compact(Record{}), R"({"name":"我","count":6,"ratio":0.1,"mood":4,"list":[],"inner":{"state":""}})");
+    EXPECT_EQ(Json::Compact(Record{}),
+              R"({"name":"我","count":6,"ratio":0.1,"mood":4,"list":[],"inner":{"state":""}})");
     EXPECT_EQ(Json::Pretty(Inner{"a\"\n"}), "{\n    \"state\": \"a\\\"\\n\"\n}");
 }
 
@@ -44,10 +45,10 @@ TEST(JsonTest, StateTextsSurviveNesting) {
 }
 
 TEST(JsonTest, RefusesWhatIsNotSuchARecord) {
-    for (const std::string& text : std::vector<std::string>{
-             "", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})", R"({"count":3000000000})",
-             R"({"ratio":1e99})", R"({"list":{}})", R"({"name":3})", "{\"name\":\"\xff\"}", "{} {}",
-             "{\"a\":" + std::string(100000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})",
+                                  R"({"count":3000000000})", R"({"ratio":1e99})", R"({"list":{}})", R"({"name":3})",
+                                  "{\"name\":\"\xff\"}", "{} {}", "{\"a\":" + std::string(100000, '[')}) {
         std::string error;
         EXPECT_FALSE(Json::Parse<Record>(text, &error)) << text.substr(0, 40);
         EXPECT_NE(error, "");

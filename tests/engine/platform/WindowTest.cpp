@@ -57,8 +57,13 @@ TEST_F(Windowed, AnUnchangedFrameIsNotDrawnAgain) {
     AddAssetFile("shaders/Test/Pulse.frag", "void main() { result = tint * sin(shaderClock); }");
     const auto pulse = Material::FromShader("Test/Pulse");
     paint.material = pulse.get();
+    Time::SetAmbientRate(0);
     Step(5);
     EXPECT_EQ(GetRenderStatistics().framesDrawn, 7);
+
+    Time::SetAmbientRate(20);
+    Step(30);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 17);
 }
 
 TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {

@@ -1,4 +1,6 @@
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Damage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/PixelTest.h"
 
@@ -204,6 +206,44 @@ TEST_F(Drawing, ACaptureIsDrawnOnlyWhenShownAndOutlivesWhatItShows) {
     EXPECT_THAT(At(200, 400), LooksLike(Color::Red));
     EXPECT_THAT(At(200, 100), LooksLike(Color::Blue));
     EXPECT_THAT(At(200, 900), LooksLike(Color::Black));
+}
+
+TEST_F(Drawing, TwoFramesDifferOnlyWithinTheirDamageWhichStaysSmall) {
+    Display::SetResolution(480, 270, false);
+    RandomGenerator random(7);
+    const auto anyBox = [&] {
+        return std::pair{Rect{ScreenSize * Vec2{random.Value(), random.Value()}, {150, 150}},
+                         Color{random.Value(), random.Value(), random.Value(), 0.8f}};
+    };
+    std::vector<std::pair<Rect, Color>> boxes(60);
+    std::ranges::generate(boxes, anyBox);
+    Draw([&](DrawList& list) {
+        for (const auto& [rect, color] : boxes) list.AddQuad({}, rect, {color});
+    });
+    const auto any = [&] { return boxes.begin() + random.Range(0, static_cast<int>(boxes.size())); };
+    const Callback changes[] = {[&] { boxes.erase(any()); }, [&] { boxes.insert(any(), anyBox()); },
+                                [&] { any()->first.min.x += 9; }, [&] { any()->second.a = 0.3f; },
+                                [&] { std::iter_swap(any(), boxes.begin()); }};
+    for (int round = 0; round < 10; ++round) {
+        DrawList before, after;
+        BuildFrame(before);
+        const Pixels old = Screenshot();
+        changes[round % 5]();
+        if (round >= 5) changes[2]();
+        BuildFrame(after);
+        Shoot();
+
+        const std::vector<Rect> damage = DamageBetween(before.GetContents(), after.GetContents()).value();
+        int damaged = 0;
+        for (int at = 0; at < std::ssize(shot.data); ++at) {
+            const Vec2 point{at % shot.width * 4 + 2.f, ScreenSize.y - at / shot.width * 4 - 2};
+            const auto reaches = [&](const Rect& part) { return part.Overlaps(Rect::Around(point, {4, 4})); };
+            const bool isDamaged = std::ranges::any_of(damage, reaches);
+            damaged += isDamaged;
+            ASSERT_TRUE(isDamaged || old.data[at] == shot.data[at]) << "round " << round;
+        }
+        EXPECT_LT(damaged, std::ssize(shot.data) / 8) << "round " << round;
+    }
 }
 
 }  // namespace
