@@ -42,7 +42,7 @@ Playtest::Playtest(PlaytestOptions given)
 void Playtest::Boot() {
     const AppOptions app{
         .dataFolder = options.dataFolder,
-        .headless = true,
+        .headless = !options.inWindow,
         .displayWidth = options.width,
         .displayHeight = options.height,
         .android = options.android,

@@ -29,6 +29,7 @@ struct PlaytestOptions {
     int framesPerSecond = 60;
     bool android = false;
     bool printLog = false;
+    bool inWindow = false;  // Every frame is shown, on the real display and with sound.
 };
 
 // Boots the real game without a window and plays it through injected input, on a fixed clock. Whatever cannot be done,

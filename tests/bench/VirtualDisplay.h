@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Display.h"
+#include "support/TempFolder.h"
+
+namespace afterhours {
+
+// Another program, which is asked to end when this does.
+class ChildProcess {
+public:
+    explicit ChildProcess(std::vector<std::string> command);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+private:
+    pid_t id = 0;
+};
+
+// An X server without a screen, on which this process and its children then open their windows. They draw in software,
+// and their sound is mixed and thrown away.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(PixelSize size);
+
+    // Returns once something other than black is shown. Throws std::runtime_error if that never happens.
+    void AwaitPicture() const;
+
+private:
+    bool IsBlack() const;
+
+    PixelSize size;
+    TempFolder folder;
+    ChildProcess server;
+};
+
+}  // namespace afterhours
