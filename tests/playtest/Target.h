@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,8 @@ public:
     // Any point of it, whatever lies above: where to drop something.
     std::optional<Vec2> Center() const;
     std::string Description() const;
+    // The active objects that it could mean. Not for a point.
+    std::vector<SceneObject*> Candidates() const;
 
 private:
     struct ByText {
@@ -42,8 +45,6 @@ private:
     using Kind = std::variant<ByText, ByName, ByTag, Ref<SceneObject>, Vec2>;
 
     explicit Target(Kind kind) : kind(std::move(kind)) {}
-
-    std::vector<SceneObject*> Candidates() const;
 
     Kind kind;
 };
