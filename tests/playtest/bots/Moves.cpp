@@ -21,6 +21,7 @@ constexpr float LongestTalk = 300;
 constexpr int MostViews = 10;
 
 const Target Continue = Target::Tagged("Continue");
+const Target NextView = Target::Named("NextView");  // Out of reach while the view changes.
 
 SceneObject* ChoiceWith(const std::vector<SceneObject*>& choices, const std::string& part) {
     const auto found = std::ranges::find_if(
@@ -99,11 +100,10 @@ void LeaveTalk(Playtest& player) {
 }
 
 void TurnTo(Playtest& player, const Target& target) {
-    const Target next = Target::Named("NextView");
     for (int view = 0; view < MostViews; ++view) {
-        player.Await("the view to settle", [&] { return next.TapPoint().has_value(); });
+        player.Await("the view to settle", [] { return NextView.TapPoint().has_value(); });
         if (target.TapPoint()) return;
-        player.Tap(next);
+        player.Tap(NextView);
     }
     throw PlaytestFailure(target.Description() + " is in no view");
 }
@@ -130,10 +130,9 @@ void Give(Playtest& player, const ItemBase& item, const InteractableStudent& stu
 
 void AwaitDoor(Playtest& player) {
     const Target door = Target::Named("Door");
-    player.Await("the door", [&] {
-        if (!Door().IsDoorReady()) return false;
-        return door.TapPoint() || (player.TryTap(Target::Named("DoorHint")) && door.TapPoint());
-    });
+    player.Await("the door to be ready", [] { return Door().IsDoorReady() && NextView.TapPoint(); });
+    if (!door.TapPoint()) player.Tap(Target::Named("DoorHint"));
+    player.Await("the door", [&] { return door.TapPoint().has_value(); });
 }
 
 void OpenDoor(Playtest& player, const Answers& answers, const Callback& prepare) {

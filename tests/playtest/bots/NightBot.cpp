@@ -52,6 +52,7 @@ int HeadsWantedNext() {
 }  // namespace
 
 void NightBot::Play() {
+    player.Allow("坠机警报");
     while (!IsNightOver()) {
         AwaitDoor(player);
         provisions.SeeToTea();

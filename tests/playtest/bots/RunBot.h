@@ -10,6 +10,9 @@ namespace afterhours {
 // Plays whole runs of 《熄灯之后》: the stories, the shop, the search day and the night.
 class RunBot {
 public:
+    // Enough for the bots, and four times as quick to play as the usual rate.
+    static constexpr int FramesPerSecond = 15;
+
     RunBot(Playtest& player, NightGoal goal) : player(player), goal(goal) {}
 
     // From a first launch to the main menu.
