@@ -54,7 +54,8 @@ Talk Drellan::VortleAngryThen() {
 
 Talk Drellan::BuildFirstKnock() {
     return {
-        Says("Knock knock! Nobody's guarding me, buddy. Pass me the ball!", "No speech needed. The goggles do the talking."),
+        Says("Knock knock! Nobody's guarding me, buddy. Pass me the ball!",
+             "No speech needed. The goggles do the talking."),
         Choice({
             LetIn("Welcome, legend! (Let him in)", Says("Smart play, coach. Captain Swish is in the house!")),
             TurnAway("Go back to your helicopter. (Reject)",

@@ -34,9 +34,8 @@ bool Protects(const DraggableStudent* portrait) {
 HidingSpot* BestSpotFor(const DraggableStudent& portrait) {
     std::vector<HidingSpot*> spots = FindAll<HidingSpot>();
     // The helicopter is never searched, but it crashes.
-    std::erase_if(spots, [&](auto* spot) {
-        return spot->IsHallSpot() || spot->isImmuneToSearch || !spot->CanAccept(portrait);
-    });
+    std::erase_if(
+        spots, [&](auto* spot) { return spot->IsHallSpot() || spot->isImmuneToSearch || !spot->CanAccept(portrait); });
     const auto risk = [&](const HidingSpot* spot) {
         if (Protects(&portrait)) return -spot->RemainingSlots();
         return std::ranges::any_of(spot->HiddenStudents(), Protects) ? -1 : spot->HiddenStudentCount();
@@ -115,8 +114,8 @@ void NightBot::AnswerMissionOffer() {
 
 InteractableStudent* NightBot::PickForager() const {
     const int turn = Night().CurrentTurn();
-    const bool isBackInTime = !Night().Sweeper()->IsActivated() &&
-                              turn + LongestMission < Night().Sweeper()->GetNormalActivationTurn();
+    const bool isBackInTime =
+        !Night().Sweeper()->IsActivated() && turn + LongestMission < Night().Sweeper()->GetNormalActivationTurn();
     const bool canBeSpared = std::ssize(StudentsWhoCount()) >= HeadsWantedNext() + HeadsToSpare;
     if (goal == NightGoal::Solitude || turn > LastTurnForMissions || !(isBackInTime || canBeSpared)) return nullptr;
     std::vector<InteractableStudent*> students = Night().ActiveStudents();

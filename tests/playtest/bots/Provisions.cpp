@@ -28,7 +28,7 @@ constexpr float AmplePoints = 30;
 constexpr int LastTurnToOrder = 20;
 constexpr int TriesAtACure = 3;
 
-InteractableStudent& Drellan() {
+InteractableStudent& TeaLover() {
     return *Ref(Night().FindRegisteredStudentByName("岚舟"));
 }
 
@@ -147,20 +147,21 @@ void Provisions::CureBoredom(InteractableStudent& student) {
 }
 
 void Provisions::SeeToTea() {
-    if (!Drellan().IsActive()) return;
+    if (!TeaLover().IsActive()) return;
     while (LargeTeasMissing() > 0 && Bag().CountByItemName(SmallTea) >= SmallTeasForALarge && !Bag().IsFull()) {
-        TapStudent(player, Drellan());
+        TapStudent(player, TeaLover());
         Say(player, "交换大冰红茶");
         LeaveTalk(player);
     }
     while (goal == NightGoal::SideEnding && Bag().CountByAssetId(LargeTeaId) > 0) {
-        Give(player, *Bag().FindByAssetId(LargeTeaId), Drellan());
+        Give(player, *Bag().FindByAssetId(LargeTeaId), TeaLover());
     }
 }
 
 int Provisions::LargeTeasMissing() const {
-    const int served = goal == NightGoal::SideEnding ? Drellan().GetAppliedItemCount(LargeTeaId) : 0;
-    return LargeTeasFor(goal) - served - RoundToInt(Stock([](const ItemBase& item) { return item.assetId == LargeTeaId; }));
+    const int served = goal == NightGoal::SideEnding ? TeaLover().GetAppliedItemCount(LargeTeaId) : 0;
+    return LargeTeasFor(goal) - served -
+           RoundToInt(Stock([](const ItemBase& item) { return item.assetId == LargeTeaId; }));
 }
 
 }  // namespace afterhours

@@ -17,15 +17,15 @@ Ending LastEnding() {
     return GameStatsTracker::Instance->Data().endingType;
 }
 
-Bot::Play Reach(Ending ending, NightGoal goal) {
+Bot::Play PlayingUntil(Ending ending, NightGoal goal) {
     return [=](Playtest& player) { RunBot(player, goal).PlayUntil(ending); };
 }
 
-const Bot Bots[] = {
-    {"true-ending", Reach(Ending::TrueEnding, NightGoal::TrueEnding)},
-    {"fake-ending", Reach(Ending::FakeEnding, NightGoal::LastOut)},
-    {"failed-ending", Reach(Ending::Failed, NightGoal::Solitude)},
-    {"side-ending", Reach(Ending::DrellanEnding, NightGoal::SideEnding)},
+const Bot EndingBots[] = {
+    {"true-ending", PlayingUntil(Ending::TrueEnding, NightGoal::TrueEnding)},
+    {"fake-ending", PlayingUntil(Ending::FakeEnding, NightGoal::LastOut)},
+    {"failed-ending", PlayingUntil(Ending::Failed, NightGoal::Solitude)},
+    {"side-ending", PlayingUntil(Ending::DrellanEnding, NightGoal::SideEnding)},
 };
 
 }  // namespace

@@ -130,8 +130,9 @@ void BadmintonGame::StopPlayers() {
 
 // Nobody should lose points while turning the music down.
 void BadmintonGame::PauseBehindSettings() {
-    const bool isCovered = (GlobalSceneManager::Instance && GlobalSceneManager::Instance->IsSettingsLoaded()) ||
-                           (UIManager::Instance && UIManager::Instance->GetCurrentState() == UIManager::UIState::Settings);
+    const bool isCovered =
+        (GlobalSceneManager::Instance && GlobalSceneManager::Instance->IsSettingsLoaded()) ||
+        (UIManager::Instance && UIManager::Instance->GetCurrentState() == UIManager::UIState::Settings);
     if (isEnding || isCovered == std::exchange(isBehindSettings, isCovered)) return;
     isCovered ? PauseGame() : ResumeGame();
 }

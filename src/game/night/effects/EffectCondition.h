@@ -7,7 +7,13 @@ namespace afterhours {
 
 class Fields;
 
-enum class EffectConditionType { None, TaggedStudentInRoom, NamedStudentInRoom, InventoryItemCountBelow, InventoryHasItem };
+enum class EffectConditionType {
+    None,
+    TaggedStudentInRoom,
+    NamedStudentInRoom,
+    InventoryItemCountBelow,
+    InventoryHasItem
+};
 
 // Something about the room or the bag that has to hold for an effect to count.
 struct EffectCondition {

@@ -74,7 +74,8 @@ public:
 // Changes one of the context's registered images, and takes a frame.
 class DoorSwitchImageNode final : public DoorEventNode {
 public:
-    DoorSwitchImageNode(std::string key, Ref<Picture> sprite) : ImageKey(std::move(key)), NewSprite(std::move(sprite)) {}
+    DoorSwitchImageNode(std::string key, Ref<Picture> sprite)
+        : ImageKey(std::move(key)), NewSprite(std::move(sprite)) {}
     Routine Execute(IDoorEventContext& context) override;
 
     std::string ImageKey;
