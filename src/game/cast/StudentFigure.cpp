@@ -13,7 +13,7 @@ namespace afterhours {
 namespace {
 
 // Hunger or thirst at or below this shows in the face, and so does affection from here on.
-constexpr float Wanting = 2.5f;
+constexpr float Wanting = 3.5f;
 constexpr float Fond = 80;
 
 Face MoodOf(const CastMember& student) {

@@ -33,7 +33,7 @@ private:
     Ref<Image> icon;
     Ref<Label> label;
     // Hunger or thirst at or below this is a want. It leaves about two turns before the student may walk out.
-    float threshold = 2.5f;
+    float threshold = 3.5f;
     Want hungry;
     Want thirsty;
     Want bored;
