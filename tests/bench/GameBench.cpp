@@ -23,7 +23,7 @@ constexpr PixelSize SmallHd{1280, 720};
 const std::map<std::string, std::string> Screens{
     {"selection", "see @EnterDLC"},
     {"menu", "include common/menu.play"},
-    {"settings", "include common/menu.play\ntap \"设置\""},
+    {"settings", "include common/menu.play\ntap @Settings"},
     {"achievements", "include common/menu.play\ntap @OpenAchievements"},
     {"dialogue", "include common/start-normal.play\nsee @Continue\nwait 4"},
     {"shop", "include common/start-fast.play"},
@@ -32,7 +32,9 @@ const std::map<std::string, std::string> Screens{
     {"night", "include common/fullest-night.play"},
     {"night-talk", "include common/fullest-night.play\ntap @NextView\ntap @铁罐\nwait 3"},
     {"door-talk", "include common/start-night.play\nconsole \"Character 领桨 加入敲门队列\"\ntap @Door\nwait 3"},
-    {"raid", "include common/start-night.play\ninclude common/raid.play"},
+    {"raid",
+     "include common/start-night.play\nconsole \"Character 领桨 加入敲门队列\"\nbot refuse-knocks\ninclude "
+     "common/raid.play"},
     {"novel-menu", "include common/novel-menu.play"},
     {"novel", "include common/novel-menu.play\ntap \"开始故事\"\nwait 6"},
     {"match", "include common/novel-menu.play\ninclude common/novel-to-match.play"},
