@@ -43,7 +43,7 @@ void NightGameDialogueTrigger::OnCreated() {
 void NightGameDialogueTrigger::OnUpdate() {
     Refresh();
     if (!iconRect) return;
-    const float time = Time::Now(useUnscaledTime ? Clock::Real : Clock::Scaled);
+    const float time = Time::Now(useUnscaledTime ? Clock::Ambient : Clock::Scaled);
     iconRect->rotation = iconBaseRotation + (visible ? shakeAngle * std::sin(time * shakeSpeed + shakePhaseOffset) : 0);
 }
 
