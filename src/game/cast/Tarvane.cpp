@@ -31,7 +31,7 @@ Talk Tarvane::BuildFirstKnock() {
                               "算了算了，俺回去打手游了，好歹练练手指头。");
     const Talk doubts = {
         Looks(Face::Smug),
-        Npc("当然是练出一副强健的体魄！", "真的，你别往后退啊，俺很正经的。"),
+        Npc("当然是练出一副强健的体魄！", "真的，你别往后退啊，俺就带了俩哑铃。"),
         PlayerSay("你这样子，让我很难相信啊"),
         Looks(Face::Sad),
         Npc("咱俩十秒钟前才结下的兄弟情，你怎么说忘就忘了？"),
