@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that includes point one way, as docs/architecture.md describes.
 
-- The engine never includes the game.
+- The engine, and its tests, never include the game.
 - A game header includes only its own folder and the folders above it in LAYERS; a call the other way is made
   from a .cpp.
 - Only the engine uses libraries: outside it, an include in angle brackets names a standard header, and no
@@ -14,7 +14,9 @@ import sys
 from functools import cache
 from pathlib import Path
 
-SOURCE = Path(__file__).resolve().parents[2] / "src"
+ROOT = Path(__file__).resolve().parents[2]
+SOURCE = ROOT / "src"
+ENGINE_TESTS = ROOT / "tests" / "engine"
 LAYERS = "settings shell story items progress run night threats missions cast shop search novel badminton devtools".split()
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])(.+)[">]', re.MULTILINE)
 
@@ -59,12 +61,22 @@ def fault(path, bracket, included):
     return None
 
 
+def sources(folder):
+    return sorted([*folder.rglob("*.h"), *folder.rglob("*.cpp")])
+
+
 def main():
     faults = [
-        f"{path.relative_to(SOURCE.parent)}: includes {included}, but {reason}"
-        for path in sorted([*SOURCE.rglob("*.h"), *SOURCE.rglob("*.cpp")])
+        f"{path.relative_to(ROOT)}: includes {included}, but {reason}"
+        for path in sources(SOURCE)
         for bracket, included in includes(path)
         if (reason := fault(path, bracket, included))
+    ]
+    faults += [
+        f"{path.relative_to(ROOT)}: includes {included}, but the engine's tests know nothing of the game"
+        for path in sources(ENGINE_TESTS)
+        for _, included in includes(path)
+        if included.startswith("game/")
     ]
     sys.exit("\n".join(faults) or None)
 
