@@ -23,7 +23,6 @@ public:
     void OnCreated() override { SetVisible(false); }
 
     const std::string& CharacterKey() const { return characterKey.empty() ? ObjectName() : characterKey; }
-    Image* GetImage() const { return image; }
     void SetVisible(bool visible);
     // Names the key and the object after the picture.
     void ResyncFromSprite();

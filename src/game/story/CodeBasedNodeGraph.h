@@ -37,8 +37,6 @@ public:
     CodeNode& NewEffectNode(std::string nodeName, Callback effect, std::string portraitKey = {});
 
     const CodeNode* RootNode() const { return rootNode; }
-    // Every node that the builders made, in that order.
-    const std::deque<CodeNode>& CodeNodes() const { return codeNodes; }
     // Walks the tree from the current node to its end.
     Routine ExecuteCurrentCodeNode();
 

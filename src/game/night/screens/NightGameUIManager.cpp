@@ -128,10 +128,6 @@ void NightGameUIManager::SetPermanentTimeTextVisible(bool visible) {
     SetActive(permanentTimePanel, visible);
 }
 
-bool NightGameUIManager::IsPermanentTimeTextVisible() const {
-    return permanentTimePanel && permanentTimePanel->IsActiveSelf();
-}
-
 bool NightGameUIManager::CanPlayOverlayDialogue() const {
     if (NightGameManager::Instance && NightGameManager::Instance->IsEndingLocked()) return false;
     return !GameFlowManager::Instance || !GameFlowManager::Instance->InOverlayDialogue();

@@ -49,7 +49,6 @@ public:
     void SetTimeText(int minutes);
     void SetPermanentTimeTextByTurn(int turn);
     void SetPermanentTimeTextVisible(bool visible);
-    bool IsPermanentTimeTextVisible() const;
 
     // False while a story already plays over the night, or an ending has begun.
     bool CanPlayOverlayDialogue() const;
