@@ -58,7 +58,8 @@ float Time::Scale() {
 }
 
 void Time::SetScale(float scale) {
-    Service<Clocks>().scale = scale > 0 ? scale : 0;
+    // Past the fastest, a frame could owe more fixed steps than it can ever take.
+    Service<Clocks>().scale = std::isnan(scale) ? 0 : Clamp(scale, 0.f, FastestScale);
 }
 
 void Time::SetAmbientRate(int rate) {

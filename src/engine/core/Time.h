@@ -13,6 +13,7 @@ namespace Time {
 
 inline constexpr float FixedDelta = 0.02f;
 inline constexpr float LongestFrame = 1.f / 3;
+inline constexpr float FastestScale = 3;
 
 // The length of this frame.
 float Delta(Clock clock = Clock::Scaled);
@@ -23,6 +24,7 @@ double PreciseNow(Clock clock = Clock::Scaled);
 std::uint64_t Frame();
 
 float Scale();
+// From 0 to FastestScale; anything else, NaN too, is brought within.
 void SetScale(float scale);
 // Steps a second; 0 is one every frame.
 void SetAmbientRate(int rate);
