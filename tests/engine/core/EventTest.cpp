@@ -37,5 +37,22 @@ TEST_F(EventTest, AHandlerMayThrowOrDestroyTheEvent) {
     EXPECT_THAT(TakeProblems(), testing::HasSubstr("boom"));
 }
 
+TEST_F(EventTest, ARaiseCallsTheListAsItWasAndMayRaiseAgain) {
+    Event<int> event;
+    Counter first, later;
+    auto doomed = std::make_unique<Counter>();
+    std::string heard;
+    event.Subscribe(&first, [&](int depth) {
+        heard += "first" + std::to_string(depth) + " ";
+        if (depth > 0) return;
+        event.Subscribe(&later, [&](int inner) { heard += "later" + std::to_string(inner) + " "; });
+        event.Raise(1);
+        doomed.reset();
+    });
+    event.Subscribe(doomed.get(), [&](int) { heard += "doomed "; });
+    event.Raise(0);
+    EXPECT_EQ(heard, "first0 first1 doomed later1 ");
+}
+
 }  // namespace
 }  // namespace afterhours

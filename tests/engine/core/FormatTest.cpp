@@ -48,6 +48,18 @@ TEST_F(FormatTest, PrintsEachKindOfValue) {
         EXPECT_EQ(FormatList(pattern, {argument}), expected) << pattern;
 }
 
+TEST_F(FormatTest, CountsRoundHalvesToEvenWhileShownNumbersRoundThemAway) {
+    const std::tuple<float, int, std::string_view> cases[] = {
+        {0.5f, 0, "1"}, {1.5f, 2, "2"}, {2.5f, 2, "3"}, {-2.5f, -2, "-3"}, {2.4999998f, 2, "2"}, {-0.4f, 0, "0"},
+    };
+    for (const auto& [value, count, shown] : cases) {
+        EXPECT_EQ(RoundToInt(value), count) << value;
+        EXPECT_EQ(Format("{0:F0}", value), shown) << value;
+    }
+    EXPECT_EQ(RoundToInt(3e9f), INT_MAX);
+    EXPECT_EQ(RoundToInt(std::nanf("")), 0);
+}
+
 TEST_F(FormatTest, ABadPatternIsReportedAndShownAsItIs) {
     for (const char* pattern : {"{1}", "{0", "0}", "{}", "{name}", "{-1}", "{0:Q}", "{0:D2}", "{0:F999999999}"}) {
         EXPECT_EQ(Format(pattern, 1.5f), pattern);

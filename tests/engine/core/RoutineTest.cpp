@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace afterhours {
@@ -39,9 +40,23 @@ struct Actor : Component {
         co_await done;
         trace += "done";
     }
+    Routine AwaitRoutine(RoutineHandle other) {
+        co_await other;
+        trace += "after";
+    }
+    Routine AwaitScene(SceneRequest request) {
+        co_await request;
+        trace += request.Succeeded() ? "loaded" : "failed";
+    }
+    Routine Spawn() {
+        separate = StartRoutine(Sleep(Seconds(0.5f), "separate"));
+        co_await Sleep(Seconds(0.5f), "nested");
+        trace += "never";
+    }
 
     std::string trace;
     RoutineHandle handle;
+    RoutineHandle separate;
 };
 
 struct RoutineTest : EngineTest {
@@ -95,6 +110,55 @@ TEST_F(RoutineTest, DiesOnDeactivationButNotOnDisabling) {
     SetActive(actor, true);
     RunFor(2);
     EXPECT_EQ(actor->trace, "|~");
+}
+
+TEST_F(RoutineTest, WaitsForAConditionAnotherRoutineOrASceneRequest) {
+    bool ready = true;
+    actor->StartRoutine(actor->Sleep(Until([&] { return ready; }), "at-once "));
+    EXPECT_EQ(std::exchange(actor->trace, ""), "at-once ~");
+    ready = false;
+    actor->StartRoutine(actor->Sleep(Until([&] { return ready; }), "ready "));
+    Step(3);
+    ready = true;
+    EXPECT_EQ(actor->trace, "");
+    Step();
+    EXPECT_EQ(std::exchange(actor->trace, ""), "ready ~");
+
+    const RoutineHandle first = actor->StartRoutine(actor->Sleep(Seconds(0.1f), "first "));
+    actor->StartRoutine(actor->AwaitRoutine(first));
+    RunFor(0.1f);
+    EXPECT_EQ(std::exchange(actor->trace, ""), "first ~after");
+
+    AddAssetFile("scenes/Next.yaml", "[]");
+    actor->StartRoutine(actor->AwaitScene(Scenes::Load("Next", LoadMode::Additive)));
+    actor->StartRoutine(actor->AwaitScene(Scenes::Load("Missing", LoadMode::Additive)));
+    EXPECT_EQ(actor->trace, "");
+    Step();
+    EXPECT_EQ(actor->trace, "loadedfailed");
+}
+
+TEST_F(RoutineTest, AStopReachesNestedRoutinesButNotSeparateOnes) {
+    RoutineHandle spawner = actor->StartRoutine(actor->Spawn());
+    spawner.Stop();
+    EXPECT_EQ(actor->trace, "~");
+    EXPECT_FALSE(spawner);
+    spawner.Stop();
+    RunFor(1);
+    EXPECT_EQ(actor->trace, "~separate~");
+    EXPECT_FALSE(actor->separate);
+    actor->separate.Stop();
+}
+
+TEST_F(RoutineTest, DiesWithItsOwnerButNotWithAHiddenCanvas) {
+    Canvas& canvas = actor->Owner().Add<Canvas>();
+    actor->StartRoutine(actor->Sleep(Seconds(0.1f), "shown"));
+    canvas.SetEnabled(false);
+    RunFor(0.2f);
+    EXPECT_EQ(actor->trace, "shown~");
+    const RoutineHandle last = actor->StartRoutine(actor->Sleep(Seconds(1), "never"));
+    Destroy(actor);
+    Step();
+    EXPECT_FALSE(last);
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {

@@ -1,5 +1,7 @@
 #include "engine/core/Tween.h"
 
+#include "engine/core/Curve.h"
+
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +76,15 @@ TEST_F(TweenTest, AShakeSwingsBothWaysWithinItsStrengthAndReturns) {
     EXPECT_THAT(*xs.begin(), testing::FloatNear(88, 8));
     EXPECT_THAT(*xs.rbegin(), testing::FloatNear(112, 8));
     EXPECT_EQ(box->anchoredPosition, (Vec2{100, 50}));
+}
+
+TEST(CurveTest, IsCubicHermiteBetweenKeysAndLevelBeyondThem) {
+    const Curve curve{{{0, 0, 0, 2}, {1, 1, 0, 0}, {3, -1, 0, 0}}};
+    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0}, {0.5f, 0.75f}, {1, 1}, {2, 0}, {2.5f, -0.6875f}, {9, -1}};
+    for (const auto& [time, value] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
+    EXPECT_FLOAT_EQ(Curve::Linear(0, 0, 2, 4).Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut().Evaluate(0.25f), 0.15625f);
+    EXPECT_EQ(Curve{}.Evaluate(1), 0);
 }
 
 }  // namespace

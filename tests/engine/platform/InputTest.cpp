@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include "engine/platform/Device.h"
+
 #include "support/EngineTest.h"
 
 namespace afterhours {
@@ -54,6 +56,24 @@ TEST_F(InputTest, FingersAreFollowedApartAndLetGoWithTheFocus) {
     EXPECT_TRUE(Input::Touches().empty());
     EXPECT_TRUE(Input::WasReleased(PointerButton::Left));
     EXPECT_EQ(Input::Horizontal(), 0);
+}
+
+TEST_F(InputTest, TheWheelGivesATenthANotchForOneFrame) {
+    Input::Inject({.kind = Kind::Wheel, .notches = {1, -3}});
+    Input::Inject({.kind = Kind::Wheel, .notches = {0, 1}});
+    Step();
+    EXPECT_FLOAT_EQ(Input::Wheel(), -0.2f);
+    Step();
+    EXPECT_EQ(Input::Wheel(), 0);
+}
+
+TEST_F(InputTest, AnAndroidRunIsAlsoMobileAndAPhoneNeedNotBeAndroid) {
+    EXPECT_FALSE(Device::IsMobile() || Device::IsAndroid());
+    Device::Pretend(true, false);
+    EXPECT_TRUE(Device::IsMobile() && !Device::IsAndroid());
+    options.android = true;
+    Restart();
+    EXPECT_TRUE(Device::IsMobile() && Device::IsAndroid());
 }
 
 }  // namespace

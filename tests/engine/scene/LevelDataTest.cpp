@@ -11,7 +11,12 @@ enum class Trait { None = 0, Shy = 1, Loud = 64 };
 
 struct Tuning : DataAsset {
     void Describe(Fields& fields) override { fields("speed", speed)("next", next); }
+    void OnLoaded() override {
+        if (speed < 0) throw DataError("speed: must not be negative");
+        ++loads;
+    }
     float speed = 0;
+    int loads = 0;
     Ref<Tuning> next;
 };
 
@@ -122,6 +127,22 @@ TEST_F(LevelDataTest, TemplatesStayDormantAndDataAssetsAreSingle) {
     EXPECT_EQ(gadget.tuning->next->next, Assets::Find<Tuning>("a"));
     EXPECT_FALSE(gadget.parts.at(0)->IsActive());
     EXPECT_TRUE(Instantiate(gadget.parts.at(0))->IsActive());
+}
+
+TEST_F(LevelDataTest, ADataAssetIsLoadedOnceAndKeepsItsChangesAcrossScenesAndClones) {
+    AddAssetFile("data/test.yaml", "[{class: Tuning, name: a, speed: 1}, {class: Tuning, name: bad, speed: -1}]");
+    AddAssetFile("scenes/Next.yaml", "[{name: B, components: {Gadget: {tuning: a}}}]");
+    LoadScene("[{name: A, components: {Gadget: {tuning: a}}}]");
+    Tuning* tuning = Assets::Find<Tuning>("a");
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(tuning->loads, 1);
+    tuning->speed = 5;
+    EXPECT_EQ(Instantiate(&Named<Gadget>("A"))->tuning, tuning);
+    Scenes::Load("Next", LoadMode::Single);
+    Step();
+    EXPECT_EQ(Named<Gadget>("B").tuning->speed, 5);
+    EXPECT_EQ(tuning->loads, 1);
+    EXPECT_THAT([] { Assets::Find<Tuning>("bad"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("negative")));
 }
 
 TEST_F(LevelDataTest, BadDataIsReportedWithFileAndLine) {

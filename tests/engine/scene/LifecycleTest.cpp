@@ -36,10 +36,16 @@ struct EarlySpy : Spy {
     static constexpr int ExecutionOrder = -1;
 };
 
+struct Listening {
+    virtual ~Listening() = default;
+};
+
+struct Ear : Component, Listening {};
+
 struct LifecycleTest : EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
-        Service<Classes>().Add<Spy, EarlySpy>();
+        Service<Classes>().Add<Spy, EarlySpy, Ear>();
     }
 };
 
@@ -139,6 +145,17 @@ struct Chronicler : Spy {
     }
 };
 
+TEST_F(LifecycleTest, TheTimeScaleStaysBetweenStillAndThreefold) {
+    const std::pair<float, float> cases[] = {{-1, 0}, {0.5f, 0.5f}, {3, 3}, {10, 3}, {INFINITY, 3}, {NAN, 0}};
+    for (const auto& [asked, kept] : cases) {
+        Time::SetScale(asked);
+        EXPECT_EQ(Time::Scale(), kept) << asked;
+    }
+    Time::SetScale(1e9f);
+    application->Step(1);
+    EXPECT_FLOAT_EQ(Time::Delta(), 1);
+}
+
 TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrderAndIsNeverLongerThanAThirdOfASecond) {
     SceneObject::Create("A").Add<Chronicler>();
     application->Step(60);
@@ -170,6 +187,62 @@ TEST_F(LifecycleTest, QuittingDestroysWhatSurvivedEveryLoad) {
     object.SurviveSceneLoads();
     Restart();
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(LifecycleTest, AnObjectMovesToAnotherSceneByReparenting) {
+    LoadScene("[{name: Here, children: [{name: Traveller, components: {Spy: }}]}]", "First");
+    LoadScene("[{name: There}]", "Second");
+    Step();
+    Named("Traveller").SetParent(Named("There"));
+    EXPECT_EQ(Named("Traveller").GetScene()->Name(), "Second");
+    TakeTrace();
+    Scenes::Unload("First");
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+    Named("Traveller").SetParent(nullptr);
+    EXPECT_EQ(Scenes::Find("Second")->Roots().size(), 2u);
+    EXPECT_TRUE(Named("Traveller").IsActive());
+}
+
+TEST_F(LifecycleTest, ATemplateBuiltInCodeStaysDormantAndOutlivesScenes) {
+    SceneObject& model = SceneObject::CreateTemplate("Model");
+    model.Add<Spy>();
+    SceneObject::Create("Part", model).Add<Spy>();
+    const Ref<SceneObject> kept = &model;
+    AddAssetFile("scenes/Next.yaml", "[]");
+    Scenes::Load("Next", LoadMode::Single);
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsActive());
+    EXPECT_EQ(FindFirst<Spy>(Inactive::Include), nullptr);
+    EXPECT_EQ(TakeTrace(), "");
+
+    const SceneObject* copy = Instantiate(kept);
+    EXPECT_EQ(TakeTrace(), "Model.created Model.enabled Part.created Part.enabled ");
+    EXPECT_EQ(copy->GetScene()->Name(), "Next");
+    EXPECT_FALSE(kept->IsActive());
+}
+
+TEST_F(LifecycleTest, LookUpsGoInComponentAndTreeOrderOverEveryScene) {
+    LoadScene(R"([{name: A, components: {EarlySpy: , Spy: , Ear: }, children: [
+                    {name: Hidden, active: false, components: {Spy: , Ear: }}, {name: B, components: {Spy: }}]}])",
+              "One");
+    LoadScene("[{name: C, components: {Ear: , Spy: }}]", "Two");
+    Named("C").SurviveSceneLoads();
+    const auto names = [](const auto& found) {
+        std::string text;
+        for (const auto* each : found) text += dynamic_cast<const Component*>(each)->ObjectName() + " ";
+        return text;
+    };
+    EXPECT_EQ(names(FindAll<Spy>()), "C A A B ");
+    EXPECT_EQ(names(FindAll<Spy>(Inactive::Include)), "C A A Hidden B ");
+    EXPECT_EQ(names(FindAll<Listening>()), "C A ");
+    EXPECT_EQ(names(Named("A").GetAllInChildren<Listening>(Inactive::Include)), "A Hidden ");
+    EXPECT_EQ(Named("A").Get<Spy>(), Named("A").Get<EarlySpy>());
+    EXPECT_EQ(Named("B").GetInParents<EarlySpy>(), Named("A").Get<EarlySpy>());
+    EXPECT_EQ(Named("Hidden").Get<Listening>(), Named("Hidden").GetInParents<Listening>());
+    EXPECT_EQ(FindFirst<Ear>(), Named("C").Get<Ear>());
+    EXPECT_EQ(Named("A").Get<Ear>()->ClassName(), "Ear");
 }
 
 TEST_F(LifecycleTest, ReparentingCanKeepTheWorldPlacement) {

@@ -59,6 +59,21 @@ TEST_F(LayoutTest, AChangeDeepInsideReachesTheOutermostFitter) {
     EXPECT_EQ(BoundsOf("Bubble").size, (Vec2{220, 120}));
 }
 
+TEST_F(LayoutTest, WhatIsDyingIsNeitherLaidOutNorHitNorCounted) {
+    Show(R"(
+    - name: Box
+      size: [300, 100]
+      components: {HorizontalLayout: {}}
+      children: [{name: A, size: [40, 20], components: {Image: {}}}, {name: B, size: [60, 30], components: {Image: {}}}])");
+    const Vec2 onA = At("A");
+    ASSERT_EQ(TopHit(onA), &Named("A"));
+    Destroy(Named("A"));
+    RebuildLayout(Named("Box"));
+    EXPECT_EQ(Places("Box"), "[0 0 60 30]");
+    EXPECT_EQ(TopHit(onA), &Named("B"));
+    EXPECT_EQ(Named("Box").ChildCount(), 1);
+}
+
 TEST_F(LayoutTest, AChildMayBeMovedUntilTheLayoutChanges) {
     Show("\n    - {name: Box, components: {VerticalLayout: {}}, children: [{name: A, size: [10, 10]}]}");
     Named("A").GetTransform().anchoredPosition.x += 7;
