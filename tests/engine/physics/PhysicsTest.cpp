@@ -28,6 +28,21 @@ TEST_F(PhysicsTest, ForcesImpulsesAndGravityFollowTheMassAndTheTimeScale) {
     EXPECT_NEAR(ball.Position().x, 3.5f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, DragSlowsABodyAndAFrozenOneKeepsItsAngle) {
+    LoadScene(R"(
+- {name: Sled, components: {Rigidbody: {gravityScale: 0, drag: 1}, BoxCollider: {}}}
+- {name: Wheel, at: [0, 5], components: {Rigidbody: {gravityScale: 0, angularDrag: 0}, BoxCollider: {}}}
+- {name: Stiff, at: [0, 10], components: {Rigidbody: {gravityScale: 0, freezeRotation: true}, BoxCollider: {}}})");
+    Named<Rigidbody>("Sled").velocity = {10, 0};
+    Named<Rigidbody>("Wheel").angularVelocity = 90;
+    Named<Rigidbody>("Stiff").angularVelocity = 90;
+    FixedSteps(50);
+    EXPECT_NEAR(Named<Rigidbody>("Sled").velocity.x, 10 * std::pow(1 / 1.02f, 50), 1e-3f);
+    // The transform may trail the body by a step, which turns it 1.8 degrees.
+    EXPECT_NEAR(Named("Wheel").GetTransform().WorldRotation(), 90, 1.81f);
+    EXPECT_EQ(Named("Stiff").GetTransform().WorldRotation(), 0);
+}
+
 TEST_F(PhysicsTest, MotionIsEvenBetweenStepsAndAWrittenTransformTeleports) {
     LoadScene("- {name: Walker, components: {Rigidbody: {gravityScale: 0}}}");
     Named<Rigidbody>("Walker").velocity = {6, 0};

@@ -82,6 +82,25 @@ TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {
     EXPECT_LT(Distance(Input::Touches()[0].position, {1920, 540}), 0.01f);
 }
 
+TEST_F(Windowed, ComponentsHearOfFocusAndTheBackgroundWhereNoFrameIsRun) {
+    struct Witness : Component {
+        void OnApplicationPause(bool paused) override { heard += paused ? "paused " : "resumed "; }
+        void OnApplicationFocus(bool focused) override { heard += focused ? "focused " : "unfocused "; }
+        std::string heard;
+    };
+    const Witness& witness = SceneObject::Create("Witness").Add<Witness>();
+    for (SDL_Event event :
+         std::vector<SDL_Event>{{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+                                {.type = SDL_APP_WILLENTERBACKGROUND},
+                                {.type = SDL_QUIT}}) {
+        SDL_PushEvent(&event);
+    }
+    const std::uint64_t frame = Time::Frame();
+    application->Run();
+    EXPECT_EQ(witness.heard, "unfocused paused ");
+    EXPECT_EQ(Time::Frame(), frame);
+}
+
 TEST_F(Windowed, RunKeepsToTheFrameRateUntilTheWindowIsClosed) {
     Display::SetTargetFrameRate(30);
     Draw([](DrawList&) {

@@ -225,7 +225,7 @@ TEST_F(LifecycleTest, ATemplateBuiltInCodeStaysDormantAndOutlivesScenes) {
 
 TEST_F(LifecycleTest, LookUpsGoInComponentAndTreeOrderOverEveryScene) {
     LoadScene(R"([{name: A, components: {EarlySpy: , Spy: , Ear: }, children: [
-                    {name: Hidden, active: false, components: {Spy: , Ear: }}, {name: B, components: {Spy: }}]}])",
+                    {name: Hidden, active: false, components: {Spy: , Ear: }}, {name: B, tag: Talk, components: {Spy: }}]}])",
               "One");
     LoadScene("[{name: C, components: {Ear: , Spy: }}]", "Two");
     Named("C").SurviveSceneLoads();
@@ -243,6 +243,8 @@ TEST_F(LifecycleTest, LookUpsGoInComponentAndTreeOrderOverEveryScene) {
     EXPECT_EQ(Named("Hidden").Get<Listening>(), Named("Hidden").GetInParents<Listening>());
     EXPECT_EQ(FindFirst<Ear>(), Named("C").Get<Ear>());
     EXPECT_EQ(Named("A").Get<Ear>()->ClassName(), "Ear");
+    EXPECT_EQ(FindObjectWithTag("Talk"), &Named("B"));
+    EXPECT_EQ(Instantiate(&Named("B"))->tag, "Talk");
 }
 
 TEST_F(LifecycleTest, ReparentingCanKeepTheWorldPlacement) {

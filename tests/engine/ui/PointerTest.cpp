@@ -101,6 +101,52 @@ TEST_F(PointerTest, AStillMouseNoticesWhatMovesUnderIt) {
     EXPECT_EQ(Heard(), "A enter, A exit, B enter, ");
 }
 
+TEST_F(PointerTest, ATriggerHearsPressesAndHoveringAndLetsTheClickPass) {
+    Show(TwoBoxes);
+    Listen("A");
+    auto& trigger = Named("Inner").Add<EventTrigger>();
+    for (auto [event, name] : {std::pair{&trigger.onDown, "down"},
+                               {&trigger.onUp, "up"},
+                               {&trigger.onEnter, "enter"},
+                               {&trigger.onExit, "exit"}}) {
+        event->Subscribe(&trigger,
+                         [this, name = std::string(name)](const PointerEvent&) { heard += "Inner " + name + ", "; });
+    }
+    Tap(At("A"), 0);
+    EXPECT_EQ(Heard(), "Inner enter, A enter, Inner down, Inner up, A click, Inner exit, A exit, ");
+}
+
+TEST_F(PointerTest, AButtonLooksHoveredPressedOrDisabledByEveryPointerOverIt) {
+    Show("\n    - {name: Go, template: ui/button}");
+    const Button& button = Named<Button>("Go");
+    const Graphic& face = button.target ? *button.target : *button.Get<Graphic>();
+    const auto look = [&] {
+        const Color tint = button.TintOf(face);
+        return tint == button.hoverTint      ? "hovered"
+               : tint == button.pressedTint  ? "pressed"
+               : tint == button.disabledTint ? "disabled"
+               : tint == button.normalTint   ? "normal"
+                                             : "?";
+    };
+    std::vector<std::string> looks{look()};
+    Send(Kind::PointerMove, At("Go"));
+    looks.push_back(look());
+    Send(Kind::PointerDown, At("Go"));
+    looks.push_back(look());
+    Send(Kind::PointerMove, {10, 10});
+    looks.push_back(look());
+    Send(Kind::PointerUp, {10, 10});
+    Send(Kind::PointerDown, At("Go"), 0);
+    Send(Kind::PointerDown, At("Go"), 1);
+    Send(Kind::PointerUp, At("Go"), 0);
+    looks.push_back(look());
+    Send(Kind::PointerUp, At("Go"), 1);
+    looks.push_back(look());
+    Named<Button>("Go").interactable = false;
+    looks.push_back(look());
+    EXPECT_THAT(looks, ElementsAre("normal", "hovered", "pressed", "normal", "pressed", "normal", "disabled"));
+}
+
 TEST_F(PointerTest, AButtonMayDestroyItselfInItsClick) {
     Show("\n    - {name: Once, template: ui/button}");
     const Vec2 position = At("Once");
