@@ -49,6 +49,7 @@ struct State {
     Vec2 position;
     float wheel = 0;
     bool typing = false;
+    Rect caret;
     std::string headlessClipboard;
 };
 
@@ -161,6 +162,7 @@ void StartTextInput(const Rect& caret) {
     State& state = Service<State>();
     const bool starting = !std::exchange(state.typing, true);
     state.keys = {};
+    state.caret = caret;
     if (Service<Window>().IsHeadless()) return;
     PlaceCandidateWindow(caret);
     if (starting) SDL_StartTextInput();
@@ -172,6 +174,10 @@ void StopTextInput() {
 
 bool IsTextInputActive() {
     return Service<State>().typing;
+}
+
+Rect TextInputCaret() {
+    return Service<State>().caret;
 }
 
 std::string Clipboard() {

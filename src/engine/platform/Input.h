@@ -72,6 +72,8 @@ std::span<const InputEvent> Events();
 void StartTextInput(const Rect& caret);
 void StopTextInput();
 bool IsTextInputActive();
+// Where the input method was last told the caret is, on the screen.
+Rect TextInputCaret();
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 

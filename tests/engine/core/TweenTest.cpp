@@ -36,6 +36,17 @@ TEST_F(TweenTest, ASequenceStartsEachChangeFromWhereTheLastLeftOff) {
     EXPECT_FALSE(tween);
 }
 
+TEST_F(TweenTest, ACurveEasesAndMayOvershoot) {
+    Transform* box = NewTarget();
+    Tween::To(box, box->rotation, 10, 1).EasedBy(Curve{{{0, 0, 0, 0}, {0.5f, 1.5f, 0, 0}, {1, 1, 0, 0}}}).Play();
+    RunFor(0.25f);
+    EXPECT_NEAR(box->rotation, 7.5f, 1e-3f);
+    RunFor(0.25f);
+    EXPECT_NEAR(box->rotation, 15, 1e-3f);
+    RunFor(1);
+    EXPECT_EQ(box->rotation, 10);
+}
+
 TEST_F(TweenTest, PauseAndTheTimeScaleHoldItButNotOnRealTime) {
     Transform *paused = NewTarget(), *scaled = NewTarget(), *real = NewTarget();
     TweenHandle tween = Tween::To(paused, paused->rotation, 10, 1).Play(Clock::Real);

@@ -128,6 +128,24 @@ TEST_F(WidgetTest, AFieldTakesCompositionAndSubmitsOnlyAfterIt) {
     EXPECT_FALSE(Input::IsTextInputActive());
 }
 
+TEST_F(WidgetTest, TheCandidateWindowFollowsTheCaretThroughComposition) {
+    Show("\n    - {name: Nickname, template: ui/field, at: [200, -300]}");
+    Tap(At("Nickname"));
+    const Rect field = BoundsOf("Nickname");
+    std::vector<float> lefts;
+    for (const auto& [kind, text] :
+         {std::pair{Kind::Composition, "x"}, {Kind::Composition, "xiao"}, {Kind::Text, "小"}}) {
+        Type(kind, text);
+        Step();
+        const Rect caret = Input::TextInputCaret();
+        EXPECT_TRUE(field.Contains(caret.Center())) << text;
+        EXPECT_NEAR(caret.Center().x, At("Caret").x, 2) << text;
+        lefts.push_back(caret.min.x);
+    }
+    EXPECT_LT(lefts[0], lefts[1]);
+    EXPECT_GT(lefts[1], lefts[2]);
+}
+
 TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimit) {
     Show("\n    - {name: Nickname, template: ui/field, set: {TextField.characterLimit: 4}}");
     auto& field = Named<TextField>("Nickname");
