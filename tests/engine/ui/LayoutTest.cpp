@@ -59,6 +59,25 @@ TEST_F(LayoutTest, AChangeDeepInsideReachesTheOutermostFitter) {
     EXPECT_EQ(BoundsOf("Bubble").size, (Vec2{220, 120}));
 }
 
+TEST_F(LayoutTest, NestedGroupsMultiplyTheirAlphaUnlessOneIgnoresItsParents) {
+    Show(R"(
+    - name: Outer
+      components: {CanvasGroup: {alpha: 0.5}}
+      children:
+        - name: Inner
+          size: [100, 100]
+          components: {CanvasGroup: {alpha: 0.5}, Image: {color: "#FFFFFF80"}}
+          children:
+            - {name: Free, size: [50, 50], components: {CanvasGroup: {alpha: 0.9, ignoreParentGroups: true}, Image: {}}})");
+    DrawList list;
+    BuildFrame(list);
+    std::vector<float> alphas;
+    for (const auto& shape : list.GetContents().shapes) alphas.push_back(shape.color.a);
+    ASSERT_EQ(alphas.size(), 2u);
+    EXPECT_NEAR(alphas[0], 0.125f, 0.002f);
+    EXPECT_NEAR(alphas[1], 0.9f, 1e-4f);
+}
+
 TEST_F(LayoutTest, WhatIsDyingIsNeitherLaidOutNorHitNorCounted) {
     Show(R"(
     - name: Box
