@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Damage.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "support/PixelTest.h"
 
 namespace afterhours {
@@ -81,6 +82,23 @@ TEST_F(Drawing, SlicesKeepTheirBordersTilesRepeatAndClipsNest) {
     EXPECT_THAT(At(225, 475), LooksLike(Color::Red));
     EXPECT_THAT(At(235, 475), LooksLike(Color::Black));
     EXPECT_EQ(std::ranges::count(shot.data, White), 100 * 100);
+}
+
+TEST_F(Drawing, AnImageShowsOnlyItsTextureWindow) {
+    Picture quarters = Quarters();
+    LoadScene(R"(
+- name: Screen
+  components: {Canvas: {}}
+  children:
+    - {name: TopRight, at: [-300, 0], size: [400, 400], components: {Image: {uv: [0.5, 0.5, 0.5, 0.5]}}}
+    - {name: BottomLeft, at: [300, 0], size: [400, 400], components: {Image: {uv: [0, 0, 0.5, 0.5]}}})");
+    Named<Image>("TopRight").picture = &quarters;
+    Named<Image>("BottomLeft").picture = &quarters;
+    Shoot();
+    for (const Vec2 offset : {Vec2{0, 0}, {-190, -190}, {190, 190}}) {
+        EXPECT_THAT(At(660 + offset.x, 540 + offset.y), LooksLike(Color::Green)) << offset.x;
+        EXPECT_THAT(At(1260 + offset.x, 540 + offset.y), LooksLike(Color::Blue)) << offset.x;
+    }
 }
 
 TEST_F(Drawing, AFinePatternShownSmallTurnsEvenGrey) {
