@@ -1,0 +1,61 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/devtools/aids/GridLayoutPreview.h"
+#include "game/devtools/aids/TreeBrush.h"
+#include "game/devtools/images/CatEyeFisheye.h"
+#include "game/devtools/images/FisheyeEffect.h"
+#include "support/GameTest.h"
+
+namespace afterhours {
+namespace {
+
+// On the search day, with the console's button for the one who takes its nickname.
+class SwitchesTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play(R"(env AFTERHOURS_CONSOLE_NICKNAME "调试员"
+restart
+include common/menu.play
+tap @OpenModePanel
+tap @FastMode
+tap @CloseModePanel
+tap @Start
+type "调试员"
+tap @ConfirmNickname
+see scene SnackShopScene
+tap @PreviousView
+tap "买好了，出发"
+see "10:00 正式开始"
+tap @OpenConsole
+tap @AidsTab)");
+    }
+
+    static Camera& World() { return *FindObject("Camera")->Get<Camera>(); }
+};
+
+TEST_F(SwitchesTest, EachSwitchTurnsItsAidOnAndOff) {
+    ASSERT_TRUE(World().postPasses.empty());
+    Play("tap @Fisheye\ntap @CatEye\ntap @GridPreview");
+    EXPECT_TRUE(FindFirst<FisheyeEffect>()->IsEnabled());
+    EXPECT_TRUE(FindFirst<CatEyeFisheye>()->IsEnabled());
+    EXPECT_EQ(World().postPasses.size(), 2);
+    EXPECT_TRUE(FindFirst<GridLayoutPreview>(Inactive::Include)->showOverlay);
+
+    Play("tap @Fisheye\ntap @CatEye\ntap @GridPreview");
+    EXPECT_TRUE(World().postPasses.empty());
+    EXPECT_FALSE(FindFirst<GridLayoutPreview>(Inactive::Include)->showOverlay);
+}
+
+TEST_F(SwitchesTest, TheBrushPlantsOnlyWhileItIsOn) {
+    const SceneObject& planted = *FindObject("PlantedTrees");
+    Play("tap @CloseConsole\nhold 400,700 0.3");
+    EXPECT_EQ(planted.ChildCount(), 0);
+
+    Play("tap @OpenConsole\ntap @TreeBrush\ntap @CloseConsole");
+    const size_t before = planted.ChildCount();
+    Play("drag 300,700 1500,700");
+    EXPECT_GE(planted.ChildCount(), before + 3);
+}
+
+}  // namespace
+}  // namespace afterhours
