@@ -48,6 +48,7 @@ TEST_F(MatchTest, EveryRoundIsPlayedAndTheFlagsTellTheResult) {
         player.Await("the end", [] { return !BadmintonBot::Match(); });
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_THAT(std::exchange(results, {}), ElementsAre(each.result));
+        EXPECT_THAT(std::exchange(wins, {}), ElementsAre(each.result == GameResult::PlayerWin));
         EXPECT_EQ(BoolVariableManager::Shipped()->GetValue("minor_victory"), each.minor);
         EXPECT_EQ(BoolVariableManager::Shipped()->GetValue("major_victory"), each.major);
         EXPECT_EQ(Preferences::GetInt("BadmintonFullWin"), each.major);
@@ -73,6 +74,16 @@ TEST_F(MatchTest, AGameStartedByAnEndCallbackSurvives) {
     Play("tap @Hit\nsee \"比赛进行中\"");
     EXPECT_EQ(Host().GetCurrentGameType(), GameType::HardBadMinton);
     EXPECT_EQ(FindAll<BadmintonGame>(Inactive::Include).size(), 1);
+}
+
+TEST_F(MatchTest, LeftAsAMiniGameItEndsOnceAsLost) {
+    IMiniGame& game = Match();
+    EXPECT_TRUE(game.IsGameRunning());
+    game.EndGame();
+    game.EndGame();
+    EXPECT_FALSE(game.IsGameRunning());
+    EXPECT_THAT(results, ElementsAre(GameResult::Quit));
+    EXPECT_THAT(wins, ElementsAre(false));
 }
 
 TEST_F(MatchTest, AKindWithoutAGameIsRefused) {

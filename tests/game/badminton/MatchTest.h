@@ -27,6 +27,8 @@ protected:
 
     void Start(GameType type) {
         ASSERT_TRUE(Host().ActivateGame(type, {}, [this](GameResult result) { results.push_back(result); }));
+        IMiniGame& game = Match();
+        game.OnGameComplete().Subscribe(&Match(), [this](bool won) { wins.push_back(won); });
         player.Step(2);
     }
 
@@ -34,6 +36,7 @@ protected:
     static BadmintonGame& Match() { return *Ref(BadmintonBot::Match()); }
 
     std::vector<GameResult> results;
+    std::vector<bool> wins;  // As an IMiniGame tells them.
 };
 
 }  // namespace afterhours

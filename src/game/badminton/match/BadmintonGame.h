@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "game/badminton/GameComponent.h"
+#include "game/badminton/IMiniGame.h"
 #include "game/badminton/match/GameStateManager.h"
 #include "game/badminton/players/PlayerStateConfig.h"
 
@@ -20,9 +21,19 @@ class SpriteRenderer;
 
 // A badminton match against the computer: rallies, rounds and the result, which two story flags carry back into the
 // story. Every round is played, and an opponent who is about to be swept turns serious.
-class BadmintonGame final : public GameComponent {
+//
+// To a caller without the host it is also an IMiniGame, whose completion tells whether the player won: false for a
+// loss and for a match that was left. The host and the story use the GameComponent side alone.
+class BadmintonGame final : public GameComponent, public IMiniGame {
 public:
     enum class MatchEndType { Lose, MinorVictory, MajorVictory };
+
+    Event<bool>& OnGameComplete() override { return onGameComplete; }
+    void StartGame() override { GameComponent::StartGame(); }
+    // Without a result: the match is left.
+    void EndGame() override { QuitGame(); }
+    void EndGame(GameResult result) override;
+    bool IsGameRunning() const override { return GameComponent::IsGameRunning(); }
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
@@ -69,6 +80,8 @@ public:
 
 protected:
     void OnGameStart() override;
+    Event<bool> onGameComplete;
+
     void OnGamePause() override { FreezeTime(); }
     void OnGameResume() override { RestoreTime(); }
 

@@ -78,4 +78,11 @@ void BadmintonGame::RestoreTime() {
     if (const auto scale = std::exchange(previousTimeScale, std::nullopt)) Time::SetScale(*scale);
 }
 
+// The host hears of the end first; it destroys the match only at the end of the frame.
+void BadmintonGame::EndGame(GameResult result) {
+    if (!IsGameRunning()) return;
+    GameComponent::EndGame(result);
+    onGameComplete.Raise(result == GameResult::PlayerWin);
+}
+
 }  // namespace afterhours
