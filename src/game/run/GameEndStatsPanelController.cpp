@@ -15,7 +15,17 @@ void GameEndStatsPanelController::Describe(Fields& fields) {
 
 void GameEndStatsPanelController::OnFirstFrame() {
     SetUpPages(*this);
+    RefreshAll();
+    shownBefore = true;
+}
+
+void GameEndStatsPanelController::OnEnabled() {
+    if (shownBefore) RefreshAll();
+}
+
+void GameEndStatsPanelController::RefreshAll() {
     RefreshBaseInfo();
+    RefreshSlots(*this);
     RefreshCurrentPage();
 }
 

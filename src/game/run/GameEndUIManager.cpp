@@ -60,6 +60,7 @@ void GameEndUIManager::RefreshUI() {
 void GameEndUIManager::RefreshAll() {
     RefreshBaseInfo();
     RefreshEndingTexts();
+    RefreshSlots(*this);
     RefreshCurrentPage();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IfPresent.h"
 #include "game/progress/GameStatsTracker.h"
+#include "game/run/GameEndStatSlot.h"
 
 namespace afterhours {
 
@@ -54,6 +55,10 @@ void StatPages::GoToPage(int index) {
 void StatPages::GoToPage(std::string_view pageName) {
     const auto page = std::ranges::find(pages, pageName, &PageEntry::pageName);
     if (!pageName.empty() && page != pages.end()) GoToPage(static_cast<int>(page - pages.begin()));
+}
+
+void StatPages::RefreshSlots(const Component& screen) {
+    for (GameEndStatSlot* slot : screen.Owner().GetAllInChildren<GameEndStatSlot>(Inactive::Include)) slot->Refresh();
 }
 
 void StatPages::RefreshCurrentPage() {

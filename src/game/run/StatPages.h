@@ -53,6 +53,9 @@ protected:
     void DescribePages(Fields& fields);
     // Binds the two buttons for as long as the screen lives, and shows the authored page.
     void SetUpPages(Component& screen);
+    // The single-statistic slots placed anywhere under the screen, hidden ones too, for they may have something to
+    // show now.
+    static void RefreshSlots(const Component& screen);
 
 private:
     void RefreshNavigation();

@@ -225,16 +225,22 @@ TEST_F(AchievementTest, AStoreInThePreferencesAlsoSetsADamagedTextAside) {
 }
 
 TEST_F(AchievementTest, EachEndingHasItsOwnScreenAndThePagesLeaf) {
-    for (const auto& [ending, headline] : {std::pair{TrueEnding, "一个都没少"},
-                                           {FakeEnding, "天亮了"},
-                                           {Failed, "没守住"},
-                                           {DrellanEnding, "我们起飞"}}) {
+    struct Case {
+        GameSessionEndingType ending;
+        const char* headline;
+        const char* name;
+    };
+    for (const auto& [ending, headline, name] : {Case{TrueEnding, "一个都没少", "真结局"},
+                                                 {FakeEnding, "天亮了", "假结局"},
+                                                 {Failed, "没守住", "失败"},
+                                                 {DrellanEnding, "我们起飞", "岚舟结局"}}) {
         WriteSlot(0, StorySave());
         Load(0);
         Begin();
         Stats().ReportSweeperKnockEvent();
         Flow().FinishGame(ending, ending == Failed ? "灰锚破门而入，发现了违规聚集！游戏结束！" : "");
         Play(Format(R"(see "{0}"
+                       see "本次结局：{2}"
                        see "原因：{1}"
                        see "昵称：小满"
                        tap @Next
@@ -242,7 +248,7 @@ TEST_F(AchievementTest, EachEndingHasItsOwnScreenAndThePagesLeaf) {
                        tap @Next
                        tap @Next
                        see "4 / 4")",
-                    headline, ending == Failed ? "灰锚" : "未记录"));
+                    headline, ending == Failed ? "灰锚" : "未记录", name));
         EXPECT_FALSE(player.TryTap(Target::Named("Next")));
         Play("tap @ToMainMenu\nsee scene MainMenuScene\nwait 3");
     }
