@@ -7,6 +7,7 @@
 #include "game/night/room/InteractableItemVisual.h"
 #include "game/night/screens/RoomPanelController.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/night/students/RoomCharacterDisplay.h"
 
 namespace afterhours {
 
@@ -19,7 +20,19 @@ void StudentsOutOfView::OnUpdate() {
     if (std::ranges::equal(shown, students, {}, &Ref<InteractableStudent>::Get)) return;
     shown.assign(students.begin(), students.end());
     Owner().DestroyChildren();
-    for (const InteractableStudent* student : students) Instantiate(student->markerPrefab, this);
+    for (InteractableStudent* student : students) {
+        SceneObject* marker = Instantiate(student->markerPrefab, this);
+        if (auto* head = marker ? marker->Get<RoomCharacterDisplay>() : nullptr) {
+            head->Setup(student, [this](RoomCharacterDisplay& tapped) { GoToStudent(tapped.Student()); });
+        }
+    }
+}
+
+// A tap on a head goes straight to that student's view, however many presses of the arrow away it is.
+void StudentsOutOfView::GoToStudent(const InteractableStudent* student) const {
+    if (!student || !student->Visual()) return;
+    const int room = roomPanel->IndexOfRoomHolding(student->Visual()->Owner());
+    if (room >= 0) roomPanel->GoToRoom(room);
 }
 
 std::vector<InteractableStudent*> StudentsOutOfView::StudentsThisWay() const {

@@ -9,7 +9,8 @@ namespace afterhours {
 class InteractableStudent;
 class RoomPanelController;
 
-// Under one of the room's arrows: the heads of the students to whom that arrow is the shorter way, nearest first.
+// Under one of the room's arrows: the heads of the students to whom that arrow is the shorter way, nearest first. A tap
+// on a head goes to that student.
 class StudentsOutOfView final : public Component {
 public:
     enum class Direction { Previous, Next };
@@ -21,6 +22,7 @@ private:
     // Presses of this arrow; 0 for a student who is in view or nearer the other way.
     int StepsTo(const InteractableStudent& student) const;
     std::vector<InteractableStudent*> StudentsThisWay() const;
+    void GoToStudent(const InteractableStudent* student) const;
 
     Ref<RoomPanelController> roomPanel;
     Direction direction = Direction::Next;
