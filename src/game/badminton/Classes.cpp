@@ -7,6 +7,7 @@
 #include "game/badminton/court/CourtSideDetector.h"
 #include "game/badminton/court/GroundDetector.h"
 #include "game/badminton/court/ServingSystem.h"
+#include "game/badminton/looks/CourtSideCue.h"
 #include "game/badminton/looks/FloorShadow.h"
 #include "game/badminton/looks/PlayerFigure.h"
 #include "game/badminton/looks/ShuttleFigure.h"
@@ -22,7 +23,7 @@ void RegisterBadmintonClasses(Classes& classes) {
     classes.Add<MiniGameManager, GameManager, KeyHint, BadmintonGame>();
     classes.Add<BallController, GroundDetector, CourtSideDetector, ServingSystem>();
     classes.Add<PlayerController, Racket, AIManager>();
-    classes.Add<PlayerFigure, ShuttleFigure, FloorShadow, Umpire>();
+    classes.Add<PlayerFigure, ShuttleFigure, FloorShadow, Umpire, CourtSideCue>();
 }
 
 }  // namespace afterhours

@@ -107,6 +107,18 @@ TEST_F(MatchTest, APointNeedsTheShuttleToStayDown) {
     EXPECT_TRUE(Match().Opponent().IsServing());
 }
 
+TEST_F(MatchTest, TheHitButtonIsRungWhileTheShuttleIsOverThePlayersHalf) {
+    const SceneObject& ring = *FindObject("HitGlow", Inactive::Include);
+    EXPECT_TRUE(ring.IsActiveSelf());  // The player serves first.
+    Play("key Space");
+    for (const auto& [x, rung] : {std::pair{3.0f, false}, {-3.0f, true}, {0.5f, false}, {-0.5f, true}}) {
+        Place({x, 2});
+        player.Step(2);
+        EXPECT_EQ(ring.IsActiveSelf(), rung) << x;
+    }
+    EXPECT_FALSE(player.CountInLog("[CourtDetector]"));
+}
+
 TEST_F(MatchTest, AShuttleThatLeavesTheCourtIsServedAgain) {
     Play("key Space");
     Place({20.5f, 0});
