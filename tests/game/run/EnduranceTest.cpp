@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ranges>
 
@@ -107,22 +108,27 @@ TEST_F(LongMonkeyTest, ADoorThatNeverOpensIsASoftLockThoughAllElseResponds) {
 using LongMemoryTest = EnduranceTest;
 
 TEST_F(LongMemoryTest, TwentyRunsInOneProcessDoNotGrow) {
-    // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches.
+    // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches; a
+    // random player may unlock one for the first time later still, so the heap is compared with the one after that.
     constexpr int Modes = 3;
     constexpr int WarmUpRuns = 3 * Modes;
+    constexpr int Runs = 21;
     constexpr size_t Slack = 64 * 1024;
     player.Run("include common/menu.play");
     std::vector<size_t> heapAfter;
-    for (int run = 0; run < 21; ++run) {
+    int settled = WarmUpRuns - 1;
+    for (int run = 0; run < Runs; ++run) {
         player.Seed(run % Modes);
         StartRun(run % Modes);
         Monkey(player, 0).PlayUntil([] { return !Flow().IsRunning() && Scenes::Find("MainMenuScene"); });
         player.Wait(10);
+        if (player.CountInLog("解锁成就")) settled = std::max(settled, run);
         player.ForgetLog();
         const auto heap = mallinfo2();
         heapAfter.push_back(heap.uordblks + heap.hblkhd);
     }
-    EXPECT_LT(heapAfter.back(), heapAfter[WarmUpRuns - 1] + Slack) << testing::PrintToString(heapAfter);
+    ASSERT_LE(settled, Runs - 1 - WarmUpRuns) << "too few runs after the last first unlock";
+    EXPECT_LT(heapAfter.back(), heapAfter[settled] + Slack) << settled << testing::PrintToString(heapAfter);
 }
 
 }  // namespace
