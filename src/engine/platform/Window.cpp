@@ -108,6 +108,7 @@ void Window::Open() {
         throw std::runtime_error(std::string("The graphics driver does not offer OpenGL ES 3.0 (") + SDL_GetError() +
                                  "). Install Mesa or the driver of your graphics card.");
     }
+    swappedSize = Size();
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SetVSync(false);
     if (DrawsInSoftware()) partialPresenter = PartialPresenter::Find();
@@ -192,12 +193,19 @@ Affine Window::ScreenToWindow() const {
     return {{scale, 0}, {0, -scale}, {bar.x, room.y - bar.y}};
 }
 
-// Only a swap makes the driver notice a new size, and it leaves the back buffer undefined.
+// Only a swap makes the driver notice a new size, and it leaves the back buffer undefined. The frame before that swap
+// was drawn into a buffer of the old size, so the one after it must be drawn whole as well.
 void Window::Present() {
     SDL_ShowWindow(window);
     lastFrameIsKept = partialPresenter && !needsRedraw;
-    lastFrameIsKept ? partialPresenter->Show({.size = Size()}) : SDL_GL_SwapWindow(window);
-    needsRedraw = false;
+    if (lastFrameIsKept) {
+        partialPresenter->Show({.size = Size()});
+        return;
+    }
+    SDL_GL_SwapWindow(window);
+    const PixelSize size = Size();
+    needsRedraw = size != swappedSize;
+    swappedSize = size;
 }
 
 void Window::PresentParts(std::span<const PixelRect> parts) {

@@ -74,6 +74,7 @@ private:
     void* context = nullptr;
     std::unique_ptr<PartialPresenter> partialPresenter;
     bool lastFrameIsKept = false;
+    PixelSize swappedSize;  // The size of the drawable's buffers: at its making, then at each swap.
 };
 
 }  // namespace afterhours

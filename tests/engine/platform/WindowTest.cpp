@@ -44,26 +44,41 @@ protected:
     }
 };
 
+// The window was given its size before the first frame, so the frame after the first swap is drawn whole as well.
 TEST_F(Windowed, AnUnchangedFrameIsNotDrawnAgain) {
     Paint paint{Color::Red};
     Draw([&](DrawList& list) { list.AddQuad({}, WholeScreen, paint); });
     Step(5);
-    EXPECT_EQ(GetRenderStatistics().framesDrawn, 1);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 2);
 
     paint.color = Color::Blue;
     Step(5);
-    EXPECT_EQ(GetRenderStatistics().framesDrawn, 2);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 3);
 
     AddAssetFile("shaders/Test/Pulse.frag", "void main() { result = tint * sin(shaderClock); }");
     const auto pulse = Material::FromShader("Test/Pulse");
     paint.material = pulse.get();
     Time::SetAmbientRate(0);
     Step(5);
-    EXPECT_EQ(GetRenderStatistics().framesDrawn, 7);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 8);
 
     Time::SetAmbientRate(20);
     Step(30);
-    EXPECT_EQ(GetRenderStatistics().framesDrawn, 17);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, 18);
+}
+
+// A driver takes up a new size only at a swap, and what was drawn before it went into a buffer of the old size.
+TEST_F(Windowed, ANewSizeIsDrawnWholeOnceMoreAfterItsFirstSwap) {
+    const Paint paint{Color::Red};
+    Draw([&](DrawList& list) { list.AddQuad({}, WholeScreen, paint); });
+    Step(5);
+    const auto before = GetRenderStatistics().framesDrawn;
+    Display::SetResolution(800, 450, false);
+    PumpSystemEvents();
+    Step(5);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, before + 2);
+    Step(5);
+    EXPECT_EQ(GetRenderStatistics().framesDrawn, before + 2);
 }
 
 TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {
