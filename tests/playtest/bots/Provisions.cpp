@@ -87,7 +87,7 @@ void Provisions::OrderByPhone() {
     if (Bag().Money() < CheapestOrder || (LargeTeasMissing() <= 0 && std::ranges::none_of(Needs, isShort))) return;
     TurnTo(player, Target::Of(PhoneRoomItem::Instance));
     player.Tap(Target::Of(PhoneRoomItem::Instance));
-    for (bool hasOrdered = true; hasOrdered; Say(player, "返回主菜单")) {
+    for (bool hasOrdered = true; hasOrdered; Say(player, "返回")) {
         Say(player, "点外卖");
         player.Read();
         const DeliveryEntry* order = BestOrder();
