@@ -146,17 +146,26 @@ std::vector<DisplayMode> Window::SystemModes() const {
     return modes;
 }
 
-PixelSize Window::FitDesktop(PixelSize size) const {
+PixelSize Window::DesktopRoom() const {
     const DisplayMode native = NativeMode();
     SDL_Rect room{0, 0, native.width, native.height};
     if (!options.headless) SDL_GetDisplayUsableBounds(DisplayOf(window), &room);
+    return {room.w, room.h};
+}
+
+PixelSize Window::FitDesktop(PixelSize size) const {
+    const PixelSize room = DesktopRoom();
     const float scale =
-        std::min({1.f, static_cast<float>(room.w) / size.width, static_cast<float>(room.h) / size.height});
+        std::min({1.f, static_cast<float>(room.width) / size.width, static_cast<float>(room.height) / size.height});
     return {RoundToInt(size.width * scale), RoundToInt(size.height * scale)};
 }
 
 void Window::Reshape(PixelSize size, bool fullScreen) {
     const DisplayMode native = NativeMode();
+    const PixelSize room = DesktopRoom();
+    // A window as large as the desktop would push its own title bar or lower edge off it. The window manager knows the
+    // size of its frame, and fits a maximized window together with it.
+    const bool fillsDesktop = !fullScreen && (size.width >= room.width || size.height >= room.height);
     size = fullScreen ? PixelSize{native.width, native.height} : FitDesktop(size);
     pretendedSize = size;
     if (!Handle()) return;
@@ -164,10 +173,12 @@ void Window::Reshape(PixelSize size, bool fullScreen) {
     // Sizing it by hand also fills the screen where no window manager is there to honour the full-screen request.
     const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayOf(window));
     if (!fullScreen) SDL_SetWindowFullscreen(window, 0);
+    needsRedraw = true;
+    if (fillsDesktop) return SDL_MaximizeWindow(window);
+    SDL_RestoreWindow(window);
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, centered, centered);
     if (fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    needsRedraw = true;
 }
 
 void Window::SetVSync(bool on) {

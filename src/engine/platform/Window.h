@@ -64,6 +64,8 @@ public:
 private:
     void Open();
     void StartVideo();
+    // The part of the desktop that a window may take: all but its panels.
+    PixelSize DesktopRoom() const;
     PixelSize FitDesktop(PixelSize size) const;
     void Close();
 
