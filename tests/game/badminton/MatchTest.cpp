@@ -119,6 +119,32 @@ TEST_F(MatchTest, TheHitButtonIsRungWhileTheShuttleIsOverThePlayersHalf) {
     EXPECT_FALSE(player.CountInLog("[CourtDetector]"));
 }
 
+// Three points to one side, each put on the floor: the round's last point is gone from the board at once, so the
+// call tells it over the next serve.
+TEST_F(MatchTest, TheCallsSayWhereAPointFellAndWhoTookTheRound) {
+    struct Case {
+        bool playerScores;
+        const char *reason, *round;
+    };
+    for (const Case& each :
+         {Case{false, "球落在你这半场", "这一轮归锚叔"}, Case{true, "球落在锚叔那半场", "这一轮归你了"}}) {
+        SCOPED_TRACE(each.round);
+        // Left alone, the player serves every point that he wins.
+        Match().Opponent().SetEnabled(!each.playerScores);
+        for (int point = 0; point < 3; ++point) {
+            if (each.playerScores || point == 0) Play("see \"该你了\"\nkey Space");
+            Play("see \"比赛进行中\"");
+            Place({each.playerScores ? 6.f : -6.f, -2.89f});
+            Play(Format("see \"{0}\"", each.reason));
+        }
+        Play(Format("see \"第2/3轮\"\nsee \"{0}\"\nsee not \"发球，接好了\"\nsee not \"该你了\"", each.round));
+        EXPECT_EQ(Marks(each.playerScores ? "PlayerBoard" : "OpponentBoard", "Points"), 0);
+        Play(Format("wait 2.6\nsee not \"{0}\"", each.round));
+        Host().StopCurrentGame();
+        Start(GameType::Badminton);
+    }
+}
+
 TEST_F(MatchTest, AShuttleThatLeavesTheCourtIsServedAgain) {
     Play("key Space");
     Place({20.5f, 0});

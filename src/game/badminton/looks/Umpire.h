@@ -8,7 +8,8 @@ class AudioClip;
 class BadmintonGame;
 class GroundDetector;
 
-// Shows the call that fits the moment: whose serve it is, or whose point. It decides nothing.
+// Shows the call that fits the moment: whose serve it is, whose point, or who has just taken a round. It decides
+// nothing.
 class Umpire final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +17,8 @@ public:
 
 private:
     SceneObject* CurrentCall() const;
+    // Notices a round won since the last frame, whose call then holds for a while over the next serve.
+    void FollowRounds();
 
     Ref<BadmintonGame> match;
     Ref<GroundDetector> playerFloor;
@@ -24,8 +27,16 @@ private:
     Ref<SceneObject> aiServes;
     Ref<SceneObject> playerScores;
     Ref<SceneObject> aiScores;
+    Ref<SceneObject> playerTakesRound;
+    Ref<SceneObject> aiTakesRound;
+    float roundCallDuration = 2.5f;
     Ref<AudioClip> playerScoresSound;
     Ref<AudioClip> aiScoresSound;
+
+    int playerRoundsSeen = 0;
+    int aiRoundsSeen = 0;
+    SceneObject* roundCall = nullptr;
+    float roundCallEnd = 0;
 };
 
 }  // namespace afterhours
