@@ -1,5 +1,7 @@
 #include "bench/FrameCosts.h"
 
+#include <unistd.h>
+
 #include "engine/core/Service.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemEvents.h"
@@ -13,6 +15,19 @@ namespace {
 constexpr int UpdatesTimed = 2000;
 constexpr int WholeFramesTimed = 60;
 constexpr int FramesWaited = 180;
+
+// Where the time of the threads that ran all along went: the frame loop, the graphics driver's threads that draw in
+// software, and the rest (the sound mixer above all).
+Figures ShareByThread(const std::map<int, ThreadTime>& before, double wallMilliseconds) {
+    Figures shares{{"cpu_percent_loop", 0}, {"cpu_percent_drawing", 0}, {"cpu_percent_other", 0}};
+    for (const auto& [id, thread] : ThreadMilliseconds()) {
+        const auto earlier = before.find(id);
+        if (earlier == before.end()) continue;
+        const std::string kind = id == getpid() ? "loop" : thread.name.starts_with("llvmpipe") ? "drawing" : "other";
+        shares["cpu_percent_" + kind] += 100 * (thread.milliseconds - earlier->second.milliseconds) / wallMilliseconds;
+    }
+    return shares;
+}
 
 }  // namespace
 
@@ -58,10 +73,14 @@ Figures MeasureWaiting(const std::function<void()>& step) {
     };
     wait();  // For the window's own events and the driver's first use of each shader.
     const int drawnBefore = GetRenderStatistics().framesDrawn;
+    const std::map<int, ThreadTime> threadsBefore = ThreadMilliseconds();
     const double start = WallMilliseconds();
     const double busy = Timed(ProcessorMilliseconds, wait);
-    return {{"cpu_percent", 100 * busy / (WallMilliseconds() - start)},
-            {"frames_drawn", GetRenderStatistics().framesDrawn - drawnBefore}};
+    const double wall = WallMilliseconds() - start;
+    Figures figures = ShareByThread(threadsBefore, wall);
+    figures["cpu_percent"] = 100 * busy / wall;
+    figures["frames_drawn"] = GetRenderStatistics().framesDrawn - drawnBefore;
+    return figures;
 }
 
 }  // namespace afterhours

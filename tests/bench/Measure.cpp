@@ -81,6 +81,20 @@ double Percentile(double fraction, int runs, const std::function<double()>& run)
     return times[static_cast<std::size_t>(fraction * (runs - 1))];
 }
 
+// The kernel counts each thread's time on a processor in nanoseconds.
+std::map<int, ThreadTime> ThreadMilliseconds() {
+    std::map<int, ThreadTime> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        ThreadTime thread;
+        double nanoseconds = 0;
+        if (!(std::ifstream(task.path() / "schedstat") >> nanoseconds)) continue;
+        std::getline(std::ifstream(task.path() / "comm"), thread.name);
+        thread.milliseconds = nanoseconds / 1e6;
+        threads.emplace(std::stoi(task.path().filename()), thread);
+    }
+    return threads;
+}
+
 double PeakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -26,4 +26,11 @@ double Percentile(double fraction, int runs, const std::function<double()>& run)
 // The most that this process has held in memory.
 double PeakMebibytes();
 
+// How long each of this process's threads has run, by its id and its name.
+struct ThreadTime {
+    std::string name;
+    double milliseconds = 0;
+};
+std::map<int, ThreadTime> ThreadMilliseconds();
+
 }  // namespace afterhours
