@@ -148,6 +148,11 @@ TEST_F(SearchTest, AtTheDeadlineOnlyTheOpenZoneSavesTheLoot) {
     EXPECT_EQ(InventoryManager::Instance->ItemCount(), stacks);
 }
 
+TEST_F(SearchTest, WalkingOnThroughTheGateToTheBusStillBoards) {
+    Game().Debug_CompleteAll();
+    Play("key S 0.7\nsee \"按 [E] 乘坐大巴\"\nkey E\nsee \"安全撤离成功\"");
+}
+
 TEST_F(SearchTest, LettingGoLosesTheProgressAndASpentPointMasksNoOther) {
     const auto& points = FindFirst<MapGenerator>()->Points();
     std::vector<ResourcePoint*> loot;
