@@ -143,7 +143,7 @@ TEST_F(NightRulesTest, PuttingOffTheMissionOfferWaitsOnceAndBringsItAgain) {
     Door().RestoreFromSave(ready);
     Play("tap @Door\nread\ntap \"再等等看\"");
     const int readyLines = player.CountInLog("门就绪，等待点击");
-    player.Wait(2.5f);
+    player.Wait(0.5f);
     EXPECT_FALSE(Door().IsDoorReady());
     player.Wait(2);
     EXPECT_EQ(player.CountInLog("门就绪，等待点击"), readyLines + 1);
