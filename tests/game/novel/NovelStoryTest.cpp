@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
 #include "game/badminton/MiniGameManager.h"
 #include "game/novel/NovelTest.h"
 #include "game/novel/achievements/Achievement.h"
@@ -47,6 +49,30 @@ TEST_F(NovelStoryTest, TheShippedChaptersUseEveryPictureAndAchievement) {
     EXPECT_THAT(AchievementManager::Instance->GetAllAchievements(), testing::UnorderedElementsAreArray(awarded));
     for (const BaseNode* node : Story().NodeGraphs().back()->NodesOf<BaseNode>())
         EXPECT_EQ(node->ChildIds().empty(), dynamic_cast<const GameEndNode*>(node) != nullptr) << node->Name();
+}
+
+// The player holds in the last picture the racket that he chose.
+TEST_F(NovelStoryTest, TheLostAndTheSweptEndingsShowTheRacketThatWasChosen) {
+    struct Case {
+        bool swept, cat;
+        const char* picture;
+    };
+    NodeGraph* lastChapter = Story().NodeGraphs().back();
+    for (const Case& each : {Case{false, true, "novel/ending-defeat-cat"}, Case{false, false, "novel/ending-defeat"},
+                             Case{true, true, "novel/ending-sweep-cat"}, Case{true, false, "novel/ending-sweep"}}) {
+        SCOPED_TRACE(each.picture);
+        Story().ClearAllGraphs();
+        Story().AddGraph(lastChapter);
+        Play("tap \"开始故事\"\nsee log \"第一个图表转场完成\"");
+        for (const auto& [flag, value] :
+             {std::pair{"cat_racket", each.cat}, {"major_victory", each.swept}, {"minor_victory", each.swept}})
+            Flags().SetValue(flag, value);
+        Play("bot read-novel\nsee \"回到主菜单\"");
+        const Image& photo = *FindObject("Ending")->FindChild("Photo")->Get<Image>();
+        ASSERT_TRUE(photo.picture);
+        EXPECT_EQ(photo.picture->Name(), each.picture);
+        Play("tap \"回到主菜单\"");
+    }
 }
 
 TEST_F(NovelStoryTest, AChapterNamesTheLinesWithUnknownPicturesAndAchievements) {
