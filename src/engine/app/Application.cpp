@@ -24,7 +24,7 @@
 namespace afterhours {
 namespace {
 
-constexpr int AmbientRateInSoftware = 20;
+constexpr int AmbientRateInSoftware = 12;
 
 std::filesystem::path AssetFolder(const AppOptions& options) {
     return options.assetFolder.empty() ? Device::ProgramFolder() / "assets" : options.assetFolder;

@@ -4,7 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Strings.h"
@@ -56,6 +59,15 @@ void AskForGles3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// Mesa's software rasteriser wakes a thread for every core at each frame, however little has changed; past
+// eight, the waking costs more than the extra hands save. Other drivers ignore the setting; a value already set is
+// kept.
+void LimitSoftwareRasterThreads() {
+    constexpr unsigned MostThreads = 8;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 PixelSize FitPicture(PixelSize room) {
@@ -99,6 +111,7 @@ void Window::StartVideo() {
 // It stays hidden until its first frame, by when the game has chosen its size.
 void Window::Open() {
     AskForGles3();
+    LimitSoftwareRasterThreads();
     const PixelSize size = options.headless ? SmallestSize : FitDesktop(FirstSize);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
