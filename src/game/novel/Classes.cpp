@@ -6,7 +6,6 @@
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/achievements/AchievementManager.h"
 #include "game/novel/graph/NodeGraph.h"
-#include "game/novel/screens/FadesInWhenShown.h"
 #include "game/novel/screens/ImageGalleryController.h"
 #include "game/novel/screens/NovelAchievementScreen.h"
 #include "game/novel/screens/NovelButtonSounds.h"
@@ -23,7 +22,7 @@ void RegisterNovelClasses(Classes& classes) {
     classes.Add<NodeGraph, StoryManager, DialogueManager, SaveSystem, Achievement, AchievementManager>();
     classes.Add<UIManager, NovelMainMenu, NovelDialogueScreen, NovelSaveScreen, NovelSettingsScreen>();
     classes.Add<NovelAchievementScreen, NovelEndingScreen, NovelMatchEffects, NovelButtonSounds>();
-    classes.Add<ImageGalleryController, FadesInWhenShown>();
+    classes.Add<ImageGalleryController>();
 }
 
 }  // namespace afterhours

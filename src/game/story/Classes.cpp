@@ -8,6 +8,7 @@
 #include "game/story/MusicManager.h"
 #include "game/story/NewStoryManager.h"
 #include "game/story/NodeGraphComponent.h"
+#include "game/story/dialogue/FadesInWhenShown.h"
 #include "game/story/effects/AudioAnimationData.h"
 #include "game/story/effects/CanvasShakeAnimation.h"
 #include "game/story/effects/ColorFadeAnimationData.h"
@@ -24,7 +25,7 @@ namespace afterhours {
 
 void RegisterStoryClasses(Classes& classes) {
     classes.Add<BoolVariable, BoolVariableManager, CharacterImageData>();
-    classes.Add<NewStoryManager, DialogueUIManager, GraphTransitionController, MusicManager>();
+    classes.Add<NewStoryManager, DialogueUIManager, GraphTransitionController, MusicManager, FadesInWhenShown>();
     classes.Add<NodeGraphComponent, CharacterPortrait, DialogueNodeComponent, ChoiceNodeComponent,
                 ConditionNodeComponent>();
     classes.Add<AchievementNodeComponent, AnimationNodeComponent, AudioNodeComponent>();

@@ -107,6 +107,23 @@ TEST_F(NightTalkTest, OneClickCompletesALineAndTheNextGoesOnOnce) {
     Play("see @Bag");
 }
 
+TEST_F(NightTalkTest, AChoiceTakesNoTapUntilItHasFadedIn) {
+    NightGameDialogueCanvas& canvas = *NightGameDialogueCanvas::RoomInstance;
+    int picked = 0;
+    canvas.ShowChoices({{"我先说", [&] { canvas.ShowChoices({{"这就来", [&] { ++picked; }}}); }}});
+    const Target line = Target::Text("我先说");
+    player.Await("the player's line", [&] { return line.TapPoint().has_value(); });
+    const std::optional<Vec2> spot = line.TapPoint();
+    player.TapAt(*spot);
+    // The next choice stands where the player's own line stood, under the second tap of a hasty reader.
+    player.Wait(0.1f);
+    ASSERT_TRUE(Target::Text("这就来").Center());
+    player.TapAt(*spot, 0.05f);
+    EXPECT_EQ(picked, 0);
+    Play("tap \"这就来\"");
+    EXPECT_EQ(picked, 1);
+}
+
 TEST_F(NightTalkTest, ARoomTalkComesBackToItsMenuUntilItIsLeft) {
     const Talk storm{Do([this] { stranger->ExitRoomDialogue(); }), Note('x')};
     stranger->inRoom = RoomDialogueRoot{

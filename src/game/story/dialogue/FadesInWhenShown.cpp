@@ -1,4 +1,4 @@
-#include "game/novel/screens/FadesInWhenShown.h"
+#include "game/story/dialogue/FadesInWhenShown.h"
 
 #include "engine/core/Fields.h"
 #include "engine/ui/CanvasGroup.h"
