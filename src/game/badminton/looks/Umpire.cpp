@@ -40,7 +40,7 @@ void Umpire::FollowRounds() {
 
 SceneObject* Umpire::CurrentCall() const {
     if (!match->CanAcceptPlayerInput()) return nullptr;
-    SceneObject* const round = Time::Now() < roundCallEnd ? roundCall : nullptr;
+    SceneObject* const round = Time::Now() < roundCallEnd ? roundCall.Get() : nullptr;
     if (match->CurrentState() == GameState::Serving) {
         if (round) return round;
         return match->IsPlayerToServe() ? playerServes : aiServes;

@@ -35,7 +35,7 @@ private:
 
     int playerRoundsSeen = 0;
     int aiRoundsSeen = 0;
-    SceneObject* roundCall = nullptr;
+    Ref<SceneObject> roundCall;
     float roundCallEnd = 0;
 };
 
