@@ -11,21 +11,23 @@ void ConsolePages::Describe(Fields& fields) {
 }
 
 void ConsolePages::OnCreated() {
-    size_t shown = 0;
     for (size_t index = 0; index < tabs.size(); ++index) {
         if (!tabs[index]) continue;
-        if (tabs[index]->IsOn()) shown = index;
+        if (tabs[index]->IsOn() && !(tabs[shown] && tabs[shown]->IsOn())) shown = index;
+        // A click that turns the shown tab off turns it on again: one page is always shown.
         tabs[index]->onChanged.Subscribe(this, [this, index](bool isOn) {
-            if (isOn) ShowPage(index);
+            if (isOn || index == shown) ShowPage(index);
         });
     }
     ShowPage(shown);
 }
 
-// The group turns the other tabs off.
 void ConsolePages::ShowPage(size_t index) {
-    if (index < tabs.size() && tabs[index]) tabs[index]->SetOnWithoutNotify(true);
+    shown = index;
     for (size_t each = 0; each < pages.size(); ++each) SetActive(pages[each], each == index);
+    for (size_t each = 0; each < tabs.size(); ++each) {
+        if (tabs[each]) tabs[each]->SetOnWithoutNotify(each == index);
+    }
 }
 
 }  // namespace afterhours

@@ -8,7 +8,7 @@ namespace afterhours {
 
 class Toggle;
 
-// The console's tabs, one toggle group: the tab that is on shows its own page and hides the others.
+// The console's tabs: each tab shows its own page and hides the others. The first tab that is on at the start wins.
 class ConsolePages final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,6 +19,7 @@ public:
 private:
     std::vector<Ref<Toggle>> tabs;
     std::vector<Ref<SceneObject>> pages;
+    size_t shown = 0;
 };
 
 }  // namespace afterhours
