@@ -26,7 +26,8 @@ constexpr std::string_view CellYaml = R"(
         - {{name: Count, at: [18, 8], size: [36, 30], components: {{Label: {{text: "{0}", size: 22}}}}}}
 )";
 
-Figures OnCrowdedScreen(bool inWindow, Figures (*measure)(const std::function<void()>&)) {
+template <typename Frame>
+Figures OnCrowdedScreen(bool inWindow, Figures (*measure)(const std::function<Frame>&)) {
     const TempFolder data;
     std::optional<VirtualDisplay> display;
     if (inWindow) display.emplace(PixelSize{1920, 1080});
@@ -36,7 +37,11 @@ Figures OnCrowdedScreen(bool inWindow, Figures (*measure)(const std::function<vo
     std::string yaml(GridYaml);
     for (int cell = 0; cell < Cells; ++cell) yaml += Format(CellYaml, cell % 100);
     Service<Stage>().LoadNow("Crowd", Value::ParseYaml(yaml, "crowd"), LoadMode::Single);
-    return measure([&] { application.Step(1.f / 60); });
+    if constexpr (std::is_same_v<Frame, void(FramePacer&)>) {
+        return measure([&](FramePacer& pacer) { application.TakeTurn(pacer); });
+    } else {
+        return measure([&] { application.Step(1.f / 60); });
+    }
 }
 
 const bool engineRows = Report("2000-objects/update", [] { return OnCrowdedScreen(false, MeasureUpdates); }) &&

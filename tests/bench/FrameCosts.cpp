@@ -4,7 +4,6 @@
 
 #include "engine/core/Service.h"
 #include "engine/platform/FramePacer.h"
-#include "engine/platform/SystemEvents.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Screen.h"
@@ -14,7 +13,7 @@ namespace {
 
 constexpr int UpdatesTimed = 2000;
 constexpr int WholeFramesTimed = 60;
-constexpr int FramesWaited = 180;
+constexpr double MillisecondsWaited = 3000;
 
 // Where the time of the threads that ran all along went: the frame loop, the graphics driver's threads that draw in
 // software, and the rest (the sound mixer above all).
@@ -62,13 +61,13 @@ Figures MeasureWholeFrames(const std::function<void()>& step) {
             {"screens_filled", GetRenderStatistics().screensFilled}};
 }
 
-Figures MeasureWaiting(const std::function<void()>& step) {
+Figures MeasureWaiting(const std::function<void(FramePacer&)>& turn) {
     FramePacer pacer;
+    int turns = 0;
     const auto wait = [&] {
-        for (int frame = 0; frame < FramesWaited; ++frame) {
-            pacer.WaitForNextFrame();
-            PumpSystemEvents();
-            step();
+        turns = 0;
+        for (const double start = WallMilliseconds(); WallMilliseconds() - start < MillisecondsWaited; ++turns) {
+            turn(pacer);
         }
     };
     wait();  // For the window's own events and the driver's first use of each shader.
@@ -80,6 +79,7 @@ Figures MeasureWaiting(const std::function<void()>& step) {
     Figures figures = ShareByThread(threadsBefore, wall);
     figures["cpu_percent"] = 100 * busy / wall;
     figures["frames_drawn"] = GetRenderStatistics().framesDrawn - drawnBefore;
+    figures["frames_turned"] = turns;
     return figures;
 }
 

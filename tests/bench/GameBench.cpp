@@ -106,7 +106,7 @@ Figures VisitScreen(const std::string& screen) {
     WindowedGame game(FullHd);
     game.GoTo(screen);
     Figures figures = MeasureWholeFrames(game.Stepper());
-    figures.merge(MeasureWaiting(game.Stepper()));
+    figures.merge(MeasureWaiting([&](FramePacer& pacer) { game.player.TakeTurn(pacer); }));
     figures["peak_MiB"] = PeakMebibytes();
     return figures;
 }

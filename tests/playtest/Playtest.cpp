@@ -85,8 +85,17 @@ int Playtest::CountInLog(std::string_view text) const {
 void Playtest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         application->Step(1.f / static_cast<float>(options.framesPerSecond));
-        if (!problems.empty()) throw PlaytestFailure("the game logged" + std::exchange(problems, {}));
+        ThrowWhatWasLogged();
     }
+}
+
+void Playtest::TakeTurn(FramePacer& pacer) {
+    application->TakeTurn(pacer);
+    ThrowWhatWasLogged();
+}
+
+void Playtest::ThrowWhatWasLogged() {
+    if (!problems.empty()) throw PlaytestFailure("the game logged" + std::exchange(problems, {}));
 }
 
 void Playtest::Wait(float seconds) {

@@ -45,6 +45,8 @@ public:
     void RunFile(const std::filesystem::path& file);
 
     void Step(int frames = 1);
+    // One frame in real time, as the game's own loop takes it.
+    void TakeTurn(FramePacer& pacer);
     void Wait(float seconds);
     // Tells whether the condition came true in time. It is tested every few frames.
     bool Within(float seconds, const std::function<bool()>& condition);
@@ -78,6 +80,7 @@ public:
 private:
     void Boot();
     void Hear(LogLevel level, std::string_view line);
+    void ThrowWhatWasLogged();
     void Point(InputEvent::Kind kind, Vec2 position) const;
     Vec2 AwaitTapPoint(const Target& target);
 

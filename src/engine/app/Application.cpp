@@ -69,17 +69,25 @@ Application::~Application() {
 
 void Application::Run() {
     FramePacer pacer;
-    while (!Device::IsQuitRequested()) {
-        const float seconds = pacer.WaitForNextFrame();
-        for (const SystemEvent event : PumpSystemEvents()) {
-            if (event == SystemEvent::Paused || event == SystemEvent::Resumed) {
-                SetPaused(event == SystemEvent::Paused);
-            } else {
-                Lifecycle::AnnounceFocus(event == SystemEvent::FocusGained);
-            }
+    while (!Device::IsQuitRequested()) TakeTurn(pacer);
+}
+
+void Application::TakeTurn(FramePacer& pacer) {
+    const float seconds = pacer.WaitForNextFrame();
+    for (const SystemEvent event : PumpSystemEvents()) {
+        if (event == SystemEvent::Paused || event == SystemEvent::Resumed) {
+            SetPaused(event == SystemEvent::Paused);
+        } else {
+            Lifecycle::AnnounceFocus(event == SystemEvent::FocusGained);
         }
-        if (!paused) Step(seconds);
     }
+    if (paused) {
+        pacer.NoteFrame(false, false);
+        return;
+    }
+    Step(seconds);
+    const bool moved = !Input::IsQuiet() || Audio::ChangedThisFrame() || (pictureChanged && !Time::AmbientStepped());
+    pacer.NoteFrame(moved, pictureChanged);
 }
 
 // A phone may end a game in the background without another word.
@@ -109,7 +117,7 @@ void Application::Step(float seconds) {
     UpdateLayouts();
     Audio::Update();
 
-    if (!headless) PresentFrame();
+    pictureChanged = !headless && PresentFrame();
     Routines::ResumeAtEndOfFrame();
     lifecycle.EndFrame();
 }

@@ -11,6 +11,7 @@
 namespace afterhours {
 
 class Classes;
+class FramePacer;
 
 // What the engine needs to know of the game that it runs.
 struct GameDefinition {
@@ -42,6 +43,8 @@ public:
 
     // Plays in real time until the player quits.
     void Run();
+    // One frame in real time: waits for it, hears the system and steps.
+    void TakeTurn(FramePacer& pacer);
     // One frame of the given length.
     void Step(float seconds);
     // The game goes to the background, or comes back.
@@ -51,6 +54,7 @@ private:
     ServiceScope services;
     bool headless;
     bool paused = false;
+    bool pictureChanged = false;  // In the last step.
 };
 
 }  // namespace afterhours

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <utility>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Voice.h"
@@ -13,6 +15,8 @@ namespace {
 struct Output {
     std::shared_ptr<AudioDevice> device;
     bool suspended = false;
+    bool changing = false;
+    bool changed = false;
     OneShots looseSounds;
 };
 
@@ -72,7 +76,17 @@ bool Audio::OpenDevice() {
 }
 
 void Audio::Update() {
-    Service<Output>().looseSounds.Advance(LooseSettings());
+    Output& output = Service<Output>();
+    output.looseSounds.Advance(LooseSettings());
+    output.changed = std::exchange(output.changing, false);
+}
+
+bool Audio::ChangedThisFrame() {
+    return Service<Output>().changed;
+}
+
+void Audio::NoteChange() {
+    Service<Output>().changing = true;
 }
 
 void Audio::SetSuspended(bool suspended) {

@@ -21,6 +21,9 @@ void RegisterClasses(Classes& classes);
 bool OpenDevice();
 // Once a frame.
 void Update();
+// Whether a sound was set to another volume, pitch or pause in this frame, as in a fade. AudioSource tells it.
+bool ChangedThisFrame();
+void NoteChange();
 // While the application is in the background every sound holds its place.
 void SetSuspended(bool suspended);
 

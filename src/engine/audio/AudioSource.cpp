@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/Audio.h"
+
 namespace afterhours {
 
 void AudioSource::Describe(Fields& fields) {
@@ -14,7 +16,9 @@ void AudioSource::OnEnabled() {
 void AudioSource::OnLateUpdate() {
     if (!oneShots.IsEmpty()) oneShots.Advance(Settings());
     if (!voice) return;
-    voice->Apply(Settings());
+    const VoiceSettings settings = Settings();
+    if (settings != heard) Audio::NoteChange();
+    voice->Apply(heard = settings);
     voice->Advance();
     if (voice->IsFinished()) voice.reset();
 }
@@ -53,7 +57,8 @@ void AudioSource::SetPaused(bool value) {
 
 void AudioSource::StartVoice() {
     const float from = std::exchange(startTime, 0);
-    voice = clip && CanSound() ? Voice::Start(*clip, from, Settings()) : nullptr;
+    heard = Settings();
+    voice = clip && CanSound() ? Voice::Start(*clip, from, heard) : nullptr;
 }
 
 }  // namespace afterhours

@@ -51,6 +51,7 @@ private:
     void StartVoice();
 
     std::unique_ptr<Voice> voice;
+    VoiceSettings heard;  // What the voice was last given.
     OneShots oneShots;
     float startTime = 0;
     bool paused = false;

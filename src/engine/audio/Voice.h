@@ -12,6 +12,8 @@ struct VoiceSettings {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+
+    bool operator==(const VoiceSettings&) const = default;
 };
 
 // One playing of a clip; destroying it cuts the sound. Game code uses AudioSource instead.

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
 
@@ -28,10 +30,11 @@ const Reading& Read(Clock clock) {
     return clock == Clock::Scaled ? clocks.scaled : clock == Clock::Real ? clocks.real : clocks.ambient;
 }
 
+constexpr double AmbientSlack = 0.002;
+
 void AdvanceAmbient(Clocks& clocks) {
-    constexpr double Slack = 0.002;
     const double lag = clocks.real.now - clocks.ambient.now;
-    const bool isDue = clocks.ambientRate <= 0 || lag >= 1.0 / clocks.ambientRate - Slack;
+    const bool isDue = clocks.ambientRate <= 0 || lag >= 1.0 / clocks.ambientRate - AmbientSlack;
     clocks.ambient.Advance(isDue ? static_cast<float>(lag) : 0);
 }
 
@@ -64,6 +67,18 @@ void Time::SetScale(float scale) {
 
 void Time::SetAmbientRate(int rate) {
     Service<Clocks>().ambientRate = rate;
+}
+
+std::optional<float> Time::UntilAmbientStep() {
+    const Clocks& clocks = Service<Clocks>();
+    if (clocks.ambientRate <= 0) return std::nullopt;
+    // Without the slack, so that a frame that waits this long certainly steps.
+    return static_cast<float>(std::max(0.0, clocks.ambient.now + 1.0 / clocks.ambientRate - clocks.real.now));
+}
+
+bool Time::AmbientStepped() {
+    const Clocks& clocks = Service<Clocks>();
+    return clocks.ambientRate > 0 && clocks.ambient.delta > 0;
 }
 
 void Time::Advance(float realSeconds) {

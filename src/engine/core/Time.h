@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace afterhours {
 
@@ -28,6 +29,9 @@ float Scale();
 void SetScale(float scale);
 // Steps a second; 0 is one every frame.
 void SetAmbientRate(int rate);
+// While ambient time goes in steps: the real seconds until the next one, and whether one was taken in this frame.
+std::optional<float> UntilAmbientStep();
+bool AmbientStepped();
 
 // For the frame loop: starts a frame, takes its fixed steps one by one, and tells how far it is into the next step.
 void Advance(float realSeconds);

@@ -4,14 +4,25 @@
 
 namespace afterhours {
 
-// Holds the frame loop to the target frame rate, sleeping away what a frame leaves over.
+// Holds the frame loop to the target frame rate, sleeping away what a frame leaves over. Once nothing but the ambient
+// clock has moved for a while, frames come only as that clock steps (and one after each step, to see whether anything
+// else has started to move), or as soon as the system has input.
 class FramePacer {
 public:
     // Returns the length of the frame that now starts, in seconds.
     float WaitForNextFrame();
+    // After each frame: whether anything moved in it but for a step of the ambient clock (input, the picture, a
+    // sound's volume), and whether its picture changed at all.
+    void NoteFrame(bool moved, bool drew);
 
 private:
-    std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
+    using SteadyClock = std::chrono::steady_clock;
+
+    SteadyClock::time_point CalmFrameDue(SteadyClock::time_point regular) const;
+
+    SteadyClock::time_point frameStart = SteadyClock::now();
+    SteadyClock::time_point lastMotion = frameStart;
+    bool drewLast = true;
 };
 
 }  // namespace afterhours

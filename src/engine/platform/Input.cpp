@@ -150,6 +150,11 @@ std::span<const Touch> Touches() {
     return Service<State>().touches;
 }
 
+bool IsQuiet() {
+    const State& state = Service<State>();
+    return state.events.empty() && state.keysDown.none() && state.mouseDown.none() && state.touches.empty();
+}
+
 float Wheel() {
     return Service<State>().wheel;
 }

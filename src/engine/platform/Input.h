@@ -65,6 +65,9 @@ std::span<const Touch> Touches();
 // 0.1 a notch, positive away from the player.
 float Wheel();
 
+// No event came in this frame, and no key, button or finger is down.
+bool IsQuiet();
+
 // This frame's events in order, for widgets. A held key repeats its KeyDown here, also while text is being typed.
 std::span<const InputEvent> Events();
 

@@ -135,4 +135,13 @@ std::vector<SystemEvent> PumpSystemEvents() {
     return passedOn;
 }
 
+bool AwaitSystemEvent(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left > 0 && SDL_WasInit(SDL_INIT_VIDEO) && SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1)
+        return true;
+    std::this_thread::sleep_until(until);
+    return false;
+}
+
 }  // namespace afterhours

@@ -62,16 +62,17 @@ Pixels Screenshot() {
     return Service<Renderer>().DrawToPixels(list.GetContents(), Display::RenderSize());
 }
 
-void PresentFrame() {
+bool PresentFrame() {
     Frames& frames = Service<Frames>();
     BuildFrame(frames.next);
-    if (!Service<Window>().needsRedraw && frames.next.GetContents() == frames.shown.GetContents()) return;
+    if (!Service<Window>().needsRedraw && frames.next.GetContents() == frames.shown.GetContents()) return false;
     std::swap(frames.shown, frames.next);
     const DrawList::Contents& frame = frames.shown.GetContents();
     const PixelSize size = Display::RenderSize();
     Renderer& renderer = Service<Renderer>();
     const auto damage = renderer.CanDrawParts(size) ? DamageBetween(frames.next.GetContents(), frame) : std::nullopt;
     damage ? renderer.DrawPartsToWindow(frame, *damage) : renderer.DrawToWindow(frame, size);
+    return true;
 }
 
 RenderStatistics GetRenderStatistics() {

@@ -18,8 +18,9 @@ std::unique_ptr<Picture> CaptureScreen();
 // What the scenes show now, at Display::RenderSize. Throws std::runtime_error if nothing can be drawn here.
 Pixels Screenshot();
 
-// For the frame loop: shows the frame in the window, and draws no more of it than has changed.
-void PresentFrame();
+// For the frame loop: shows the frame in the window, and draws no more of it than has changed. Tells whether anything
+// had.
+bool PresentFrame();
 
 struct RenderStatistics {
     int framesDrawn = 0;

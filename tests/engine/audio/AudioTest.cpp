@@ -76,6 +76,21 @@ TEST_P(AudioTimingTest, ASourcePlaysForItsClipsLengthOverItsPitchOnRealTime) {
     EXPECT_NEAR(TimeUntilSilent(), 0.5f, 0.04f);
 }
 
+// The frame loop keeps its pace through a fade, which it may not see on the screen.
+TEST_P(AudioTimingTest, AChangeOfVolumeOrPauseIsToldForItsFrame) {
+    source->Play();
+    Step(2);
+    EXPECT_FALSE(Audio::ChangedThisFrame());
+    source->volume = 0.5f;
+    Step();
+    EXPECT_TRUE(Audio::ChangedThisFrame());
+    Step();
+    EXPECT_FALSE(Audio::ChangedThisFrame());
+    source->Pause();
+    Step();
+    EXPECT_TRUE(Audio::ChangedThisFrame());
+}
+
 TEST_P(AudioTimingTest, PausingAndSuspendingHoldThePlace) {
     source->Play();
     Listen(0.6f);

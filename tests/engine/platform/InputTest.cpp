@@ -26,6 +26,23 @@ TEST_F(InputTest, APressAndReleaseWithinAFrameBothCountAndARepeatIsNoPress) {
     EXPECT_EQ(Input::Events().size(), 1u);
 }
 
+TEST_F(InputTest, AFrameIsQuietWithNoEventAndNothingHeld) {
+    Step();
+    EXPECT_TRUE(Input::IsQuiet());
+    Input::InjectKey(Key::A, true);
+    Step(2);
+    EXPECT_FALSE(Input::IsQuiet());
+    Input::InjectKey(Key::A, false);
+    Input::InjectPointer(Kind::PointerDown, {5, 5}, 1);
+    Step(2);
+    EXPECT_FALSE(Input::IsQuiet());
+    Input::InjectPointer(Kind::PointerUp, {5, 5}, 1);
+    Step();
+    EXPECT_FALSE(Input::IsQuiet());
+    Step();
+    EXPECT_TRUE(Input::IsQuiet());
+}
+
 TEST_F(InputTest, KeysTypedIntoAFieldNeverReachTheGame) {
     Input::StartTextInput({});
     Input::InjectKey(Key::Control, true);

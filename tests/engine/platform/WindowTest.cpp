@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SystemEvents.h"
 #include "support/PixelTest.h"
@@ -126,6 +127,40 @@ TEST_F(Windowed, RunKeepsToTheFrameRateUntilTheWindowIsClosed) {
     application->Run();
     EXPECT_GE(SDL_GetTicks64() - start, 200u);
     EXPECT_TRUE(Device::IsQuitRequested());
+}
+
+// Once the picture has stood still for a while, a frame comes only when the ambient clock steps, unless input comes
+// first; whatever moves brings the frame rate back.
+TEST_F(Windowed, AStillPictureWaitsForTheAmbientClockOrForInput) {
+    Display::SetTargetFrameRate(60);
+    Time::SetAmbientRate(0);
+    Paint paint{Color::Red};
+    Draw([&](DrawList& list) { list.AddQuad({}, WholeScreen, paint); });
+    FramePacer pacer;
+    const auto turn = [&] {
+        application->TakeTurn(pacer);
+        return Time::Delta(Clock::Real);
+    };
+    for (const Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < 400;) turn();
+    EXPECT_GT(turn(), 0.07f);
+    Time::SetAmbientRate(15);
+    turn();
+    const float toTheStep = turn();
+    EXPECT_GT(toTheStep, 0.06f);
+    EXPECT_LT(toTheStep, 0.078f);
+    EXPECT_TRUE(Time::AmbientStepped());
+
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 10}};
+    SDL_PushEvent(&motion);
+    EXPECT_LT(turn(), 0.04f);
+    EXPECT_FALSE(Input::Events().empty());
+
+    float longest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        paint.color.g = static_cast<float>(frame) / 30;
+        longest = std::max(longest, turn());
+    }
+    EXPECT_LT(longest, 0.04f);
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ TEST_F(LifecycleTest, TheTimeScaleStaysBetweenStillAndThreefold) {
     EXPECT_FLOAT_EQ(Time::Delta(), 1);
 }
 
+TEST_F(LifecycleTest, AmbientTimeStepsAtItsRateAndTellsWhenItWillStepNext) {
+    EXPECT_FALSE(Time::UntilAmbientStep());
+    Time::SetAmbientRate(10);
+    application->Step(0.1f);
+    EXPECT_TRUE(Time::AmbientStepped());
+    application->Step(0.06f);
+    EXPECT_FALSE(Time::AmbientStepped());
+    EXPECT_EQ(Time::Delta(Clock::Ambient), 0);
+    EXPECT_NEAR(*Time::UntilAmbientStep(), 0.04f, 0.001f);
+    application->Step(*Time::UntilAmbientStep());
+    EXPECT_TRUE(Time::AmbientStepped());
+    EXPECT_NEAR(Time::Delta(Clock::Ambient), 0.1f, 0.005f);
+    Time::SetAmbientRate(0);
+    application->Step(0.01f);
+    EXPECT_FALSE(Time::AmbientStepped());
+}
+
 TEST_F(LifecycleTest, AFrameRunsItsPhasesInOrderAndIsNeverLongerThanAThirdOfASecond) {
     SceneObject::Create("A").Add<Chronicler>();
     application->Step(60);
