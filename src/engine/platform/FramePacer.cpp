@@ -42,8 +42,7 @@ void FramePacer::NoteFrame(bool moved, bool drew) {
 
 // The real clock of Time stands at the start of this frame, so the ambient clock's next step is counted from there.
 FramePacer::SteadyClock::time_point FramePacer::CalmFrameDue(SteadyClock::time_point regular) const {
-    const SteadyClock::duration untilStep = duration_cast<SteadyClock::duration>(
-        duration<float>(Time::UntilAmbientStep().value_or(duration<float>(LongestCalmFrame).count())));
+    const auto untilStep = duration_cast<SteadyClock::duration>(duration<float>(Time::UntilAmbientStep().value_or(1)));
     return std::max(regular, frameStart + std::min(untilStep, SteadyClock::duration(LongestCalmFrame)));
 }
 
