@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Service.h"
 #include "engine/platform/Device.h"
