@@ -66,13 +66,15 @@ TEST_F(NovelProgressTest, ADamagedSlotShowsAsLostCanBeDeletedAndLeavesTheStoryRu
     Preferences::SetString("SaveSlot_3", R"({"currentGraphIndex":)");
     player.Allow("槽位 3");
     Play(R"(tap @OpenSaves
-            tap "自动存档 - "
+            tap @Slot0
             see "自动保存时间"
-            tap "存档 3 - 数据丢失"
+            see not @Slot0/Delete
+            see "未知时间"
+            tap "数据丢失 | 手动存档"
             see not "自动保存时间"
             tap @Load
             see log "槽位 3 的存档数据损坏"
-            tap @Delete
+            tap @Slot3/Delete
             tap @DeleteQuestion/Confirm
             see not "数据丢失"
             tap @Back

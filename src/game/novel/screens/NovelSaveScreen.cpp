@@ -1,6 +1,7 @@
 #include "game/novel/screens/NovelSaveScreen.h"
 
 #include "engine/platform/Calendar.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "game/novel/SaveSystem.h"
@@ -11,10 +12,20 @@ namespace {
 
 constexpr int SlotCount = 10;
 constexpr int AutoSlot = SaveSystem::AutoSaveSlot;
-constexpr Color AutoSlotTint{1, 0.9f, 0.7f};
 
 bool HasSave(int slot) {
     return SaveSystem::Instance && SaveSystem::Instance->HasSave(slot);
+}
+
+// What a row of the list shows of a used slot. The novel has no modes, so the row tells the two kinds of save apart.
+SaveSlotDisplayData DisplayDataOf(int slot, const std::optional<SaveData>& data) {
+    return {.slotIndex = slot,
+            .hasSave = true,
+            .saveTime = NovelSaveScreen::FormatSaveTime(data ? data->saveTime : ""),
+            .contextName = data ? data->GetGraphName() : "数据丢失",
+            .modeName = slot == AutoSlot ? "自动存档" : "手动存档",
+            .flowStepIndex = data ? data->currentGraphIndex : 0,
+            .nightTurn = -1};
 }
 
 }  // namespace
@@ -96,11 +107,13 @@ void NovelSaveScreen::RefreshSaveList() {
 }
 
 void NovelSaveScreen::CreateSaveItem(int slot) {
-    Button* entry = Instantiate(saveItemButtonPrefab, saveListContent);
-    SetText(entry->Owner().GetInChildren<Label>(), GetSaveDisplayText(slot, SaveSystem::Instance->GetSaveData(slot)));
-    WhenClicked(entry, this, [this, slot] { ShowSaveDetail(slot); });
-    NovelButtonSounds::AddSoundToButton(entry);
-    if (slot == AutoSlot) entry->normalTint = AutoSlotTint;
+    SaveSlotEntry* entry = Instantiate(saveItemButtonPrefab, saveListContent);
+    entry->Owner().SetName(Format("Slot{0}", slot));
+    // A row only picks its slot, for a save always goes into the next free one: so every row is one to load.
+    entry->Initialize(
+        DisplayDataOf(slot, SaveSystem::Instance->GetSaveData(slot)), SaveLoadMode::Load,
+        [this](int picked) { ShowSaveDetail(picked); }, [this](int picked) { AskToDelete(picked); });
+    for (Button* button : entry->Owner().GetAllInChildren<Button>()) NovelButtonSounds::AddSoundToButton(button);
 }
 
 void NovelSaveScreen::UpdateSaveGameButtonState() {
@@ -138,6 +151,11 @@ void NovelSaveScreen::ShowDeleteConfirmation() {
     if (currentSelectedSlot <= AutoSlot) return;
     SetActive(deleteConfirmPanel, true);
     SetText(deleteConfirmText, Format("是否确认删除存档 {0}？\n此操作无法撤销！", currentSelectedSlot));
+}
+
+void NovelSaveScreen::AskToDelete(int slot) {
+    ShowSaveDetail(slot);
+    ShowDeleteConfirmation();
 }
 
 void NovelSaveScreen::OnConfirmDelete() {

@@ -5,6 +5,7 @@
 
 #include "game/novel/SaveData.h"
 #include "game/novel/screens/NovelScreen.h"
+#include "game/progress/SaveSlotEntry.h"
 
 namespace afterhours {
 
@@ -13,6 +14,7 @@ class Image;
 class Label;
 
 // Lists the used slots, to load or delete one. Opened during play it also saves, always into the next free slot.
+// Slot 0 is the auto-save: it can be loaded but not deleted.
 class NovelSaveScreen final : public NovelScreen {
 public:
     // "今天 09:05", a weekday within a week, else the date. A text that is no time stays as it is.
@@ -43,11 +45,12 @@ private:
     void OnSaveGameClicked();
     void OnLoadSelectedSave() const { LoadGameFromSave(currentSelectedSlot); }
     void ShowDeleteConfirmation();
+    void AskToDelete(int slot);
     void OnConfirmDelete();
     void OnCancelDelete() { SetActive(deleteConfirmPanel, false); }
 
     Ref<SceneObject> saveListContent;
-    TemplateOf<Button> saveItemButtonPrefab;
+    TemplateOf<SaveSlotEntry> saveItemButtonPrefab;
     Ref<Button> saveGameButton;
     Ref<Label> saveGameButtonText;
     Ref<SceneObject> saveDetailPanel;
