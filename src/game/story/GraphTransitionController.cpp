@@ -46,7 +46,9 @@ void GraphTransitionController::Describe(Fields& fields) {
 }
 
 void GraphTransitionController::OnCreated() {
-    if (ClaimInstance()) Hide();
+    if (!ClaimInstance()) return;
+    if (backgroundImage) ownPicture = backgroundImage->picture;
+    Hide();
 }
 
 void GraphTransitionController::PlayGraphTransition(std::string description, Callback onTransitionMidpoint,
@@ -59,7 +61,7 @@ void GraphTransitionController::PlayGraphTransition(std::string description, Cal
 }
 
 void GraphTransitionController::SetCardPicture(Picture* picture) {
-    if (picture && backgroundImage) backgroundImage->picture = picture;
+    if (backgroundImage) backgroundImage->picture = picture ? Ref(picture) : ownPicture;
 }
 
 void GraphTransitionController::StopTransition() {

@@ -28,7 +28,7 @@ public:
     void PlayGraphTransition(std::string description, Callback onTransitionMidpoint,
                              Callback onTransitionComplete = {});
     void StopTransition();
-    // None leaves the card as it is.
+    // None puts back the card's own picture, so that one graph's picture does not stay for the next.
     void SetCardPicture(Picture* picture);
     bool IsTransitioning() const { return isTransitioning; }
     float GetTotalTransitionDuration() const { return fadeInDuration + displayDuration + fadeOutDuration; }
@@ -41,6 +41,7 @@ private:
     Ref<SceneObject> transitionPanel;
     Ref<Image> backgroundImage;
     Ref<Label> transitionText;
+    Ref<Picture> ownPicture;
     float fadeInDuration = 1;
     float displayDuration = 2;
     float fadeOutDuration = 1;

@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/students/InteractableStudent.h"
@@ -202,6 +203,21 @@ TEST_F(StoryGraphTest, AStoryIsFoundByNameAndResumedAfterAnother) {
     Play("see @Card\nsee not @Card\nsee \"第二句\"");
     EXPECT_FALSE(Runtime().IsStandalonePlaying());
     EXPECT_EQ(ends, 1) << "a story that was replaced never calls back";
+}
+
+TEST_F(StoryGraphTest, AGraphsCardPictureLastsForItsOwnCardOnly) {
+    NodeGraphComponent& morning = NewGraph(TwoLines);
+    morning.cardPicture = Assets::Find<Picture>("story/title-card-day");
+    Runtime().PlayGraph(&morning, "", true, CountEnd());
+    Play("see @Card");
+    const Image& card = *FindObject("Card")->Get<Image>();
+    EXPECT_EQ(card.picture.Get(), morning.cardPicture.Get());
+
+    Play("see not @Card");
+    Runtime().NotifySuspendForGameplay();
+    Runtime().LoadAndStartGraphByName("抵达酒店", "", true);
+    Play("see @Card");
+    EXPECT_EQ(card.picture.Get(), Assets::Find<Picture>("story/title-card")) << "the card's own night sky is back";
 }
 
 class StoryOverlayTest : public StoryTest {
