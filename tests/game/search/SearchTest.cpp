@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/render/FollowCamera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Transform.h"
 #include "game/items/InventoryManager.h"
@@ -167,6 +168,19 @@ TEST_F(SearchTest, LettingGoLosesTheProgressAndASpentPointMasksNoOther) {
     EXPECT_TRUE(loot[1]->CanSearch());
     Play("key E 2.1");
     EXPECT_FALSE(loot[1]->CanSearch());
+}
+
+// A point in front of the player is drawn over them, so it must stay below their chin.
+TEST_F(SearchTest, NoPointHidesTheFaceOfAPlayerJustBehindIt) {
+    constexpr float ChinHeight = 0.47f;  // Of the figure's picture, from its lower edge.
+    constexpr float JustBehind = 0.3f;
+    const auto& figure = *Game().Player().Owner().FindChild("Figure")->Get<SpriteRenderer>();
+    for (ResourcePoint* point : FindFirst<MapGenerator>()->Points()) {
+        StandAt(PlaceOf(point) + Vec2{0, JustBehind});
+        const Rect body = figure.WorldBounds();
+        const Rect marker = point->Get<SpriteRenderer>()->WorldBounds();
+        EXPECT_LT(marker.Max().y, body.min.y + body.size.y * ChinHeight) << point->ObjectName();
+    }
 }
 
 TEST_F(SearchTest, FoodHastensThePlayerForAWhile) {
