@@ -1,4 +1,5 @@
 #include "engine/scene/Transform.h"
+#include "engine/ui/Survey.h"
 #include "game/night/effects/CapabilityEffect.h"
 #include "game/night/effects/HelicopterHidingEffect.h"
 #include "game/night/effects/InterceptEffect.h"
@@ -53,6 +54,30 @@ protected:
 
     void Hide(const char* name, const char* spot) { player.Drag(Target::Of(PortraitOf(name)), Target::Of(Spot(spot))); }
 };
+
+TEST_F(RaidTest, AHeadsNameLeavesEverySpotsCaptionInSight) {
+    Seat({"墨枝", "楚侯", "咕噜", "岚舟"});
+    StartRaid();
+    const std::vector<std::pair<const char*, const char*>> hiding{
+        {"墨枝", "Wardrobe"}, {"楚侯", "UnderBed"}, {"咕噜", "Bathroom"}, {"岚舟", "Helicopter"}};
+    for (const auto& [name, spot] : hiding) Hide(name, spot);
+    std::vector<Rect> captions;
+    for (const Survey::SeenLabel& seen : Survey::Labels()) {
+        for (const HidingSpot* spot : FindAll<HidingSpot>()) {
+            if (seen.text.starts_with(spot->spotName)) captions.push_back(seen.bounds);
+        }
+    }
+    ASSERT_GE(captions.size(), 8u);
+
+    for (const auto& [name, spot] : hiding) {
+        ASSERT_THAT(Spot(spot).HiddenStudents(), testing::Contains(PortraitOf(name))) << name;
+        player.Hover(Target::Of(PortraitOf(name)));
+        player.Wait(0.5f);
+        const std::optional<Rect> tag = Survey::VisibleBounds(*FindObject("NameTag"));
+        ASSERT_TRUE(tag) << name;
+        for (const Rect& caption : captions) EXPECT_FALSE(tag->Overlaps(caption)) << name << " in " << spot;
+    }
+}
 
 TEST_F(RaidTest, TheChanceGrowsWithHisAbsenceUnlessAVisitIsForetold) {
     for (const auto& [roundsAway, chance] : {std::pair{0, 0.f}, {1, 0.05f}, {3, 0.25f}, {7, 1.f}, {40, 1.f}}) {
