@@ -75,6 +75,39 @@ TEST_F(NovelStoryTest, TheLostAndTheSweptEndingsShowTheRacketThatWasChosen) {
     }
 }
 
+// From the choice of rackets on, every picture in which the player holds one shows the one he chose.
+TEST_F(NovelStoryTest, ThePicturesAfterTheChoiceShowTheRacketThatWasChosen) {
+    struct Case {
+        int chapter;
+        bool cat, swept, won;
+        std::vector<std::string> pictures;
+    };
+    const auto chapters = Story().NodeGraphs();
+    for (const Case& each : {
+             Case{1, true, false, false, {"novel/first-lesson-cat"}},
+             Case{1, false, false, false, {"novel/first-lesson"}},
+             Case{2, true, false, false, {"novel/rainy-day-cat"}},
+             Case{2, false, false, false, {"novel/rainy-day"}},
+             Case{5, true, false, true, {"novel/flat-out-cat", "novel/won-cat"}},
+             Case{5, true, true, true, {"novel/flat-out-cat", "novel/swept-cat"}},
+             Case{5, false, true, true, {"novel/flat-out", "novel/swept"}},
+         }) {
+        SCOPED_TRACE(each.pictures.back());
+        player.ForgetLog();
+        Story().ClearAllGraphs();
+        Story().AddGraph(chapters.at(each.chapter));
+        Play("tap \"开始故事\"");
+        for (const auto& [flag, value] :
+             {std::pair{"cat_racket", each.cat}, {"major_victory", each.swept}, {"minor_victory", each.won}})
+            Flags().SetValue(flag, value);
+        Play("see log \"第一个图表转场完成\"\nbot read-novel");
+        if (each.chapter == 1) Play(each.cat ? "tap \"喵喵丸\"\nbot read-novel" : "tap \"租那把\"\nbot read-novel");
+        for (const std::string& picture : each.pictures) Play("see log \"设置角色图像: " + picture + " \"");
+        Play(each.chapter == 5 ? "tap \"回到主菜单\"" : "tap @OpenSettings\ntap \"返回主菜单\"\ntap \"回去吧\"");
+        Play("see \"开始故事\"");
+    }
+}
+
 TEST_F(NovelStoryTest, AChapterNamesTheLinesWithUnknownPicturesAndAchievements) {
     Service<AssetLibrary>().Override("stories/novel/6-photo.txt",
                                      "[a] 我 <无>：一 -> b\n[b] #ACHIEVEMENT#[achievement:nope]：得");
