@@ -33,7 +33,7 @@ TEST_F(MenuEdgesTest, TheNovel) {
     ExpectInReach("line", "tap \"开始故事\"\nsee \"第一章\"\nwait 3\ntap 960,400\nsee @Prompt");
     ExpectInReach("history", "tap @ShowHistory");
     ExpectInReach("choice", "tap @Back\nbot read-novel\nsee \"对，我说的，怎么了\"");
-    ExpectInReach("saves", "tap @OpenSaves\ntap \"保存到槽位 1\"\ntap \"存档 1 - \"\nsee @Load");
+    ExpectInReach("saves", "tap @OpenSaves\ntap \"保存到槽位 1\"\ntap @Slot1\nsee @Load");
     ExpectInReach("settings", "tap @Back\ntap @OpenSettings\nsee \"返回主菜单\"");
     ExpectInReach("match", "tap \"返回主菜单\"\ntap \"回去吧\"\ninclude common/novel-to-match.play\nsee \"该你了\"");
 }
