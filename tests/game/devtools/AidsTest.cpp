@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Classes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
 #include "game/devtools/aids/GridLayoutPreview.h"
@@ -125,6 +126,45 @@ TEST_F(AidsTest, TheBrushSpacesItsTreesAndSortsTheLowerInFront) {
         EXPECT_NEAR(tree->GetTransform().scale.y, 2, 0.2f);
     }
     EXPECT_THAT(orders, testing::ElementsAre(125, -200, -200));
+}
+
+// A panel over the world takes its own taps: the one that closes it, and a stroke that starts on it, plant nothing,
+// and a stroke from the world skips the part of its way that runs over the panel.
+TEST_F(AidsTest, TheBrushLeavesTheWorldUnderAWidgetAlone) {
+    AddAssetFile("templates/tree.yaml", "{name: Tree, components: {SpriteRenderer: {}}}");
+    LoadScene(R"(
+- {name: Camera, components: {Camera: {orthographicSize: 4}}}
+- {name: Brush, components: {TreeBrush: {treePrefabs: [tree], spacing: 0.5, randomFlipX: false}}}
+- name: Console
+  components: {Canvas: {}}
+  children:
+    - {name: Close, size: [400, 400], components: {Image: {}, Button: {}}})");
+    Named<Button>("Close").onClick.Subscribe(&Named("Brush"), [] { Named("Console").SetActive(false); });
+    const auto trees = [] {
+        std::vector<float> xs;
+        for (const SceneObject* tree : Named("Brush").Children()) xs.push_back(tree->GetTransform().Position().x);
+        return xs;
+    };
+    const Vec2 onPanel{960, 540};
+    const float left = Camera::Main()->ScreenToWorld({200, 540}).x;
+
+    Point(InputEvent::Kind::PointerDown, onPanel);
+    Point(InputEvent::Kind::PointerMove, {200, 540});
+    Point(InputEvent::Kind::PointerUp, {200, 540});
+    EXPECT_THAT(trees(), testing::IsEmpty()) << "a stroke from the panel";
+
+    Point(InputEvent::Kind::PointerDown, {200, 540});
+    Point(InputEvent::Kind::PointerMove, onPanel);
+    Point(InputEvent::Kind::PointerMove, {1720, 540});
+    Point(InputEvent::Kind::PointerUp, {1720, 540});
+    EXPECT_THAT(trees(), testing::ElementsAre(testing::FloatNear(left, 0.01f), testing::FloatNear(-left, 0.01f)));
+
+    Point(InputEvent::Kind::PointerDown, onPanel);
+    Point(InputEvent::Kind::PointerUp, onPanel);
+    ASSERT_FALSE(Named("Console").IsActive());
+    EXPECT_EQ(trees().size(), 2) << "the tap that closed the panel";
+    Point(InputEvent::Kind::PointerDown, onPanel);
+    EXPECT_THAT(trees(), testing::Contains(testing::FloatNear(0, 0.01f))) << "the world, once the panel is gone";
 }
 
 TEST_F(AidsTest, TheFisheyeSwellsTheMiddleWhileItIsEnabled) {

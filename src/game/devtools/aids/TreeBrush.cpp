@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Pointers.h"
 
 namespace afterhours {
 
@@ -22,11 +24,16 @@ void TreeBrush::Describe(Fields& fields) {
 void TreeBrush::OnCreated() {
     if (!brushCamera) brushCamera = Camera::Main();
     if (!parentForTrees) parentForTrees = &Owner();
+    // Heard before the widgets act on the press, so that a button which closes its panel still counts as hit.
+    Pointers::OnPress().Subscribe(this, [this](SceneObject* hit) { pressedOnUi = hit != nullptr; });
 }
 
 void TreeBrush::OnUpdate() {
-    if (Input::WasPressed(PointerButton::Left)) lastPlaced.reset();
-    if (Input::IsHeld(PointerButton::Left)) HandleBrush();
+    if (Input::WasPressed(PointerButton::Left)) {
+        lastPlaced.reset();
+        strokeOnWorld = !pressedOnUi;
+    }
+    if (Input::IsHeld(PointerButton::Left) && strokeOnWorld && !IsPointerOverUi()) HandleBrush();
     if (Input::WasReleased(PointerButton::Left)) lastPlaced.reset();
 }
 

@@ -10,7 +10,8 @@ namespace afterhours {
 
 class Camera;
 
-// For dressing a level: scatters trees in the world under the pointer while the left button is held.
+// For dressing a level: scatters trees in the world under the pointer while the left button is held. A press on the
+// screen's widgets (the console that switched the brush on, say) is theirs, and the world under them is left alone.
 class TreeBrush final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -39,6 +40,8 @@ private:
     bool debugLog = false;
 
     std::optional<Vec2> lastPlaced;  // In this stroke.
+    bool pressedOnUi = false;        // The last press, as the widgets saw it.
+    bool strokeOnWorld = false;
 };
 
 }  // namespace afterhours
