@@ -70,6 +70,26 @@ TEST_F(AidsTest, TheDebuggerReportsItsTargetAtItsOwnPace) {
     EXPECT_THAT(report, AllOf(Not(HasSubstr("布局信息")), HasSubstr("对象信息")));
 }
 
+// A still target leaves the label alone, its time included, until something that the report tells has changed.
+TEST_F(AidsTest, TheDebuggerRewritesItsLabelOnlyWhenTheReportChanges) {
+    Calendar::SetNow(DateTime{2024, 5, 1, 20, 5, 9, 42});
+    LoadScene(R"(
+- {name: Box, size: [100, 50], components: {Image: {}}}
+- name: Report
+  components: {Label: {}, ObjectDebugger: {targetObject: "@Box", debugText: "@"}})");
+    Step();
+    const std::string& report = Named<Label>("Report").text;
+    const std::string first = report;
+    EXPECT_THAT(first, HasSubstr("[20:05:09.042] Box 状态信息"));
+
+    Calendar::SetNow(DateTime{2024, 5, 1, 20, 5, 10, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(report, first);
+    Named<Image>("Box").color = Color::Red;
+    Step();
+    EXPECT_THAT(report, AllOf(HasSubstr("[20:05:10.000] Box 状态信息"), HasSubstr("R:1.000, G:0.000")));
+}
+
 TEST_F(AidsTest, TheGridPreviewShowsEmptyCellsUntilThereIsAChild) {
     LoadScene(R"(
 - name: Screen

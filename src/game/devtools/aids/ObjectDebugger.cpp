@@ -85,17 +85,24 @@ void ObjectDebugger::Describe(Fields& fields) {
 
 void ObjectDebugger::OnUpdate() {
     if (!updateEveryFrame && Time::PreciseNow() - lastUpdateTime < updateInterval) return;
-    ManualUpdate();
+    Refresh(false);
     lastUpdateTime = Time::PreciseNow();
 }
 
 void ObjectDebugger::ManualUpdate() {
-    if (targetObject && debugText) debugText->text = Report();
+    Refresh(true);
 }
 
-std::string ObjectDebugger::Report() const {
-    std::string text =
-        Format("<color=yellow>[{0:HH:mm:ss.fff}] {1} 状态信息</color>\n", Calendar::Now(), targetObject->Name());
+void ObjectDebugger::Refresh(bool evenIfUnchanged) {
+    if (!targetObject || !debugText) return;
+    std::string state = State();
+    if (!evenIfUnchanged && state == reported) return;
+    debugText->text = Format("<color=yellow>[{0:HH:mm:ss.fff}", Calendar::Now()) + state;
+    reported = std::move(state);
+}
+
+std::string ObjectDebugger::State() const {
+    std::string text = Format("] {0} 状态信息</color>\n", targetObject->Name());
     text += "═══════════════════════════════════\n";
     if (showObjectInfo) text += ObjectSection(*targetObject);
     if (showLayoutInfo) text += LayoutSection(targetObject->GetTransform());

@@ -8,7 +8,8 @@ namespace afterhours {
 
 class Label;
 
-// Keeps a report of one object's state in a label: its name, its rectangle and its image.
+// Keeps a report of one object's state in a label: its name, its rectangle and its image. The label changes only when
+// the state does, and its time is then that of the change, so that a still screen is left to rest.
 class ObjectDebugger final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -22,7 +23,9 @@ public:
     void ToggleTransformInfo() { showTransform = !showTransform; }
 
 private:
-    std::string Report() const;
+    void Refresh(bool evenIfUnchanged);
+    // The report but for its time.
+    std::string State() const;
 
     Ref<SceneObject> targetObject;
     Ref<Label> debugText;
@@ -34,6 +37,7 @@ private:
     bool showObjectInfo = true;
 
     double lastUpdateTime = 0;
+    std::string reported;  // What the label tells, but for the time.
 };
 
 }  // namespace afterhours
