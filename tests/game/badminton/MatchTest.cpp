@@ -1,7 +1,10 @@
 #include "MatchTest.h"
 
+#include <algorithm>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -143,6 +146,21 @@ TEST_F(MatchTest, TheCallsSayWhereAPointFellAndWhoTookTheRound) {
         Host().StopCurrentGame();
         Start(GameType::Badminton);
     }
+}
+
+// The shuttle flies high enough to pass through a call.
+TEST_F(MatchTest, TheCallsAreDrawnOverTheShuttle) {
+    std::vector<std::string> order;  // Of what the two draw, back to front.
+    for (const Drawable* drawn : Drawable::Sorted()) {
+        for (const SceneObject* object = &drawn->Owner(); object; object = object->Parent()) {
+            if (object->Name() == "Shuttle" || object->Name() == "Calls") order.push_back(object->Name());
+        }
+    }
+    ASSERT_THAT(order, testing::Contains("Calls"));
+    EXPECT_THAT(order, testing::Contains("Shuttle").Times(testing::Ge(2))) << "its feathers and its trail";
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
+        return a == "Shuttle" && b == "Calls";
+    }));
 }
 
 TEST_F(MatchTest, AShuttleThatLeavesTheCourtIsServedAgain) {
