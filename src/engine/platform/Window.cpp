@@ -2,9 +2,14 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -125,6 +130,7 @@ void Window::Open() {
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SetVSync(false);
     if (DrawsInSoftware()) partialPresenter = PartialPresenter::Find();
+    rasterThreadsGathered = false;
 }
 
 void Window::Close() {
@@ -234,6 +240,29 @@ void Window::Present() {
 
 void Window::PresentParts(std::span<const PixelRect> parts) {
     for (const PixelRect& part : parts) partialPresenter->Show(part);
+}
+
+// Mesa's software rasteriser hands the tiles of each frame to all of its threads, and each wakes on an idle core of
+// its own. For a few small parts that waking and the cold caches cost more than the drawing: on one core the same
+// parts take half the processor time. A whole frame needs all the threads to be on time.
+void Window::GatherRasterThreads(bool gathered) {
+    if (!partialPresenter || gathered == std::exchange(rasterThreadsGathered, gathered)) return;
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    if (gathered) {
+        const int here = sched_getcpu();
+        if (here < 0) return;
+        CPU_ZERO(&cores);
+        CPU_SET(here, &cores);
+    }
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("llvmpipe")) sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores);
+    }
+#endif
 }
 
 }  // namespace afterhours

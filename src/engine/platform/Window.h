@@ -58,6 +58,8 @@ public:
     // The back buffer still holds the frame that is shown, so the next may be drawn and presented in parts.
     bool KeepsLastFrame() const { return lastFrameIsKept && !needsRedraw; }
     void PresentParts(std::span<const PixelRect> parts);
+    // Keeps Mesa's software rasteriser on the core of the calling thread, or lets it spread over all again.
+    void GatherRasterThreads(bool gathered);
     // The system has dropped what the window showed, so the next frame must be drawn even if it is the same.
     bool needsRedraw = true;
 
@@ -76,6 +78,7 @@ private:
     void* context = nullptr;
     std::unique_ptr<PartialPresenter> partialPresenter;
     bool lastFrameIsKept = false;
+    bool rasterThreadsGathered = false;
     PixelSize swappedSize;  // The size of the drawable's buffers: at its making, then at each swap.
 };
 

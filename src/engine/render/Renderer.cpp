@@ -8,6 +8,9 @@ namespace {
 
 // Short of the whole screen by less than a row of pixels.
 constexpr float FullCoverage = 0.9999f;
+// Parts up to this share of the screen are drawn on one core in a few milliseconds, and at half the processor time
+// that the rasteriser's threads would spend on them together.
+constexpr float MostGatheredCoverage = 0.05f;
 
 // The last of the shapes before `end` that hides all that is under it.
 std::optional<std::size_t> LastCover(const DrawList::Contents& frame, std::size_t end) {
@@ -53,6 +56,7 @@ PixelRect Renderer::PictureInWindow() const {
 }
 
 void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
+    window.GatherRasterThreads(false);
     BeginFrame(frame);
     const Destination destination{0, PictureInWindow()};
     if (destination.picture.size != window.Size()) Clear(0, Color::Black);
@@ -69,6 +73,9 @@ void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
 
 void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts) {
     BeginFrame(frame);
+    float coverage = 0;
+    for (const Rect& part : parts) coverage += part.size.x * part.size.y / (ScreenSize.x * ScreenSize.y);
+    window.GatherRasterThreads(coverage <= MostGatheredCoverage);
     const std::optional<std::size_t> cover = LastCover(frame, frame.shapes.size());
     for (const auto& shape : std::span(frame.shapes).subspan(cover.value_or(0))) batcher.KeepTextureOf(shape);
 
@@ -85,6 +92,7 @@ void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<cons
 }
 
 Pixels Renderer::DrawToPixels(const DrawList::Contents& frame, PixelSize size) {
+    window.GatherRasterThreads(false);
     BeginFrame(frame);
     const gl::RenderTarget target(size);
     Draw(frame, size, Whole(target));
