@@ -1,5 +1,9 @@
 #include "engine/app/Application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,6 +30,16 @@ namespace {
 
 constexpr int AmbientRateInSoftware = 12;
 
+// Pictures are decoded, halved and uploaded through buffers of megabytes. Once one such buffer is freed, the C library
+// would take the next ones of that size from its heap instead of mapping each on its own, and a heap keeps what is
+// freed in its middle: on the way to the match, that was 190 MiB of 440. Above a megabyte, each buffer is mapped on
+// its own and given back whole.
+void GiveBackLargeBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 std::filesystem::path AssetFolder(const AppOptions& options) {
     return options.assetFolder.empty() ? Device::ProgramFolder() / "assets" : options.assetFolder;
 }
@@ -41,6 +55,7 @@ void OpenWindow(const AppOptions& options, const GameDefinition& game) {
 }  // namespace
 
 Application::Application(const AppOptions& options, const GameDefinition& game) : headless(options.headless) {
+    GiveBackLargeBuffers();
     StartService<AssetLibrary>(AssetFolder(options));
     Files::Open(options.dataFolder);
     OpenWindow(options, game);

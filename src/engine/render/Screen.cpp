@@ -1,9 +1,5 @@
 #include "engine/render/Screen.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
@@ -22,16 +18,6 @@ struct Frames {
     DrawList next;
 };
 
-// Pictures are decoded, halved and uploaded through buffers of megabytes. Once one such buffer is freed, the C library
-// would take the next ones of that size from its heap instead of mapping each on its own, and a heap keeps what is
-// freed in its middle: on the way to the match, that was 190 MiB of 440. Above a megabyte, each buffer is mapped on
-// its own and given back whole.
-void GiveBackLargeBuffers() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
 void DrawSpace(DrawList& list, const std::vector<Drawable*>& drawables, Space space) {
     for (const Drawable* drawable : drawables) {
         if (drawable->Order().space == space) Guarded("drawing", [&] { drawable->Draw(list); });
@@ -41,7 +27,6 @@ void DrawSpace(DrawList& list, const std::vector<Drawable*>& drawables, Space sp
 }  // namespace
 
 void RegisterRenderClasses(Classes& classes) {
-    GiveBackLargeBuffers();
     classes.Add<Camera, FollowCamera, SpriteRenderer, Material, InlinePictures>();
     classes.AddAssetKind<Picture>(Picture::Load);
     classes.AddAssetKind<Shader>(Shader::Load);
