@@ -30,11 +30,10 @@ const Reading& Read(Clock clock) {
     return clock == Clock::Scaled ? clocks.scaled : clock == Clock::Real ? clocks.real : clocks.ambient;
 }
 
-constexpr double AmbientSlack = 0.002;
-
 void AdvanceAmbient(Clocks& clocks) {
+    constexpr double Slack = 0.002;
     const double lag = clocks.real.now - clocks.ambient.now;
-    const bool isDue = clocks.ambientRate <= 0 || lag >= 1.0 / clocks.ambientRate - AmbientSlack;
+    const bool isDue = clocks.ambientRate <= 0 || lag >= 1.0 / clocks.ambientRate - Slack;
     clocks.ambient.Advance(isDue ? static_cast<float>(lag) : 0);
 }
 
@@ -72,7 +71,7 @@ void Time::SetAmbientRate(int rate) {
 std::optional<float> Time::UntilAmbientStep() {
     const Clocks& clocks = Service<Clocks>();
     if (clocks.ambientRate <= 0) return std::nullopt;
-    // Without the slack, so that a frame that waits this long certainly steps.
+    // Without the slack of AdvanceAmbient, so that a frame that waits this long certainly steps.
     return static_cast<float>(std::max(0.0, clocks.ambient.now + 1.0 / clocks.ambientRate - clocks.real.now));
 }
 

@@ -97,12 +97,12 @@ void ObjectDebugger::Refresh(bool evenIfUnchanged) {
     if (!targetObject || !debugText) return;
     std::string state = State();
     if (!evenIfUnchanged && state == reported) return;
-    debugText->text = Format("<color=yellow>[{0:HH:mm:ss.fff}", Calendar::Now()) + state;
+    debugText->text = Format("<color=yellow>[{0:HH:mm:ss.fff}] {1}", Calendar::Now(), state);
     reported = std::move(state);
 }
 
 std::string ObjectDebugger::State() const {
-    std::string text = Format("] {0} 状态信息</color>\n", targetObject->Name());
+    std::string text = targetObject->Name() + " 状态信息</color>\n";
     text += "═══════════════════════════════════\n";
     if (showObjectInfo) text += ObjectSection(*targetObject);
     if (showLayoutInfo) text += LayoutSection(targetObject->GetTransform());
