@@ -32,7 +32,7 @@ std::string ActivityPoint::GetInteractionHint(std::string_view timePart) const {
 }
 
 void ActivityPoint::MobileInteract() {
-    if (IsPlayerInside()) Interact();
+    if (IsPlayerInRange()) Interact();
 }
 
 void ActivityPoint::Interact() {
@@ -55,7 +55,7 @@ void ActivityPoint::Complete() {
 
 void ActivityPoint::RefreshHintText() {
     if (!hintText) return;
-    SetActive(hintText, IsPlayerInside() && !isCompleted);
+    SetActive(hintText, IsPlayerInRange() && !isCompleted);
     const float cost = CurrentActivityTimeCost();
     hintText->text = GetInteractionHint(cost > 0 ? Format("（耗时{0}分钟）", RoundToInt(cost)) : "");
 }

@@ -20,7 +20,8 @@ public:
     const std::string& ActivityName() const { return activityName; }
     bool IsRequired() const { return isRequired; }
     bool IsCompleted() const { return isCompleted; }
-    bool CanBeJoined() const { return IsActiveAndEnabled() && IsPlayerInside() && !isCompleted; }
+    bool IsPlayerInRange() const { return IsPlayerInside(); }
+    bool CanBeJoined() const { return IsActiveAndEnabled() && IsPlayerInRange() && !isCompleted; }
     float CurrentActivityTimeCost() const;
     std::string GetInteractionHint(std::string_view timePart) const;
 
