@@ -1,12 +1,16 @@
 #include <set>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Value.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/cast/scenes/transition/WoblaTransitionController.h"
 #include "game/night/door/TurnEventManager.h"
 #include "game/run/GameFlowManager.h"
 #include "game/story/CharacterPortrait.h"
+#include "game/story/DialogueUIManager.h"
 #include "game/story/StoryTest.h"
 #include "game/students/StudentFixture.h"
 
@@ -267,6 +271,31 @@ TEST_F(StorySceneTest, TheTransitionCallsBackOnceUnderFullWhiteAndLiftsItAfterAF
     player.Wait(15);
     EXPECT_THAT(coverAlphas, ElementsAre(1));
     EXPECT_FALSE(FindObject("WoblaFullScreenSnapShot"));
+}
+
+// A scene without a dialogue screen in place of the dialogue overlay: the wait gives up, also when it was told to have
+// no end of its own, and the white still lifts.
+TEST_F(StorySceneTest, TheWhiteLiftsWhenTheDialogueScreenNeverComes) {
+    player.Allow("等待 DialogueUIManager 超时");
+    ASSERT_FALSE(DialogueUIManager::Instance);
+    WoblaTransitionController& controller = *WoblaTransitionController::Instance;
+    for (const auto& [timeout, wait] : {std::pair{"2", 2.f}, {"0", 5.f}}) {
+        constexpr std::string_view Settings = R"({"flyInPrefabs": [], "dialogueSceneName": "MainUIScene",
+                                                  "setDialogueSceneActive": false, "dialogueUIWaitTimeout": SECONDS})";
+        Reader reader;
+        Fields::Of(controller).Read(Value::ParseJson(Replace(Settings, "SECONDS", timeout)), reader);
+        float calledAt = -1;
+        Night().StartRoutine(
+            controller.PlayTransitionAndLoadDialogueScene([&calledAt] { calledAt = Time::Now(Clock::Real); }));
+        player.Await("the white cover", [] { return FindObject("WoblaFullScreenSnapShot") != nullptr; });
+        const float whiteAt = Time::Now(Clock::Real);
+        player.Await("the callback", [&calledAt] { return calledAt >= 0; });
+        EXPECT_NEAR(calledAt - whiteAt, wait, 0.2f) << "timeout " << timeout;
+        player.Wait(1);
+        EXPECT_FALSE(FindObject("WoblaFullScreenSnapShot"));
+        EXPECT_FALSE(controller.IsPlaying());
+    }
+    EXPECT_EQ(player.CountInLog("等待 DialogueUIManager 超时"), 2);
 }
 
 TEST_F(StorySceneTest, FlightRowsFollowTheirTemplatesAndEdgesTheirPlaces) {
