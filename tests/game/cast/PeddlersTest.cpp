@@ -181,6 +181,18 @@ TEST_F(VelmorTest, HeTellsHisSourcesOnlyToAFriend) {
     EXPECT_EQ(player.CountInLog("第三，电梯"), 1);
 }
 
+TEST_F(VelmorTest, WithoutHisShopPanelTheShopTopicOnlyEndsTheTalk) {
+    player.Allow("场景中未找到 VelmorShopPanel");
+    player.Allow("商店面板引用为空");
+    Destroy(&Shop().Owner());
+    player.Step();
+    Merchant().Initialize();
+    Merchant().EnterRoom();
+    Merchant().PlayRoomDialogue();
+    Play("see @RoomDialogue/Box\nread\ntap \"买点东西\"\nsee not @RoomDialogue/Box");
+    EXPECT_EQ(player.CountInLog("商店面板引用为空，无法打开商店！"), 1);
+}
+
 class MarboltTest : public PeddlersTest {
 protected:
     using enum Marbolt::DoorProgress;
