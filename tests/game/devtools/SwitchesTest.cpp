@@ -4,6 +4,8 @@
 #include "game/devtools/aids/TreeBrush.h"
 #include "game/devtools/images/CatEyeFisheye.h"
 #include "game/devtools/images/FisheyeEffect.h"
+#include "game/night/NightGameAutoPlayer.h"
+#include "game/night/NightGameManager.h"
 #include "support/GameTest.h"
 
 namespace afterhours {
@@ -55,6 +57,38 @@ TEST_F(SwitchesTest, TheBrushPlantsOnlyWhileItIsOn) {
     const size_t before = planted.ChildCount();
     Play("drag 300,700 1500,700");
     EXPECT_GE(planted.ChildCount(), before + 3);
+}
+
+// At the first knock of an UltraFast night, with the console open on its aids.
+class AutoPlaySwitchTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play(R"(env AFTERHOURS_CONSOLE_NICKNAME "调试员"
+restart
+include common/menu.play
+tap @OpenModePanel
+tap @UltraFastMode
+tap @CloseModePanel
+tap @Start
+type "调试员"
+tap @ConfirmNickname
+see log "第 1 回合开始"
+see @Door
+tap @OpenConsole
+tap @AidsTab
+see "夜晚自动游玩 1 个")");
+    }
+};
+
+TEST_F(AutoPlaySwitchTest, PlaysTheNightOnByItselfUntilSwitchedOff) {
+    Play("tap @AutoPlay\ntap @CloseConsole\nsee log \"第 2 回合开始\"");
+    EXPECT_TRUE(NightGameAutoPlayer::Instance->autoPlayEnabled);
+
+    Play("tap @OpenConsole\ntap @AidsTab\ntap @AutoPlay\nsee log \"[AutoPlayer] 自动游玩已停止\"\ntap @CloseConsole");
+    const int turn = NightGameManager::Instance->CurrentTurn();
+    Play("wait 30");
+    EXPECT_EQ(NightGameManager::Instance->CurrentTurn(), turn);
+    EXPECT_FALSE(NightGameAutoPlayer::Instance->autoPlayEnabled);
 }
 
 }  // namespace

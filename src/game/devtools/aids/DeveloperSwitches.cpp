@@ -12,6 +12,7 @@
 #include "game/devtools/aids/TreeBrush.h"
 #include "game/devtools/images/CatEyeFisheye.h"
 #include "game/devtools/images/FisheyeEffect.h"
+#include "game/night/NightGameAutoPlayer.h"
 
 namespace afterhours {
 namespace {
@@ -32,6 +33,7 @@ size_t EnableAll(bool enabled) {
 void DeveloperSwitches::Describe(Fields& fields) {
     fields("fisheyeToggle", fisheyeToggle)("catEyeToggle", catEyeToggle)("gridPreviewToggle", gridPreviewToggle);
     fields("treeBrushToggle", treeBrushToggle)("objectDebuggerToggle", objectDebuggerToggle);
+    fields("autoPlayToggle", autoPlayToggle);
     fields("objectDebugger", objectDebugger)("statusText", statusText);
 }
 
@@ -40,12 +42,27 @@ void DeveloperSwitches::OnCreated() {
                            objectDebuggerToggle.Get()}) {
         if (toggle) toggle->onChanged.Subscribe(this, [this](bool) { Apply(); });
     }
+    if (autoPlayToggle) {
+        autoPlayToggle->onChanged.Subscribe(this, [this](bool on) {
+            SwitchAutoPlay(on);
+            Apply();
+        });
+    }
     Scenes::OnLoaded().Subscribe(this, &DeveloperSwitches::OnSceneLoaded);
     Apply();
 }
 
 void DeveloperSwitches::OnSceneLoaded(Scene& /*scene*/, LoadMode /*mode*/) {
+    if (IsOn(autoPlayToggle)) SwitchAutoPlay(true);
     Apply();
+}
+
+void DeveloperSwitches::SwitchAutoPlay(bool on) {
+    for (NightGameAutoPlayer* player : FindAll<NightGameAutoPlayer>()) {
+        if (player->autoPlayEnabled == on) continue;
+        player->autoPlayEnabled = on;
+        player->OnToggleChanged();
+    }
 }
 
 void DeveloperSwitches::Apply() {
@@ -54,8 +71,8 @@ void DeveloperSwitches::Apply() {
     const std::vector<GridLayoutPreview*> grids = FindAll<GridLayoutPreview>(Inactive::Include);
     for (GridLayoutPreview* grid : grids) grid->showOverlay = IsOn(gridPreviewToggle);
     if (objectDebugger) SetActive(&objectDebugger->Owner(), IsOn(objectDebuggerToggle));
-    SetText(statusText,
-            Format("已载入的场景里：镜头 {0} 个，网格 {1} 个，植树刷 {2} 个。", lenses, grids.size(), brushes));
+    SetText(statusText, Format("已载入的场景里：镜头 {0} 个，网格 {1} 个，植树刷 {2} 个，夜晚自动游玩 {3} 个。", lenses,
+                               grids.size(), brushes, FindAll<NightGameAutoPlayer>().size()));
 }
 
 // The report follows the pointer, and keeps the last object when the pointer is over none.
