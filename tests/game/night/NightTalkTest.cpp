@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/items/CharacterStats.h"
 #include "game/night/GameEventBus.h"
 #include "game/night/door/DoorEvent.h"
@@ -105,6 +106,24 @@ TEST_F(NightTalkTest, OneClickCompletesALineAndTheNextGoesOnOnce) {
     EXPECT_EQ(calls, 1);
     NightGameDialogueCanvas::RoomInstance->Hide();
     Play("see @Bag");
+}
+
+TEST_F(NightTalkTest, ALineIsTypedAtItsSpeedOrACharacterAFrameWithoutOne) {
+    NightGameDialogueCanvas& canvas = *NightGameDialogueCanvas::RoomInstance;
+    const Label& line = *canvas.Owner().FindChild("Panel/Box/Line")->Get<Label>();
+    canvas.ShowDialogue("一二三", 0, {});
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        frames.push_back(line.text);
+        player.Step();
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"一", "一二", "一二三", "一二三"}));
+
+    // At 10 a second, the first character is there at once and the last after two tenths.
+    canvas.ShowDialogue("甲乙丙", 10, {});
+    EXPECT_EQ(line.text, "甲");
+    player.Wait(0.25f);
+    EXPECT_EQ(line.text, "甲乙丙");
 }
 
 TEST_F(NightTalkTest, AChoiceTakesNoTapUntilItHasFadedIn) {

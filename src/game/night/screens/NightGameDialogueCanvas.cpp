@@ -1,10 +1,10 @@
 #include "game/night/screens/NightGameDialogueCanvas.h"
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/night/screens/NightGameUIManager.h"
 #include "game/night/students/AffectionTextEffect.h"
-#include "game/story/Typewriter.h"
 
 namespace afterhours {
 namespace {
@@ -111,8 +111,16 @@ void NightGameDialogueCanvas::ShowDialogue(const std::string& text, float speed,
     RestartRoutine(typewriter, Type(text, speed));
 }
 
+// One character after another, `speed` a second; without a speed, one a frame.
 Routine NightGameDialogueCanvas::Type(std::string text, float speed) {
-    co_await Typewrite(dialogueText, text, speed);
+    for (int shown = 1, length = Utf16Length(text); shown <= length; ++shown) {
+        if (dialogueText) dialogueText->text = Utf16Prefix(text, shown);
+        if (speed > 0) {
+            co_await Seconds(1 / speed);
+        } else {
+            co_await NextFrame();
+        }
+    }
     SetLineState(LineState::WaitingForClick);
     Log::Info("[DialogueCanvas] 打字机播放完毕，等待点击");
 }
