@@ -5,6 +5,7 @@
 #include "game/missions/FieldMissionManager.h"
 #include "game/missions/MapRoomItem.h"
 #include "game/missions/PhoneRoomItem.h"
+#include "game/night/effects/FieldDurationModifierEffect.h"
 #include "game/settings/GameModeSettings.h"
 
 namespace afterhours {
@@ -129,6 +130,16 @@ TEST_F(FieldMissionTest, TheAnnouncedOutcomeHappensAndItsReportLastsOneTurn) {
     Night().NextTurn();
     EXPECT_THAT(Missions().GetCurrentTurnHarvestHint(), IsEmpty());
     EXPECT_EQ(BuildItemSummary({"雪饼", " ", "草", "雪饼"}), "雪饼 ×2、草");
+}
+
+TEST_F(FieldMissionTest, AStudentInAHurryIsStillAwayForATurnAndAnnounced) {
+    InteractableStudent& student = Seat("墨枝");
+    student.Owner().Add<FieldDurationModifierEffect>().extraTurns = -10;
+    student.RefreshEffects();
+    ASSERT_TRUE(Missions().SendOnMission(&student));
+    EXPECT_EQ(Mission().remainingTurns, 1);
+    Missions().AnnounceReturningStudents();
+    EXPECT_TRUE(Mission().previewSuccess.has_value()) << "its outcome is told as the turn ends";
 }
 
 TEST_F(FieldMissionTest, AFailureLosesTheGearAndGoesThroughTheStudentsOwnRule) {

@@ -3,6 +3,7 @@
 #include "game/night/effects/CapabilityEffect.h"
 #include "game/night/effects/HelicopterHidingEffect.h"
 #include "game/night/effects/InterceptEffect.h"
+#include "game/night/effects/WeightModifierEffect.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/students/DraggableStudent.h"
 #include "game/progress/GameStatsTracker.h"
@@ -95,6 +96,24 @@ TEST_F(RaidTest, TheChanceGrowsWithHisAbsenceUnlessAVisitIsForetold) {
     EXPECT_EQ(Instructor().GetDrawProbability(0), 0);
     AdvanceTo(foretold);
     EXPECT_EQ(Instructor().GetDrawProbability(0), 1);
+
+    // On the last turn there is no turn left to foretell.
+    Instructor().scheduledTurn = InteractableInstructor::NoSchedule;
+    AdvanceTo(Night().MaxTurns());
+    Instructor().CommitNextTurn();
+    EXPECT_EQ(Instructor().scheduledTurn, Night().MaxTurns() + 1);
+    EXPECT_EQ(Instructor().GetDrawProbability(0), 0);
+}
+
+TEST_F(RaidTest, ARoomThatDrawsHimDoublesHisChance) {
+    Seat({"墨枝"});
+    auto& lure = Student("墨枝").Owner().Add<WeightModifierEffect>();
+    lure.target = WeightModTarget::Instructor;
+    Student("墨枝").RefreshEffects();
+    for (const auto& [roundsAway, chance] : {std::pair{3, 0.5f}, {4, 0.9f}, {5, 1.f}}) {
+        Instructor().SetRoundsSinceLastKnock(roundsAway);
+        EXPECT_FLOAT_EQ(Instructor().GetDrawProbability(0), chance) << roundsAway;
+    }
 }
 
 TEST_F(RaidTest, AReportCountsOnTheNextTurnOnly) {
@@ -179,6 +198,22 @@ TEST_F(RaidTest, ThePlanHeedsTheStudentsCapabilities) {
         EXPECT_NE(plan.walked.front().spot, &Spot("UnderBed")) << "咕噜 protects it";
         EXPECT_THAT(plan.frightened, IsEmpty());
     }
+}
+
+TEST_F(RaidTest, AStudentMayHideByHimselfOrBeStuckWhereHeIs) {
+    Seat({"墨枝", "楚侯"});
+    Grant("墨枝", StudentCapability::AutoOccupiesSpot);
+    Grant("楚侯", StudentCapability::CannotBeAssigned);
+    StartRaid();
+
+    HidingSpot* chosen = PortraitOf("墨枝")->currentSpot;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen, &Spot("Hall"));
+    EXPECT_THAT(chosen->HiddenStudents(), testing::Contains(PortraitOf("墨枝")));
+    EXPECT_EQ(PortraitOf("楚侯")->currentSpot, &Spot("Hall"));
+    EXPECT_FALSE(PortraitOf("楚侯")->CanBeDragged());
+    Hide("楚侯", "Wardrobe");
+    EXPECT_EQ(PortraitOf("楚侯")->currentSpot, &Spot("Hall"));
 }
 
 TEST_F(RaidTest, APortraitHeldAtConfirmationIsCaughtAndItsCharacterReacts) {

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/cast/Drellan.h"
+#include "game/night/effects/CapabilityEffect.h"
 #include "game/night/effects/InterceptEffect.h"
 #include "game/threats/ThreatTest.h"
 #include "game/threats/sweeper/InteractableSkarrow.h"
@@ -49,7 +50,8 @@ TEST_F(SweeperTest, TheFixedModeOverridesAnEarlyStartAndSkipsAVisitAlreadyQueued
     AwaitDoor();
     EXPECT_EQ(Sweeper().KnockCount(), 0);
 
-    for (const auto& [turn, chance] : {std::pair{10, 0}, {12, 1}, {13, 0}, {14, 1}}) {
+    // On the last turn the schedule holds too: the draw forces him in by itself.
+    for (const auto& [turn, chance] : {std::pair{10, 0}, {12, 1}, {13, 0}, {14, 1}, {24, 1}, {25, 0}}) {
         AdvanceTo(turn);
         EXPECT_EQ(Sweeper().GetDrawProbability(0), chance) << turn;
     }
@@ -75,6 +77,14 @@ TEST_F(SweeperTest, EveryKnockEndsInAHeadCountThatTheAnswerDoesNotSway) {
     Answer("我房间里有人。");
     Play("see \"你说的话，我可不信。\"\nread");
     player.Await("the ending", [] { return Night().IsEndingLocked(); });
+}
+
+TEST_F(SweeperTest, HeCountsOnlyTheStudentsHeCanSee) {
+    Seat({"墨枝", "楚侯"});
+    EXPECT_EQ(Sweeper().CountVisibleStudents(), 3);
+    Student("墨枝").Owner().Add<CapabilityEffect>().capabilities = StudentCapability::IgnoredBySweeper;
+    Student("墨枝").RefreshEffects();
+    EXPECT_EQ(Sweeper().CountVisibleStudents(), 2);
 }
 
 TEST_F(SweeperTest, AnInterceptedBreakInLetsTheNightGoOn) {
