@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/core/Service.h"
@@ -5,6 +6,8 @@
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "game/shell/GlobalUIManager.h"
 #include "playtest/ProjectFolder.h"
 #include "support/GameTest.h"
 
@@ -38,6 +41,32 @@ TEST_F(ContentTest, EveryTemplateAndDataAssetLoads) {
         ExpectLoads([&] { EXPECT_TRUE(Assets::FindTemplate(name)) << name; });
     }
     ExpectLoads([] { Assets::All<DataAsset>(); });
+}
+
+// The shell's covers lie over every screen: the boot cover and the wipe on top, the blocker that holds the pointer off
+// under them, and the blackout of the transitions under that. No canvas of a scene or a template may reach them.
+TEST_F(ContentTest, TheShellsCoversLieOverEveryScreen) {
+    GlobalUIManager::Instance->SetGlobalInputBlocking(true);
+    std::map<std::string, int> covers;
+    for (const Canvas* canvas : FindAll<Canvas>(Inactive::Include)) covers[canvas->ObjectName()] = canvas->sortingOrder;
+    GlobalUIManager::Instance->SetGlobalInputBlocking(false);
+    EXPECT_EQ(covers["SceneTransitionCanvas"], 32767);
+    EXPECT_EQ(covers["__GlobalInvisibleInputBlocker"], 32760);
+    EXPECT_EQ(covers["TransitionCanvas"], 32750);
+
+    const auto expectUnderTheBlackout = [](const SceneObject& root, const std::string& where) {
+        for (const Canvas* canvas : root.GetAllInChildren<Canvas>(Inactive::Include)) {
+            EXPECT_LT(canvas->sortingOrder, 32750) << canvas->ObjectName() << " in " << where;
+        }
+    };
+    for (const std::string& name : Assets::List("scenes", ".yaml")) {
+        Scene scene(name);
+        ObjectBuilder::BuildScene(scene, Service<AssetLibrary>().Yaml("scenes/" + name + ".yaml"));
+        for (const SceneObject* root : scene.Roots()) expectUnderTheBlackout(*root, name);
+    }
+    for (const std::string& name : Service<AssetLibrary>().TemplateNames()) {
+        if (const SceneObject* root = Assets::FindTemplate(name)) expectUnderTheBlackout(*root, name);
+    }
 }
 
 TEST_F(ContentTest, TheFontsHaveEveryCharacterOfTheGame) {
