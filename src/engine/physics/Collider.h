@@ -74,14 +74,4 @@ protected:
     ~TriggerListener() = default;
 };
 
-// The same for two solid colliders that touch.
-class CollisionListener {
-public:
-    virtual void OnCollisionEnter(Collider& /*other*/) {}
-    virtual void OnCollisionExit(Collider& /*other*/) {}
-
-protected:
-    ~CollisionListener() = default;
-};
-
 }  // namespace afterhours

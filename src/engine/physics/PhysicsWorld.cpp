@@ -21,9 +21,9 @@ struct Collector final : b2QueryCallback {
     std::vector<const FixtureLink*> found;
 };
 
-void Note(Touches::Set& touches, const FixtureLink& a, const FixtureLink& b, bool isTrigger) {
-    if (a.serial > b.serial) return Note(touches, b, a, isTrigger);
-    touches[{a.serial, b.serial, isTrigger}] = {&a.GetCollider(), &b.GetCollider(), isTrigger};
+void Note(Touches::Set& touches, const FixtureLink& a, const FixtureLink& b) {
+    if (a.serial > b.serial) return Note(touches, b, a);
+    touches[{a.serial, b.serial}] = {&a.GetCollider(), &b.GetCollider()};
 }
 
 }  // namespace
@@ -130,16 +130,12 @@ bool PhysicsWorld::CanMeet(const FixtureLink& a, const FixtureLink& b) const {
 // Box2D's own sensor contacts need a dynamic body and end with every switch of its type, so triggers are tested here.
 Touches::Set PhysicsWorld::FindTouches() {
     Touches::Set found;
-    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        Note(found, FixtureLink::Of(*contact->GetFixtureA()), FixtureLink::Of(*contact->GetFixtureB()), false);
-    }
     for (const FixtureLink& trigger : fixtures) {
         const b2Fixture* fixture = trigger.Fixture();
         if (!fixture || !fixture->IsSensor()) continue;
         for (const FixtureLink* other : Near(fixture->GetAABB(0))) {
             if (CanMeet(trigger, *other) && other->Overlaps(*fixture->GetShape(), fixture->GetBody()->GetTransform())) {
-                Note(found, trigger, *other, true);
+                Note(found, trigger, *other);
             }
         }
     }

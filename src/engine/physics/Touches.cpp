@@ -5,24 +5,13 @@
 namespace afterhours {
 namespace {
 
-template <class Listener>
-void Tell(const Ref<Collider>& receiver, const Ref<Collider>& other, void (Listener::*hook)(Collider&)) {
+void Tell(const Ref<Collider>& receiver, const Ref<Collider>& other, void (TriggerListener::*hook)(Collider&)) {
     if (!receiver) return;
-    const std::vector<Listener*> found = receiver->Owner().GetAll<Listener>();
-    for (const Ref<Listener>& listener : std::vector<Ref<Listener>>(found.begin(), found.end())) {
+    const std::vector<TriggerListener*> found = receiver->Owner().GetAll<TriggerListener>();
+    for (const Ref<TriggerListener>& listener : std::vector<Ref<TriggerListener>>(found.begin(), found.end())) {
         if (!listener || !other || receiver->Owner().IsDying()) continue;
         Guarded("a physics event", [&] { (listener.Get()->*hook)(*other); });
     }
-}
-
-void TellOfEnter(const Ref<Collider>& receiver, const Ref<Collider>& other, bool isTrigger) {
-    if (isTrigger) return Tell(receiver, other, &TriggerListener::OnTriggerEnter);
-    Tell(receiver, other, &CollisionListener::OnCollisionEnter);
-}
-
-void TellOfExit(const Ref<Collider>& receiver, const Ref<Collider>& other, bool isTrigger) {
-    if (isTrigger) return Tell(receiver, other, &TriggerListener::OnTriggerExit);
-    Tell(receiver, other, &CollisionListener::OnCollisionExit);
 }
 
 bool IsPresent(const Collider* collider) {
@@ -35,9 +24,9 @@ void Touches::ChangeTo(const Set& now) {
     EndWhere([&](const auto& entry) { return !now.contains(entry.first); });
     for (const auto& [key, touch] : now) {
         if (!IsPresent(touch.first) || !IsPresent(touch.second) || !touches.emplace(key, touch).second) continue;
-        TellOfEnter(touch.first, touch.second, touch.isTrigger);
+        Tell(touch.first, touch.second, &TriggerListener::OnTriggerEnter);
         // Had the first side ended the touch already, an enter now would be the last that the second side hears.
-        if (touches.contains(key)) TellOfEnter(touch.second, touch.first, touch.isTrigger);
+        if (touches.contains(key)) Tell(touch.second, touch.first, &TriggerListener::OnTriggerEnter);
     }
 }
 
@@ -52,8 +41,8 @@ void Touches::EndWhere(const std::function<bool(const Set::value_type&)>& hasEnd
     }
     std::erase_if(touches, hasEnded);
     for (const Touch& touch : ended) {
-        TellOfExit(touch.first, touch.second, touch.isTrigger);
-        TellOfExit(touch.second, touch.first, touch.isTrigger);
+        Tell(touch.first, touch.second, &TriggerListener::OnTriggerExit);
+        Tell(touch.second, touch.first, &TriggerListener::OnTriggerExit);
     }
 }
 

@@ -2,23 +2,22 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "engine/physics/Collider.h"
 
 namespace afterhours {
 
-// The pairs of colliders that overlap or touch. It tells their listeners of each change exactly once, whatever those
-// switch off or destroy in turn.
+// The pairs of a trigger and a collider that overlap. It tells their listeners of each change exactly once, whatever
+// those switch off or destroy in turn.
 class Touches {
 public:
     struct Touch {
         Ref<Collider> first;
         Ref<Collider> second;
-        bool isTrigger = false;
     };
-    // By the two colliders' serial numbers and the kind of touch.
-    using Set = std::map<std::tuple<std::uint64_t, std::uint64_t, bool>, Touch>;
+    // By the two colliders' serial numbers.
+    using Set = std::map<std::pair<std::uint64_t, std::uint64_t>, Touch>;
 
     void ChangeTo(const Set& now);
     void EndAllOf(const Collider& collider);

@@ -5,11 +5,9 @@
 namespace afterhours {
 namespace {
 
-struct Witness : Component, TriggerListener, CollisionListener {
+struct Witness : Component, TriggerListener {
     void OnTriggerEnter(Collider& other) override { Note("enter", other); }
     void OnTriggerExit(Collider& other) override { Note("exit", other); }
-    void OnCollisionEnter(Collider& other) override { Note("hit", other); }
-    void OnCollisionExit(Collider& other) override { Note("part", other); }
 
     void Note(std::string_view what, Collider& other) {
         *events += Format("{0} {1} {2}; ", ObjectName(), what, other.ObjectName());
@@ -58,9 +56,9 @@ TEST_F(TriggerTest, AZoneOverARestingBodyFiresOnlyWhenTheOverlapChanges) {
 - {name: Ball, components: {Rigidbody: {}, CircleCollider: {}}}
 - {name: Zone, active: false, at: [0, 0.5], components: {BoxCollider: {isTrigger: true}}})");
     Watch("Zone");
-    Watch("Floor");
     RunFor(3);
-    EXPECT_EQ(Events(), "Floor hit Ball; ");
+    EXPECT_EQ(Events(), "");
+    EXPECT_NEAR(Named("Ball").GetTransform().Position().y, 0, 0.05f);
     DestroyNow(Named("Floor"));
     Named<Rigidbody>("Ball").gravityScale = 0;
 
