@@ -52,11 +52,6 @@ public:
         });
     }
 
-    template <class T, class Setter>
-    static Tween FromTo(Object* target, T start, std::type_identity_t<T> end, float duration, Setter set) {
-        return Tween(target, duration, [=](float t) { set(Between(start, end, t)); });
-    }
-
     // Both swing a field about its value, as far as `strength`, and put it back.
     static Tween Shake(Object* target, Vec2& field, Vec2 strength, float duration, ShakeStyle style = {});
     static Tween Shake(Object* target, float& field, float strength, float duration, ShakeStyle style = {});

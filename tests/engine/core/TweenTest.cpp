@@ -64,8 +64,9 @@ TEST_F(TweenTest, PauseAndTheTimeScaleHoldItButNotOnRealTime) {
 
 TEST_F(TweenTest, ADestroyedTargetIsSkippedAndAKillEndsEverything) {
     Transform* box = NewTarget();
+    float untouched = 0;
     TweenHandle tween;
-    tween = Tween::FromTo(box, 0.f, 1.f, 1, [&](float) { ADD_FAILURE(); })
+    tween = Tween::To(box, untouched, 1.f, 1)
                 .Call([] { ADD_FAILURE(); }, box)
                 .Call(count)
                 .Call([&] { tween.Kill(); })
@@ -73,6 +74,7 @@ TEST_F(TweenTest, ADestroyedTargetIsSkippedAndAKillEndsEverything) {
                 .Play();
     DestroyNow(box);
     RunFor(2);
+    EXPECT_EQ(untouched, 0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(tween);
 }
