@@ -7,12 +7,13 @@
 namespace afterhours {
 namespace {
 
-// How far a point lies along the random slope of the lattice corner at `offset` from it.
-float CornerSlope(int column, int row, Vec2 offset) {
+// How far a point lies along the random slope of the lattice corner at `offset` from it. The corner's coordinates wrap
+// around, so that the neighbours of the last column of int are not an overflow.
+float CornerSlope(std::uint32_t column, std::uint32_t row, Vec2 offset) {
     constexpr float Diagonal = std::numbers::sqrt2_v<float> / 2;
     constexpr Vec2 Slopes[] = {{1, 0},  {Diagonal, Diagonal},   {0, 1},  {-Diagonal, Diagonal},
                                {-1, 0}, {-Diagonal, -Diagonal}, {0, -1}, {Diagonal, -Diagonal}};
-    RandomGenerator hash(static_cast<std::uint64_t>(column) << 32 | static_cast<std::uint32_t>(row));
+    RandomGenerator hash(std::uint64_t{column} << 32 | row);
     return Dot(Slopes[hash.Next() % std::size(Slopes)], offset);
 }
 
@@ -80,11 +81,11 @@ Vec2 Random::InsideUnitCircle() {
 }
 
 float Random::Noise(float x, float y) {
-    const int column = FloorToInt(x), row = FloorToInt(y);
+    const auto column = static_cast<std::uint32_t>(FloorToInt(x)), row = static_cast<std::uint32_t>(FloorToInt(y));
     const Vec2 inCell{x - std::floor(x), y - std::floor(y)};
-    const auto along = [&](int up) {
+    const auto along = [&](std::uint32_t up) {
         const Vec2 offset = inCell - Vec2{0, static_cast<float>(up)};
-        return Lerp(CornerSlope(column, row + up, offset), CornerSlope(column + 1, row + up, offset - Vec2{1, 0}),
+        return Lerp(CornerSlope(column, row + up, offset), CornerSlope(column + 1u, row + up, offset - Vec2{1, 0}),
                     SmoothStep(inCell.x));
     };
     return Clamp01(0.5f + Lerp(along(0), along(1), SmoothStep(inCell.y)) / std::numbers::sqrt2_v<float>);

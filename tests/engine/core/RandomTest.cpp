@@ -50,5 +50,15 @@ TEST_F(RandomTest, NoiseIsSmoothAndVaried) {
     EXPECT_GT(std::ranges::max(values), 0.7f);
 }
 
+// Beyond the range of int the lattice corners wrap around instead of overflowing.
+TEST_F(RandomTest, NoiseTakesCoordinatesOfAnySize) {
+    for (const float far : {3e9f, -3e9f, 1e30f, -1e30f}) {
+        for (const Vec2 point : {Vec2{far, 0.3f}, Vec2{0.3f, far}, Vec2{far, far}}) {
+            const float value = Random::Noise(point.x, point.y);
+            EXPECT_TRUE(value >= 0 && value <= 1) << point.x << ", " << point.y << ": " << value;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace afterhours
