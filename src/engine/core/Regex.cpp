@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
-#include "engine/core/Strings.h"
 
 namespace afterhours {
 namespace {
@@ -54,34 +53,6 @@ Match Regex::Find(std::string_view text, size_t from) const {
     match.end = offsets[1];
     match.code = code;
     return match;
-}
-
-std::vector<Match> Regex::FindAll(std::string_view text) const {
-    std::vector<Match> matches;
-    std::string_view rest = text;
-    while (const Match match = Find(text, text.size() - rest.size())) {
-        matches.push_back(match);
-        rest = text.substr(match.end);
-        if (match.start != match.end) continue;
-        // An empty match would be found again and again.
-        if (rest.empty()) break;
-        TakeCodePoint(rest);
-    }
-    return matches;
-}
-
-std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
-    return Replace(text, [&](const Match&) { return std::string(replacement); });
-}
-
-std::string Regex::Replace(std::string_view text, const std::function<std::string(const Match&)>& replacement) const {
-    std::string replaced;
-    size_t copied = 0;
-    for (const Match& match : FindAll(text)) {
-        replaced.append(text.substr(copied, match.start - copied)).append(replacement(match));
-        copied = match.end;
-    }
-    return replaced.append(text.substr(copied));
 }
 
 std::string Match::operator[](int group) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +18,6 @@ public:
     bool IsMatch(std::string_view text) const;
     // The first match that starts at or after a byte offset.
     Match Find(std::string_view text, size_t from = 0) const;
-    std::vector<Match> FindAll(std::string_view text) const;
-    // Replaces every match, by a text that is taken as it is or by what a function makes of the match.
-    std::string Replace(std::string_view text, std::string_view replacement) const;
-    std::string Replace(std::string_view text, const std::function<std::string(const Match&)>& replacement) const;
 
 private:
     friend class Match;

@@ -50,10 +50,5 @@ TEST(RegexTest, MatchesCharactersAndGivesGroups) {
     EXPECT_THROW(Regex("(unclosed"), std::invalid_argument);
 }
 
-TEST(RegexTest, ReplacesEveryMatchEvenEmptyOnes) {
-    EXPECT_EQ(Regex("x*").Replace("甲乙", "$"), "$甲$乙$");
-    EXPECT_EQ(Regex("<(.+?)>").Replace("a<b>c<d>", [](const Match& tag) { return ToUpper(tag[1]); }), "aBcD");
-}
-
 }  // namespace
 }  // namespace afterhours
