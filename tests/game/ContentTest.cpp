@@ -1,12 +1,15 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/AssetLibrary.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
+#include "game/night/students/InteractableStudent.h"
 #include "game/shell/GlobalUIManager.h"
 #include "playtest/ProjectFolder.h"
 #include "support/GameTest.h"
@@ -83,6 +86,32 @@ TEST_F(ContentTest, TheFontsHaveEveryCharacterOfTheGame) {
         }
     }
     EXPECT_TRUE(seen.contains(U'门'));
+}
+
+// The knock is all the player hears before opening, so the four who are not classmates each have one of their own.
+TEST_F(ContentTest, NoVisitorKnocksLikeAnybodyElse) {
+    const auto knockOf = [](const SceneObject& knocker) {
+        const std::vector<AudioSource*> sources = FindAll<AudioSource>();
+        for (AudioSource* source : sources) source->Stop();
+        knocker.Get<InteractableItemCharacter>()->PlayKnockSound();
+        std::string heard;
+        for (const AudioSource* source : sources) {
+            if (source->IsPlaying()) heard = source->clip->Name();
+        }
+        return heard;
+    };
+    std::map<std::string, std::string> knockers;
+    for (const std::string& name : Service<AssetLibrary>().TemplateNames()) {
+        const SceneObject* found = Assets::FindTemplate(name);
+        if (found && found->Get<InteractableStudent>()) knockers.emplace(knockOf(*found), name);
+    }
+    ASSERT_GT(knockers.size(), 3u);
+    for (const char* visitor : {"threats/instructor", "threats/skarrow", "threats/fenwiz", "missions/genie"}) {
+        const std::string knock = knockOf(*Assets::FindTemplate(visitor));
+        ASSERT_FALSE(knock.empty()) << visitor;
+        const auto [same, isNew] = knockers.emplace(knock, visitor);
+        EXPECT_TRUE(isNew) << visitor << " knocks like " << same->second;
+    }
 }
 
 }  // namespace
