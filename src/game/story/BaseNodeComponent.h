@@ -35,7 +35,6 @@ public:
 
     // A GUID, made when it is first needed.
     const std::string& NodeId();
-    void SetNodeId(std::string id) { nodeId = std::move(id); }
     bool AutoProgress() const { return autoProgress; }
     NodeGraphComponent* ParentGraph();
     void SetParentGraph(NodeGraphComponent* graph);

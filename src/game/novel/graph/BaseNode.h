@@ -33,7 +33,6 @@ public:
 
     // A GUID, made when it is first needed.
     const std::string& NodeId() const;
-    void SetNodeId(std::string id) { nodeId = std::move(id); }
     // The first child is the next node. Neither list holds an id twice.
     const std::vector<std::string>& ChildIds() const { return childIds; }
     const std::vector<std::string>& ParentIds() const { return parentIds; }
