@@ -101,8 +101,10 @@ void Application::TakeTurn(FramePacer& pacer) {
         return;
     }
     Step(seconds);
-    const bool moved = !Input::IsQuiet() || Audio::ChangedThisFrame() || (pictureChanged && !Time::AmbientStepped());
-    pacer.NoteFrame(moved, pictureChanged);
+    const bool stepped = Time::AmbientStepped();
+    const bool moved = !Input::IsQuiet() || Audio::ChangedThisFrame() || (presented.changed && !stepped);
+    const bool explained = ambientDamage.Explains(stepped, presented.changed, presented.parts);
+    pacer.NoteFrame(moved, presented.changed && !explained);
 }
 
 // A phone may end a game in the background without another word.
@@ -132,7 +134,7 @@ void Application::Step(float seconds) {
     UpdateLayouts();
     Audio::Update();
 
-    pictureChanged = !headless && PresentFrame();
+    presented = headless ? PresentedFrame{} : PresentFrame();
     Routines::ResumeAtEndOfFrame();
     lifecycle.EndFrame();
 }

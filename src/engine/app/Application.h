@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Service.h"
+#include "engine/render/AmbientDamage.h"
+#include "engine/render/Screen.h"
 
 namespace afterhours {
 
@@ -54,7 +56,8 @@ private:
     ServiceScope services;
     bool headless;
     bool paused = false;
-    bool pictureChanged = false;  // In the last step.
+    PresentedFrame presented;  // In the last step.
+    AmbientDamage ambientDamage;
 };
 
 }  // namespace afterhours

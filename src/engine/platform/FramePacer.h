@@ -5,14 +5,14 @@
 namespace afterhours {
 
 // Holds the frame loop to the target frame rate, sleeping away what a frame leaves over. Once nothing but the ambient
-// clock has moved for a while, frames come only as that clock steps (and one after each step, to see whether anything
-// else has started to move), or as soon as the system has input.
+// clock has moved for a while, frames come only as that clock steps (and one after a step that may have hidden the
+// start of other motion), or as soon as the system has input.
 class FramePacer {
 public:
     // Returns the length of the frame that now starts, in seconds.
     float WaitForNextFrame();
     // After each frame: whether anything moved in it but for a step of the ambient clock (input, the picture, a
-    // sound's volume), and whether its picture changed at all.
+    // sound's volume), and whether its picture changed in a way that the ambient clock alone may not explain.
     void NoteFrame(bool moved, bool drew);
 
 private:

@@ -17,12 +17,6 @@ float AreaOf(const Rect& rect) {
     return rect.size.x * rect.size.y;
 }
 
-Rect Union(const Rect& one, const Rect& other) {
-    const Vec2 min{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)};
-    const Vec2 max{std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)};
-    return {min, max - min};
-}
-
 // The shapes of a frame that are still to be compared.
 struct Remainder {
     std::size_t Count() const { return frame.shapes.size() - next; }
@@ -80,6 +74,12 @@ private:
 };
 
 }  // namespace
+
+Rect Union(const Rect& one, const Rect& other) {
+    const Vec2 min{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)};
+    const Vec2 max{std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)};
+    return {min, max - min};
+}
 
 // Pairs off the shapes that both frames have in the same order. Whatever is left over, on either side, is damage.
 std::optional<std::vector<Rect>> DamageBetween(const DrawList::Contents& before, const DrawList::Contents& after) {

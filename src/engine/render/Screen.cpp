@@ -62,17 +62,23 @@ Pixels Screenshot() {
     return Service<Renderer>().DrawToPixels(list.GetContents(), Display::RenderSize());
 }
 
-bool PresentFrame() {
+// The parts are found even where the window is always drawn whole, for the frame loop's pace.
+PresentedFrame PresentFrame() {
     Frames& frames = Service<Frames>();
     BuildFrame(frames.next);
-    if (!Service<Window>().needsRedraw && frames.next.GetContents() == frames.shown.GetContents()) return false;
+    const bool whole = Service<Window>().needsRedraw;
+    if (!whole && frames.next.GetContents() == frames.shown.GetContents()) return {};
     std::swap(frames.shown, frames.next);
     const DrawList::Contents& frame = frames.shown.GetContents();
     const PixelSize size = Display::RenderSize();
     Renderer& renderer = Service<Renderer>();
-    const auto damage = renderer.CanDrawParts(size) ? DamageBetween(frames.next.GetContents(), frame) : std::nullopt;
-    damage ? renderer.DrawPartsToWindow(frame, *damage) : renderer.DrawToWindow(frame, size);
-    return true;
+    PresentedFrame presented{true, whole ? std::nullopt : DamageBetween(frames.next.GetContents(), frame)};
+    if (presented.parts && renderer.CanDrawParts(size)) {
+        renderer.DrawPartsToWindow(frame, *presented.parts);
+    } else {
+        renderer.DrawToWindow(frame, size);
+    }
+    return presented;
 }
 
 RenderStatistics GetRenderStatistics() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -18,9 +20,14 @@ std::unique_ptr<Picture> CaptureScreen();
 // What the scenes show now, at Display::RenderSize. Throws std::runtime_error if nothing can be drawn here.
 Pixels Screenshot();
 
-// For the frame loop: shows the frame in the window, and draws no more of it than has changed. Tells whether anything
-// had.
-bool PresentFrame();
+struct PresentedFrame {
+    bool changed = false;
+    // Outside them the picture is as before; none if it changed wholly or in most of the screen.
+    std::optional<std::vector<Rect>> parts;
+};
+
+// For the frame loop: shows the frame in the window, and draws no more of it than has changed. Tells what had.
+PresentedFrame PresentFrame();
 
 struct RenderStatistics {
     int framesDrawn = 0;

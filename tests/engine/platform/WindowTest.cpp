@@ -1,5 +1,8 @@
 #include <SDL2/SDL.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
@@ -161,6 +164,36 @@ TEST_F(Windowed, AStillPictureWaitsForTheAmbientClockOrForInput) {
         longest = std::max(longest, turn());
     }
     EXPECT_LT(longest, 0.04f);
+}
+
+// Where only the ambient clock changes the picture, a step needs no second look but every third; a step that changes
+// anything else is looked after at once.
+TEST_F(Windowed, AStepThatOnlyChangesWhatStepsChangeIsNotLookedAfterEachTime) {
+    Display::SetTargetFrameRate(60);
+    Time::SetAmbientRate(15);
+    Paint sway{Color::Red};
+    Paint line{Color::Blue};
+    bool typeAtTheNextStep = false;
+    Draw([&](DrawList& list) {
+        sway.color.g = std::fmod(Time::Now(Clock::Ambient), 1.f);
+        if (Time::AmbientStepped() && std::exchange(typeAtTheNextStep, false)) line.color.g = 1;
+        list.AddQuad({}, {{0, 0}, {100, 100}}, sway);
+        list.AddQuad({}, {{500, 500}, {300, 40}}, line);
+    });
+    FramePacer pacer;
+    const auto turn = [&] {
+        application->TakeTurn(pacer);
+        return Time::Delta(Clock::Real);
+    };
+    for (const Uint64 start = SDL_GetTicks64(); SDL_GetTicks64() - start < 600;) turn();
+    int quick = 0;
+    for (int frame = 0; frame < 12; ++frame) quick += turn() < 0.04f;
+    EXPECT_GE(quick, 2);
+    EXPECT_LE(quick, 4);
+
+    typeAtTheNextStep = true;
+    while (typeAtTheNextStep) turn();
+    EXPECT_LT(turn(), 0.04f);
 }
 
 }  // namespace
