@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
@@ -10,6 +11,8 @@ namespace afterhours {
 namespace {
 
 constexpr float SecondsKeptUnseen = 30;
+// How late at most the texture of a picture that is gone is freed.
+constexpr float SecondsBetweenSweeps = 1;
 constexpr int MostHalvings = 6;
 constexpr int TexelsWorthAThread = 256 * 256;
 // Bilinear filtering starts to skip texels at two to a pixel.
@@ -81,7 +84,8 @@ const TextureCache::Placement& TextureCache::Place(const SharedSurface& surface,
     const Key key{surface.get(), HalvingsFor(texelsPerPixel), alone};
     Entry& entry = entries[key];
     if (entry.surface.expired()) entry = Upload(surface, key);
-    entry.shown = true;
+    entry.lastFrame = frame;
+    entry.lastShown = Time::Now(Clock::Real);
     return entry.placement;
 }
 
@@ -123,15 +127,24 @@ void TextureCache::EndFrame() {
         atlasIsFresh = true;
     }
     const float now = Time::Now(Clock::Real);
+    if (atlasIsFresh || sceneWasUnloaded || now >= nextStale || now < lastSwept ||
+        now - lastSwept >= SecondsBetweenSweeps) {
+        Sweep(now);
+    }
+    ++frame;
+}
+
+void TextureCache::Sweep(float now) {
+    nextStale = std::numeric_limits<float>::infinity();
     for (auto each = entries.begin(); each != entries.end();) {
         Entry& entry = each->second;
-        const bool shown = std::exchange(entry.shown, false);
-        if (shown) entry.lastShown = now;
-        const bool stale = !shown && (sceneWasUnloaded || now - entry.lastShown > SecondsKeptUnseen);
+        const bool stale = entry.lastFrame != frame && (sceneWasUnloaded || now - entry.lastShown > SecondsKeptUnseen);
         const bool drop = entry.surface.expired() || (entry.texture ? stale : atlasIsFresh);
+        if (!drop && entry.texture) nextStale = std::min(nextStale, entry.lastShown + SecondsKeptUnseen);
         each = drop ? entries.erase(each) : std::next(each);
     }
     sceneWasUnloaded = false;
+    lastSwept = now;
 }
 
 int TextureCache::TextureCount() const {

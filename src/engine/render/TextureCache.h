@@ -48,11 +48,12 @@ private:
         std::weak_ptr<const Surface> surface;
         std::unique_ptr<gl::Texture> texture;  // None in the atlas.
         Placement placement;
-        bool shown = false;  // In this frame.
+        int lastFrame = -1;  // Of those that this cache has ended.
         float lastShown = 0;
     };
 
     Entry Upload(const SharedSurface& surface, const Key& key);
+    void Sweep(float now);
     std::shared_ptr<const Pixels> Read(const SharedSurface& surface);
 
     std::unordered_map<Key, Entry, Hash> entries;
@@ -61,6 +62,11 @@ private:
     int pagesNeeded = 1;
     bool atlasIsFresh = true;
     bool sceneWasUnloaded = false;
+    int frame = 0;
+    // The entries are looked through only when one may have to go: a second after the last look, or as soon as a
+    // texture has been unseen for long enough.
+    float lastSwept = 0;
+    float nextStale = 0;
     // A picture that grows or shrinks asks for one copy after another.
     SharedSurface lastRead;
     std::shared_ptr<const Pixels> lastPixels;
