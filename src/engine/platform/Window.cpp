@@ -227,7 +227,7 @@ Affine Window::ScreenToWindow() const {
 // was drawn into a buffer of the old size, so the one after it must be drawn whole as well.
 void Window::Present() {
     SDL_ShowWindow(window);
-    lastFrameIsKept = partialPresenter && !needsRedraw;
+    lastFrameIsKept = partialPresenter && !NeedsRedraw();
     if (lastFrameIsKept) {
         partialPresenter->Show({.size = Size()});
         return;

@@ -56,7 +56,10 @@ public:
 
     void Present();
     // The back buffer still holds the frame that is shown, so the next may be drawn and presented in parts.
-    bool KeepsLastFrame() const { return lastFrameIsKept && !needsRedraw; }
+    bool KeepsLastFrame() const { return lastFrameIsKept && !NeedsRedraw(); }
+    // Also when the window has a new size that its events have not told of yet: the system may resize it at any
+    // moment, and the buffers keep the old size until the next swap.
+    bool NeedsRedraw() const { return needsRedraw || Size() != swappedSize; }
     void PresentParts(std::span<const PixelRect> parts);
     // Keeps Mesa's software rasteriser on the core of the calling thread, or lets it spread over all again.
     void GatherRasterThreads(bool gathered);

@@ -7,6 +7,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SystemEvents.h"
+#include "engine/platform/Window.h"
 #include "support/PixelTest.h"
 
 namespace afterhours {
@@ -83,6 +84,21 @@ TEST_F(Windowed, ANewSizeIsDrawnWholeOnceMoreAfterItsFirstSwap) {
     EXPECT_EQ(GetRenderStatistics().framesDrawn, before + 2);
     Step(5);
     EXPECT_EQ(GetRenderStatistics().framesDrawn, before + 2);
+}
+
+// The system resizes the window whenever the player drags its edge, and the window may report its new size before
+// the event that tells of it comes. The buffers keep the old size until a swap, so the kept frame is not shown then.
+TEST_F(Windowed, ASizeThatNoEventHasToldOfNeedsAWholeFrame) {
+    const Paint paint{Color::Red};
+    Draw([&](DrawList& list) { list.AddQuad({}, WholeScreen, paint); });
+    Step(5);
+    const Window& window = Service<Window>();
+    ASSERT_FALSE(window.NeedsRedraw());
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 450);
+    EXPECT_TRUE(window.NeedsRedraw());
+    EXPECT_FALSE(window.KeepsLastFrame());
+    Step(5);
+    EXPECT_FALSE(window.NeedsRedraw());
 }
 
 TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {
