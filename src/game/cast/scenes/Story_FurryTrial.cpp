@@ -25,6 +25,9 @@ void Story_FurryTrial::Describe(Fields& fields) {
     CodeBasedNodeGraph::Describe(fields);
     fields("quenbyStudentName", quenbyStudentName)("oskwinStudentName", oskwinStudentName)("portraitMe", portraitMe);
     fields("portraitQuenby", portraitQuenby)("portraitOskwin", portraitOskwin);
+    fields("portraitQuenbyGlad", portraitQuenbyGlad)("portraitQuenbyAlarmed", portraitQuenbyAlarmed);
+    fields("portraitQuenbySad", portraitQuenbySad)("portraitOskwinGlad", portraitOskwinGlad);
+    fields("portraitOskwinAghast", portraitOskwinAghast);
     fields("catEarItem", catEarItem);
 }
 
@@ -41,11 +44,11 @@ CodeNode& Story_FurryTrial::Accusation() {
         .Say("铁霜", "这是法袍！而且你刚才喵了！大家都听见了！", portraitOskwin)
         .Say("铁霜", "待本神施展鉴定之术……嘛哩嘛哩……进位……再除以二……")
         .Say("铁霜", "福瑞化进度百分之八十七！天亮之前，你就要开始掉毛了！")
-        .Say("墨枝", "还有这种好事？那是不是就不用穿秋裤了喵？", portraitQuenby)
+        .Say("墨枝", "还有这种好事？那是不是就不用穿秋裤了喵？", portraitQuenbyGlad)
         .Say("铁霜", "执迷不悟。看来只能净化了。", portraitOskwin)
         .Say("铁霜", "以晾衣杆之名，唤酒店中央空调之力——")
         .Say("铁霜", "终极奥义·大粘毛滚筒之术！")
-        .Say("墨枝", "喵啊啊啊！杆子！杆子戳到灯了！", portraitQuenby)
+        .Say("墨枝", "喵啊啊啊！杆子！杆子戳到灯了！", portraitQuenbyAlarmed)
         .Then(Hearing());
 }
 
@@ -65,17 +68,17 @@ CodeNode& Story_FurryTrial::Hearing() {
 
 CodeNode& Story_FurryTrial::RuleForOskwin() {
     return NewDialogue("我", "被告当庭喵叫，证据确凿。原告胜诉，墨枝，回你自己屋吧。", portraitMe)
-        .Say("墨枝", "再见了，法官大人。薯片我带走了，一片都不给你留喵。", portraitQuenby)
-        .Say("铁霜", "哈哈哈！正义必胜！凡人，本神要封你做首席大护法！", portraitOskwin)
+        .Say("墨枝", "再见了，法官大人。薯片我带走了，一片都不给你留喵。", portraitQuenbySad)
+        .Say("铁霜", "哈哈哈！正义必胜！凡人，本神要封你做首席大护法！", portraitOskwinGlad)
         .Do("判决结算_赶走墨枝", [this] { Verdict_KickQuenby(); })
         .EvenWhenSkipped();
 }
 
 CodeNode& Story_FurryTrial::RuleForQuenby() {
     return NewDialogue("我", "戴耳朵不犯法，捅灯才犯法。被告无罪，原告请回喵。", portraitMe)
-        .Say("铁霜", "你……你刚才是不是也喵了？", portraitOskwin)
+        .Say("铁霜", "你……你刚才是不是也喵了？", portraitOskwinAghast)
         .Say("铁霜", "连法官都沦陷了！这屋没救了！本神走了——谁踩着本神的法袍了？")
-        .Say("墨枝", "青天大老爷！本喵要给你送一面小鱼干做的锦旗！", portraitQuenby)
+        .Say("墨枝", "青天大老爷！本喵要给你送一面小鱼干做的锦旗！", portraitQuenbyGlad)
         .Do("判决结算_驱逐铁霜", [this] { Verdict_KickOskwin(); })
         .EvenWhenSkipped();
 }
@@ -83,7 +86,7 @@ CodeNode& Story_FurryTrial::RuleForQuenby() {
 CodeNode& Story_FurryTrial::Compromise() {
     return NewDialogue("我", "异议！有罪的是猫耳。把我包里这副销毁，谁都不用走。", portraitMe)
         .Say("铁霜", "唔，断其备用之耳，进度便会卡在八十七……本神准了。", portraitOskwin)
-        .Say("墨枝", "那可是本喵师父传下来的同款……罢了，交给法官大人吧喵。", portraitQuenby)
+        .Say("墨枝", "那可是本喵师父传下来的同款……罢了，交给法官大人吧喵。", portraitQuenbySad)
         .Say("我", "判处猫耳拆成两块眼镜布，立即执行。啪，退庭！", portraitMe)
         .Do("判决结算_销毁猫耳", [this] { Verdict_DestroyCatEar(); })
         .EvenWhenSkipped();

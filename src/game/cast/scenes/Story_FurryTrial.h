@@ -38,6 +38,12 @@ private:
     std::string portraitMe = "我";
     std::string portraitQuenby = "墨枝";
     std::string portraitOskwin = "铁霜";
+    // The same bench, with the speaker's face turned to what the line says.
+    std::string portraitQuenbyGlad = "墨枝开心";
+    std::string portraitQuenbyAlarmed = "墨枝吃惊";
+    std::string portraitQuenbySad = "墨枝难过";
+    std::string portraitOskwinGlad = "铁霜开心";
+    std::string portraitOskwinAghast = "铁霜吃惊";
     TemplateOf<ItemBase> catEarItem;
 };
 

@@ -32,7 +32,7 @@ CodeNode& Story_RoommateChoice::OmbrelAsks() {
         .Say("楚侯", "为了今晚，我养精蓄锐了仨星期，连课上都在补觉。", img_OmbrelTongue)
         .Say("楚侯", "怎么样，跟兄弟住一屋？你不答应，我这舌头就不收回去了。")
         .Say("我", "行啊，那咱俩就——")
-        .Say("我", "（话没说完，一条很结实的胳膊横了过来）")
+        .Say("我", "（话没说完，一条很结实的胳膊横了过来）", img_TarvaneInvite)
         .Then(TheQuarrel());
 }
 

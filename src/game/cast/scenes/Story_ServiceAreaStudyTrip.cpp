@@ -10,6 +10,7 @@ void Story_ServiceAreaStudyTrip::Describe(Fields& fields) {
     CodeBasedNodeGraph::Describe(fields);
     fields("img_Bus", img_Bus)("img_Toilet", img_Toilet)("img_ToiletInside", img_ToiletInside)("img_Sky", img_Sky);
     fields("img_BuyDrink", img_BuyDrink)("img_PurchaseDrink", img_PurchaseDrink)("img_FeedOmbrel", img_FeedOmbrel);
+    fields("img_BusStops", img_BusStops)("img_OmbrelRefused", img_OmbrelRefused);
     fields("electrolyteDrinkPrefab", electrolyteDrinkPrefab);
     fields("electrolyteDrinkPriceInCents", electrolyteDrinkPriceInCents);
 }
@@ -19,7 +20,7 @@ CodeNode* Story_ServiceAreaStudyTrip::BuildStoryTree() {
         .Say("大巴", "（嗡嗡嗡嗡嗡——）")
         .Say("教官", "安全带都系上！那个穿披风的，系的是安全带，不是披风。出发！")
         .Say("内心", "一个小时过去了。我睡了三觉，每一觉都是被车窗磕醒的。")
-        .Say("教官", "服务区到了，可以下车。十五分钟后点名，过时的跟车跑。")
+        .Say("教官", "服务区到了，可以下车。十五分钟后点名，过时的跟车跑。", img_BusStops)
         .Say("内心", "不好，早上那两瓶水也到站了。厕所！厕所！")
         .Say("内心", "看见牌子了！体测要有这速度，我早满分了。", img_Toilet)
         .Say("内心", "……好家伙，全班都在这儿。班长还举着小旗维持秩序。", img_ToiletInside)
@@ -44,7 +45,7 @@ CodeNode& Story_ServiceAreaStudyTrip::AtTheFridge() {
 CodeNode& Story_ServiceAreaStudyTrip::Purchase() {
     CodeNode& give = NewEffectNode("给楚侯喝饮料", [this] { GiveDrinkToOmbrel(); });
     give.Say("楚侯", "吨吨吨……活了！千金易得，知己难求，今晚我头一个来找你！", img_FeedOmbrel);
-    CodeNode& refuse = NewDialogue("楚侯", "你……你居然当着我的面，把瓶盖又拧紧了一圈？", img_PurchaseDrink)
+    CodeNode& refuse = NewDialogue("楚侯", "你……你居然当着我的面，把瓶盖又拧紧了一圈？", img_OmbrelRefused)
                            .Say("楚侯", "呜呜呜，别管我，我哭一会儿，正好还能喝两口。")
                            .Say("楚侯", "凉了。咱俩的兄弟情，比你这瓶饮料还凉。");
     return NewEffectNode("购买电解质饮料", [this] { BuyElectrolyteDrink(); })

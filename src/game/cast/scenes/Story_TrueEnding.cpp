@@ -22,7 +22,7 @@ void Story_TrueEnding::Describe(Fields& fields) {
     fields("img_Photo1", img_Photo1)("img_Bus", img_Bus)("img_Meet1", img_Meet1)("img_Meet2", img_Meet2);
     fields("img_Meet3", img_Meet3)("img_Steel1", img_Steel1)("img_Steel2", img_Steel2)("img_Zoo1", img_Zoo1);
     fields("img_Zoo2", img_Zoo2)("img_End1", img_End1)("img_End2", img_End2)("img_End3", img_End3);
-    fields("img_End4", img_End4)("img_End5", img_End5);
+    fields("img_End4", img_End4)("img_End5", img_End5)("img_Sworn", img_Sworn);
     fields("blackScreenImage", blackScreenImage)("blackScreenPreviewAlpha", blackScreenPreviewAlpha);
     fields("blackScreenPreviewDuration", blackScreenPreviewDuration)("beatBlackAlpha", beatBlackAlpha);
     fields("beatShakeDuration", beatShakeDuration)("beatShakeMagnitude", beatShakeMagnitude);
@@ -62,7 +62,7 @@ CodeNode& Story_TrueEnding::Pledges() {
         .Say("我", "锚叔，你放心，往后有我们看着你。")
         .Say("我", "再有什么神秘力量来叫你，让它先敲502的门。")
         .Say("我", "到底是谁在背后捣鬼，我早晚把他的面具也摘下来！")
-        .Say("楚侯", "算我一个！一日是兄弟，梦游也是兄弟！")
+        .Say("楚侯", "算我一个！一日是兄弟，梦游也是兄弟！", img_Sworn)
         .Say("铁罐", "我也入队。这把不撤离，陪你打到底。")
         .Say("墨枝", "喵！")
         .Say("锚叔", "兄弟们……别看俺，这不是眼泪，是眼睛在出汗。")

@@ -33,6 +33,7 @@ private:
     std::string introCrowdPortrait1 = "墨枝";
     std::string introCrowdPortrait2 = "楚侯";
     std::string img_Bed = "击败锚叔后躺在床上";
+    std::string img_Sworn = "锚叔感动";
     std::string img_Hotel = "酒店空镜";
     std::string img_Photo1 = "_0014855(饱和润色)";
     std::string img_Bus = "大巴车上";
