@@ -13,6 +13,7 @@
 #include "game/badminton/players/AIManager.h"
 #include "game/badminton/players/PlayerController.h"
 #include "game/badminton/players/Racket.h"
+#include "game/shell/GlobalSceneManager.h"
 #include "game/story/BoolVariableManager.h"
 
 namespace afterhours {
@@ -106,6 +107,21 @@ TEST_F(MatchTest, APointNeedsTheShuttleToStayDown) {
     player.Wait(1.3f);
     EXPECT_EQ(Marks("OpponentBoard", "Points"), 0);
     player.Wait(0.3f);
+    EXPECT_EQ(Marks("OpponentBoard", "Points"), 1);
+    EXPECT_TRUE(Match().Opponent().IsServing());
+}
+
+// The shuttle's wait on the floor can end in the frame in which the settings come up; its point comes once they go.
+TEST_F(MatchTest, AShuttleThatSettlesAsTheSettingsComeUpScoresOnceTheyGo) {
+    Play("key Space");
+    GlobalSceneManager::Instance->LoadSettings();
+    Play("see scene SettingsScene");
+    FindObject("PlayerFloor")->Get<GroundDetector>()->OnBallLanded.Raise(true);
+    player.Wait(1);
+    EXPECT_EQ(Marks("OpponentBoard", "Points"), 0);
+    GlobalSceneManager::Instance->UnloadSettings();
+    Play("see not scene SettingsScene");
+    player.Step(2);
     EXPECT_EQ(Marks("OpponentBoard", "Points"), 1);
     EXPECT_TRUE(Match().Opponent().IsServing());
 }

@@ -134,7 +134,11 @@ void BadmintonGame::PauseBehindSettings() {
         (GlobalSceneManager::Instance && GlobalSceneManager::Instance->IsSettingsLoaded()) ||
         (UIManager::Instance && UIManager::Instance->GetCurrentState() == UIManager::UIState::Settings);
     if (isEnding || isCovered == std::exchange(isBehindSettings, isCovered)) return;
-    isCovered ? PauseGame() : ResumeGame();
+    if (isCovered) return PauseGame();
+    ResumeGame();
+    if (const std::optional<bool> onPlayersHalf = std::exchange(settledBehindSettings, std::nullopt)) {
+        Settle(*onPlayersHalf);
+    }
 }
 
 void BadmintonGame::ApplyPlatformRule() {

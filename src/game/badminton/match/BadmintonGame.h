@@ -98,8 +98,9 @@ private:
     void ResetGame();
     void StartNextRound();
     void StartRally(PlayerController& server);
-    void OnBallLandedInPlayerSide(bool /*isPlayerSide*/) { ScorePoint(aiScore, *ai); }
-    void OnBallLandedInAISide(bool /*isPlayerSide*/) { ScorePoint(playerScore, *player); }
+    void OnBallLandedInPlayerSide(bool /*isPlayerSide*/) { Settle(true); }
+    void OnBallLandedInAISide(bool /*isPlayerSide*/) { Settle(false); }
+    void Settle(bool onPlayersHalf);
     void ScorePoint(int& score, PlayerController& scorer);
     void ShowMarks() const;
     void CheckRoundEnd();
@@ -161,6 +162,7 @@ private:
     bool threeWinsEffectTriggered = false;
     bool isEnding = false;
     bool isBehindSettings = false;
+    std::optional<bool> settledBehindSettings;  // On the player's half or not: the point waits for the settings to go.
     bool isRoundTransitioning = false;
     std::optional<float> previousTimeScale;  // Set while the match has frozen time.
     Ref<SceneObject> activeResultInstance;

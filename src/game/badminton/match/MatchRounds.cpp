@@ -14,6 +14,7 @@ void BadmintonGame::ResetGame() {
     RestoreTime();
     Destroy(activeResultInstance);
     isGamePaused = isEnding = isRoundTransitioning = false;
+    settledBehindSettings.reset();
     currentRound = playerRoundWins = aiRoundWins = 0;
     StopPlayers();
     CalmOpponent();
@@ -41,6 +42,16 @@ void BadmintonGame::StartRally(PlayerController& server) {
     servingSystem->SetupServe(server);
     server.StartServing();
     (player == &server ? ai : player)->StopServing();
+}
+
+// The settings may come up in the very frame in which the shuttle's wait on the floor ends. Ignored behind them, that
+// point would leave the shuttle lying in play with nothing left to notice it.
+void BadmintonGame::Settle(bool onPlayersHalf) {
+    if (isBehindSettings && IsGameRunning() && !isEnding && !isRoundTransitioning) {
+        settledBehindSettings = onPlayersHalf;
+        return;
+    }
+    onPlayersHalf ? ScorePoint(aiScore, *ai) : ScorePoint(playerScore, *player);
 }
 
 void BadmintonGame::ScorePoint(int& score, PlayerController& scorer) {
