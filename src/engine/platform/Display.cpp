@@ -62,6 +62,16 @@ void SetResolution(int width, int height, bool fullScreen) {
     Service<Window>().Reshape(size, fullScreen);
 }
 
+std::optional<PixelSize> SizeSetByPlayer() {
+    const State& state = Service<State>();
+    if (state.fullScreen || state.resolution.width <= 0) return std::nullopt;
+    return Service<Window>().SizeSetByPlayer();
+}
+
+void ForgetResolution() {
+    Service<State>().resolution = {};
+}
+
 bool IsFullScreen() {
     return Service<State>().fullScreen;
 }

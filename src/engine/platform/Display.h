@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace afterhours {
@@ -42,6 +43,10 @@ PixelSize Size();
 PixelSize RenderSize();
 // Never larger than the display. Asking again for the same leaves a window as the player has sized it.
 void SetResolution(int width, int height, bool fullScreen);
+// The size of a window that the player has resized since the last resolution was set, in the units of resolutions.
+std::optional<PixelSize> SizeSetByPlayer();
+// The next SetResolution resizes the window even if it asks for the same as before.
+void ForgetResolution();
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 

@@ -186,7 +186,9 @@ void Window::Reshape(PixelSize size, bool fullScreen) {
     // size of its frame, and fits a maximized window together with it.
     const bool fillsDesktop = !fullScreen && (size.width >= room.width || size.height >= room.height);
     size = fullScreen ? PixelSize{native.width, native.height} : FitDesktop(size);
-    pretendedSize = size;
+    pretendedSize = reshapedSize = size;
+    isReshapedToFill = fillsDesktop;
+    isReshapedFullScreen = fullScreen;
     if (!Handle()) return;
 
     // Sizing it by hand also fills the screen where no window manager is there to honour the full-screen request.
@@ -198,6 +200,21 @@ void Window::Reshape(PixelSize size, bool fullScreen) {
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, centered, centered);
     if (fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::ResizeAsPlayer(PixelSize size) {
+    pretendedSize = size;
+    if (Handle()) SDL_SetWindowSize(window, size.width, size.height);
+}
+
+// A window that was maximized to fill the desktop has the size that the window manager gave it.
+std::optional<PixelSize> Window::SizeSetByPlayer() const {
+    if (isReshapedFullScreen) return std::nullopt;
+    const Vec2 points = SizeInPoints();
+    const PixelSize size{RoundToInt(points.x), RoundToInt(points.y)};
+    const bool isMaximized = Handle() && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (size == reshapedSize || (isReshapedToFill && isMaximized)) return std::nullopt;
+    return size;
 }
 
 void Window::SetVSync(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // Those that the system lists.
     std::vector<DisplayMode> SystemModes() const;
     void Reshape(PixelSize size, bool fullScreen);
+    // As the player does by dragging an edge. A headless run only keeps the number.
+    void ResizeAsPlayer(PixelSize size);
+    // The size in points of a window that is no longer as it was last reshaped.
+    std::optional<PixelSize> SizeSetByPlayer() const;
     void SetVSync(bool on);
     PixelSize Size() const;
 
@@ -76,6 +81,9 @@ private:
 
     Options options;
     PixelSize pretendedSize;
+    PixelSize reshapedSize;  // In points, as last asked for.
+    bool isReshapedToFill = false;
+    bool isReshapedFullScreen = false;
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     void* context = nullptr;

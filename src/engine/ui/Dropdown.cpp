@@ -58,6 +58,11 @@ void Dropdown::SetValueWithoutNotify(int index) {
     if (caption) caption->text = options.empty() ? "" : options[value];
 }
 
+void Dropdown::ShowUnlisted(std::string text) {
+    value = -1;
+    if (caption) caption->text = std::move(text);
+}
+
 void Dropdown::Open() {
     if (options.empty()) return;
     list->content->Owner().DestroyChildren();
@@ -65,7 +70,8 @@ void Dropdown::Open() {
     for (int index = 0; index < count; ++index) AddRow(index);
     popup->SetActive(true);
     PlaceList();
-    list->SetPosition(Axis::Y, 1 - InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(value)));
+    list->SetPosition(Axis::Y,
+                      1 - InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(std::max(value, 0))));
 }
 
 void Dropdown::Close() {

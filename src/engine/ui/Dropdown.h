@@ -23,10 +23,12 @@ public:
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> value);
-    // The index of the chosen option.
+    // The index of the chosen option, or -1 while the caption tells of something that is none of them.
     int Value() const { return value; }
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
+    // Any option chosen next is a change.
+    void ShowUnlisted(std::string text);
 
     void Open();
     void Close();

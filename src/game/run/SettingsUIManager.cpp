@@ -52,9 +52,24 @@ void SettingsUIManager::SetupResolutionDropdown(int index, bool fullscreen) {
     resolutionDropdown->SetValueWithoutNotify(index);
     ResolutionManager::ApplyResolution(index, fullscreen);
     resolutionDropdown->onChanged.Subscribe(this, [this](int chosen) {
+        // Also the size that the window had before the player dragged its edge.
+        Display::ForgetResolution();
         ResolutionManager::ApplyResolution(chosen,
                                            fullscreenToggle ? fullscreenToggle->IsOn() : Display::IsFullScreen());
     });
+    ShowWindowSize();
+}
+
+void SettingsUIManager::OnUpdate() {
+    if (resolutionDropdown) ShowWindowSize();
+}
+
+// A window that the player has resized is at none of the listed sizes, and the list says what it is instead.
+void SettingsUIManager::ShowWindowSize() {
+    const std::optional<PixelSize> size = Display::SizeSetByPlayer();
+    if (size == std::exchange(shownSizeSetByPlayer, size)) return;
+    if (size) return resolutionDropdown->ShowUnlisted(Format("{0} x {1}", size->width, size->height));
+    resolutionDropdown->SetValueWithoutNotify(ResolutionManager::LoadSettings().index);
 }
 
 void SettingsUIManager::SetupFrameRateDropdown() {

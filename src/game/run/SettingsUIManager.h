@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Display.h"
 #include "game/shell/UIManagerBase.h"
 
 namespace afterhours {
@@ -21,12 +23,14 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override { ClaimInstance(); }
+    void OnUpdate() override;
     std::string GetSceneName() const override { return "SettingsScene"; }
 
 private:
     void Initialize() override;
     void InitializeDisplaySettings();
     void SetupResolutionDropdown(int index, bool fullscreen);
+    void ShowWindowSize();
     void SetupFrameRateDropdown();
     void SetupFullscreenToggle(bool fullscreen);
     void InitializeSliders();
@@ -46,6 +50,7 @@ private:
     void ReturnToMainMenuWithSceneFlow();
 
     Ref<Dropdown> resolutionDropdown;
+    std::optional<PixelSize> shownSizeSetByPlayer;
     Ref<Dropdown> frameRateDropdown;
     Ref<Toggle> fullscreenToggle;
     Ref<Slider> masterVolumeSlider;

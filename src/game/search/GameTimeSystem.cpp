@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/ui/Label.h"
+#include "game/shell/GlobalSceneManager.h"
 
 namespace afterhours {
 
@@ -14,8 +15,10 @@ void GameTimeSystem::OnCreated() {
     if (ClaimInstance()) currentMinutes = static_cast<float>(startMinutes);
 }
 
+// The day waits while the player turns the sound down, as it does during a talk.
 void GameTimeSystem::OnUpdate() {
-    if (!deadlineFired && !isPaused) AdvanceTime(Time::Delta() * timeScale);
+    const bool isBehindSettings = GlobalSceneManager::Instance && GlobalSceneManager::Instance->IsSettingsLoaded();
+    if (!deadlineFired && !isPaused && !isBehindSettings) AdvanceTime(Time::Delta() * timeScale);
 }
 
 std::string GameTimeSystem::GetTimeString() const {

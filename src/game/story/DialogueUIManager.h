@@ -31,6 +31,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
     void Initialize() override;
     std::string GetSceneName() const override { return "DialogueScene"; }
     void RefreshUI() override;

@@ -101,6 +101,24 @@ TEST_F(Windowed, ASizeThatNoEventHasToldOfNeedsAWholeFrame) {
     EXPECT_FALSE(window.NeedsRedraw());
 }
 
+TEST_F(Windowed, ASizeThatThePlayerDraggedStaysUntilAResolutionIsChosenAgain) {
+    EXPECT_EQ(Display::SizeSetByPlayer(), std::nullopt);
+    Service<Window>().ResizeAsPlayer({700, 400});
+    PumpSystemEvents();
+    EXPECT_EQ(Display::SizeSetByPlayer(), (PixelSize{700, 400}));
+    Display::SetResolution(640, 480, false);
+    EXPECT_EQ(Display::SizeSetByPlayer(), (PixelSize{700, 400}));
+
+    Display::ForgetResolution();
+    Display::SetResolution(640, 480, false);
+    PumpSystemEvents();
+    EXPECT_EQ(Display::SizeSetByPlayer(), std::nullopt);
+    EXPECT_EQ(Display::Size(), (PixelSize{640, 480}));
+    Service<Window>().ResizeAsPlayer({700, 400});
+    Display::SetResolution(640, 480, true);
+    EXPECT_EQ(Display::SizeSetByPlayer(), std::nullopt);
+}
+
 TEST_F(Windowed, PointersAreMeasuredFromInsideTheBarsAndBackIsEscape) {
     Send({{.motion = {.type = SDL_MOUSEMOTION, .x = 160, .y = 60}},
           {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_AC_BACK}}},

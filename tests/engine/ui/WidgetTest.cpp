@@ -61,7 +61,15 @@ TEST_F(WidgetTest, ADropdownOpensOnScreenChoosesAndIsDismissed) {
     EXPECT_EQ(Named("Content").ChildCount(), 3);
     Tap({50, 1000});
     EXPECT_FALSE(Named("Popup").IsActive());
-    EXPECT_THAT(heard, ElementsAre(2));
+
+    // Something that is none of the options is shown, and then even the last choice is a change.
+    dropdown.ShowUnlisted("丁");
+    EXPECT_EQ(Named<Label>("Caption").text, "丁");
+    Tap(At("Rate"));
+    for (SceneObject* row : Named("Content").Children()) EXPECT_FALSE(row->Get<Toggle>()->IsOn());
+    Tap(Named("Content").Children().at(2)->GetTransform().WorldBounds().Center());
+    EXPECT_EQ(Named<Label>("Caption").text, "丙");
+    EXPECT_THAT(heard, ElementsAre(2, 2));
 }
 
 TEST_F(WidgetTest, AListScrollsByDragGlideWheelAndBarWithoutClickingItsRows) {

@@ -123,6 +123,16 @@ TEST_F(SearchTest, PressingAgainDuringAnActivityPaysForItOnce) {
     EXPECT_NEAR(DayClock().CurrentMinutes(), before + activity.CurrentActivityTimeCost() + 3, 2);
 }
 
+TEST_F(SearchTest, TheClockWaitsWhileTheSettingsAreOpen) {
+    Play("tap @Settings\nsee scene SettingsScene");
+    const float opened = DayClock().CurrentMinutes();
+    Play("wait 20");
+    EXPECT_EQ(DayClock().CurrentMinutes(), opened);
+    Play("tap @CloseSettings\nsee not scene SettingsScene\nwait 5");
+    EXPECT_NEAR(DayClock().CurrentMinutes(), opened + 5, 0.5f);
+    EXPECT_FALSE(DayClock().isPaused);
+}
+
 TEST_F(SearchTest, AnActivityThatRunsPastTheDeadlineDoesNotCountAndNothingStartsAfterwards) {
     ActivityPoint& activity = StandAtActivity();
     AdvanceTo(1000);

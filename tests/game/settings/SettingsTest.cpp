@@ -1,8 +1,10 @@
 #include <set>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Service.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "game/items/ItemRarity.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/GameDifficultyRules.h"
@@ -65,6 +67,14 @@ TEST_F(SettingsTest, TheScreenChangesTheMixerAndTheDisplayAtOnceAndForGood) {
         EXPECT_FALSE(Display::IsFullScreen());
         player.Restart();
     }
+}
+
+TEST_F(SettingsTest, AWindowResizedByThePlayerIsShownAsItIsAndCanBeSetBack) {
+    Play("include common/menu.play\ntap @Settings\ntap @Fullscreen\ntap @Resolution\ntap \"1280 x 720\"");
+    Service<Window>().ResizeAsPlayer({1000, 563});
+    Play("see \"1000 x 563\"\ntap \"完成\"\nsee not scene SettingsScene\ntap @Settings\nsee \"1000 x 563\"");
+    Play("tap @Resolution\ntap \"1280 x 720\"\nsee not \"1000 x 563\"");
+    EXPECT_EQ(Display::Size(), (PixelSize{1280, 720}));
 }
 
 TEST_F(SettingsTest, SwitchingGamesKeepsTheVolumeAndLeavesOneTunePlaying) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -85,6 +86,23 @@ TEST_F(StoryGraphTest, ASkipStopsTheLineThatAnInstantNodeHandedOverTo) {
     player.Wait(1);
     EXPECT_THAT(ShownPortraits(), testing::IsEmpty());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryGraphTest, TheSkipButtonIsDimmedWhileItCanDoNothing) {
+    Start(
+        NewGraph("[a] 旁白：开场 -> b\n[b] 旁白：这一句要慢慢说完，才轮得到选项 -> c\n[c] #CHOICE#：问\n- 好 -> d\n"
+                 "[d] 旁白：完"));
+    const Button& skip = *FindObject("Skip")->Get<Button>();
+    player.Step();
+    EXPECT_TRUE(skip.interactable);
+    Play("tap @Skip\ntap \"确定跳过\"");
+    player.Step();
+    ASSERT_TRUE(DialogueUIManager::ShouldAutoAdvanceForStorySkip());
+    EXPECT_FALSE(skip.interactable) << "on the way to the choice";
+    Play("see \"好\"");
+    EXPECT_FALSE(skip.interactable) << "at the choice";
+    Play("tap \"好\"\nsee \"完\"");
+    EXPECT_TRUE(skip.interactable);
 }
 
 TEST_F(StoryGraphTest, AStepIsReportedOnceAndOnlyAfterItsCard) {

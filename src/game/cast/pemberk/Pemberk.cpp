@@ -89,8 +89,8 @@ std::optional<RoomDialogueRoot> Pemberk::BuildRoomDialogue() {
         }),
         .Options =
             {
-                {"你是《瞌睡忍者》里的蚊香丸!", AboutTheNinja()},
-                {"回锅社又炒冷饭啦?",
+                {"你是《瞌睡忍者》里的蚊香丸！", AboutTheNinja()},
+                {"回锅社又炒冷饭啦？",
                  Npc("别这么说，人家多专一啊。一个系列出七部，七部都是第一部的重制版，这才叫最高级的幻术。")},
                 {"对我施展幻术吧!", AskForAnIllusion()},
             },

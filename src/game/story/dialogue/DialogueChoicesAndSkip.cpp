@@ -30,6 +30,11 @@ void DialogueUIManager::HideChoicePanel() {
     SetInteractable(skipButton, true);
 }
 
+// On its way to the next choice a skip cannot be asked for again, and the button says so.
+void DialogueUIManager::OnUpdate() {
+    SetInteractable(skipButton, !IsChoicePanelVisible() && !ShouldAutoAdvanceForStorySkip());
+}
+
 bool DialogueUIManager::IsSkipConfirmationDisabled() {
     return Preferences::GetInt(SkipConfirmDisabledKey) == 1;
 }
