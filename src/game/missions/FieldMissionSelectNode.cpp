@@ -42,15 +42,19 @@ void FieldMissionSelectNode::OfferAvatars() {
     SelectAvatar(*avatars.front());
 }
 
+// The slots go with the answer, before a second finger in the same frame can reach one that the dispatch has emptied.
 void FieldMissionSelectNode::OfferChoices() {
-    const auto dispatch = [this] {
-        answer = Answer::Done;
-        owner->Dispatch(*currentLoadout);
+    const auto answerWith = [this](Answer given, bool dispatches = false) {
+        return WhileAlive([this, given, dispatches] {
+            answer = given;
+            ClearSlotUI();
+            if (dispatches) owner->Dispatch(*currentLoadout);
+        });
     };
     std::vector<DoorChoice> choices;
-    if (currentLoadout) choices.push_back({"派遣这位同学打野", WhileAlive(dispatch)});
-    choices.push_back({"先不派人", WhileAlive([this] { answer = Answer::Done; })});
-    choices.push_back({"再等等看", WhileAlive([this] { answer = Answer::KeepWaiting; })});
+    if (currentLoadout) choices.push_back({"派遣这位同学打野", answerWith(Answer::Done, true)});
+    choices.push_back({"先不派人", answerWith(Answer::Done)});
+    choices.push_back({"再等等看", answerWith(Answer::KeepWaiting)});
     canvas->ShowChoices(choices);
 }
 
@@ -88,8 +92,12 @@ void FieldMissionSelectNode::RebuildSlotUI() {
     }
 }
 
+// Hidden at once, for they go only at the end of the frame.
 void FieldMissionSelectNode::ClearSlotUI() {
-    for (FieldMissionSlotUI* slot : spawnedSlots) Destroy(slot);
+    for (const Ref<FieldMissionSlotUI>& slot : spawnedSlots) {
+        SetActive(slot, false);
+        Destroy(slot);
+    }
     spawnedSlots.clear();
 }
 

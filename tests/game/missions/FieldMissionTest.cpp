@@ -1,4 +1,5 @@
 #include "MissionTest.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Transform.h"
 #include "game/items/CharacterStats.h"
 #include "game/missions/FieldMissionCharacter.h"
@@ -212,6 +213,23 @@ TEST_F(FieldMissionTest, TheSelectorOpensAndEmptiesSlotsWithTheSuitcase) {
     Play("see \"打野能力: +2\"\nsee not \"额外收获\"\ntap \"派遣这位同学打野\"\nwait 1");
     EXPECT_EQ(Bag().CountByAssetId(Knife), 0);
     EXPECT_EQ(Bag().CountByAssetId(Wifi), 1);
+}
+
+// A second finger on a slot in the frame of the dispatch finds it gone, not emptied of the unit that has left.
+TEST_F(FieldMissionTest, ASlotTappedAsTheStudentIsSentOutIsGoneWithTheChoices) {
+    Give(Torch);
+    OpenSelector();
+    TapSlot(0);
+    const Vec2 points[] = {*Target::Text("派遣这位同学打野").TapPoint(),
+                           *Target::Of(Offer().SlotContainer()->Children().at(0)).TapPoint()};
+    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+        for (const int finger : {0, 1}) Input::InjectPointer(kind, points[finger], finger);
+        player.Step();
+    }
+    player.Wait(1);
+    EXPECT_EQ(answers, "done ");
+    EXPECT_EQ(Bag().CountByAssetId(Torch), 0);
+    EXPECT_FALSE(player.CountInLog("[FieldMissionSlot]"));
 }
 
 TEST_F(FieldMissionTest, NineSlotsShrinkOntoTheShelf) {
