@@ -83,7 +83,11 @@ TextureCache::TextureCache() {
 const TextureCache::Placement& TextureCache::Place(const SharedSurface& surface, float texelsPerPixel, bool alone) {
     const Key key{surface.get(), HalvingsFor(texelsPerPixel), alone};
     Entry& entry = entries[key];
-    if (entry.surface.expired()) entry = Upload(surface, key);
+    if (entry.surface.expired()) {
+        Entry fresh = Upload(surface, key);
+        textureCount += (fresh.texture != nullptr) - (entry.texture != nullptr);
+        entry = std::move(fresh);
+    }
     entry.lastFrame = frame;
     entry.lastShown = Time::Now(Clock::Real);
     return entry.placement;
@@ -141,14 +145,11 @@ void TextureCache::Sweep(float now) {
         const bool stale = entry.lastFrame != frame && (sceneWasUnloaded || now - entry.lastShown > SecondsKeptUnseen);
         const bool drop = entry.surface.expired() || (entry.texture ? stale : atlasIsFresh);
         if (!drop && entry.texture) nextStale = std::min(nextStale, entry.lastShown + SecondsKeptUnseen);
+        if (drop) textureCount -= entry.texture != nullptr;
         each = drop ? entries.erase(each) : std::next(each);
     }
     sceneWasUnloaded = false;
     lastSwept = now;
-}
-
-int TextureCache::TextureCount() const {
-    return static_cast<int>(std::ranges::count_if(entries, [](auto& each) { return each.second.texture != nullptr; }));
 }
 
 }  // namespace afterhours

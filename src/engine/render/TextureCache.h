@@ -29,7 +29,7 @@ public:
     void Expect(const SharedSurface& surface, float texelsPerPixel, bool alone);
     // Frees the textures whose pictures are gone, have not been shown for a while, or went with a scene.
     void EndFrame();
-    int TextureCount() const;
+    int TextureCount() const { return textureCount; }
 
 private:
     struct Key {
@@ -63,6 +63,9 @@ private:
     bool atlasIsFresh = true;
     bool sceneWasUnloaded = false;
     int frame = 0;
+    // The entries with a texture of their own, counted as they come and go: the statistics ask after every frame, and
+    // the entries, most of them glyphs in the atlas, are hundreds.
+    int textureCount = 0;
     // The entries are looked through only when one may have to go: a second after the last look, or as soon as a
     // texture has been unseen for long enough.
     float lastSwept = 0;

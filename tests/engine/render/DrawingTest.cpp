@@ -165,6 +165,27 @@ TEST_F(Drawing, TexturesGoWithTheirSceneOrWhenLongUnseen) {
     EXPECT_EQ(texturesHeld(), 0);
 }
 
+// Each replaced picture leaves a texture behind, which goes within a second; the count must follow both.
+TEST_F(Drawing, TheCountOfTexturesFollowsPicturesThatAreReplaced) {
+    Picture large, small;
+    Fill(WholeScreen, {Color::White, &large});
+    Fill({{0, 0}, {100, 100}}, {Color::White, &small});
+    for (std::uint8_t round = 0; round < 4; ++round) {
+        large.SetPixels(Pixels(400, 400, {round, 0, 0, 255}), true);
+        small.SetPixels(Pixels(20, 20, {0, round, 0, 255}), true);
+        Shoot();
+        EXPECT_EQ(At(500, 500), (Pixel{round, 0, 0, 255}));
+        EXPECT_EQ(At(50, 50), (Pixel{0, round, 0, 255}));
+        RunFor(1.5f);
+        Shoot();
+        EXPECT_EQ(GetRenderStatistics().textures, 1) << "round " << +round;
+    }
+    large.SetPixels(Pixels(20, 20, {9, 0, 0, 255}), true);
+    RunFor(1.5f);
+    Shoot();
+    EXPECT_EQ(GetRenderStatistics().textures, 0);
+}
+
 TEST_F(Drawing, MaterialsKeepTheirOwnValuesAndABrokenShaderIsReported) {
     AddAssetFile("shaders/Test/Glow.frag",
                  "uniform vec4 _Glow; uniform float _Edge;"
