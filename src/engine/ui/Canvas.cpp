@@ -18,12 +18,16 @@ struct LiveCanvases {
 
 }  // namespace
 
+// Each order is found once: it climbs to the outermost canvas, which a sort would do at every comparison.
 std::vector<const Canvas*> Canvas::BackToFront() {
-    std::vector<const Canvas*> sorted;
+    std::vector<std::pair<DrawOrder, const Canvas*>> shown;
     for (const Canvas* canvas : Service<LiveCanvases>().all) {
-        if (Working(canvas) && canvas->SortsOnItsOwn()) sorted.push_back(canvas);
+        if (Working(canvas) && canvas->SortsOnItsOwn()) shown.emplace_back(canvas->Order(), canvas);
     }
-    std::ranges::stable_sort(sorted, {}, &Canvas::Order);
+    std::ranges::stable_sort(shown, {}, &std::pair<DrawOrder, const Canvas*>::first);
+    std::vector<const Canvas*> sorted;
+    sorted.reserve(shown.size());
+    for (const auto& [order, canvas] : shown) sorted.push_back(canvas);
     return sorted;
 }
 
