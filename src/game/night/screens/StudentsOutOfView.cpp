@@ -35,11 +35,16 @@ void StudentsOutOfView::GoToStudent(const InteractableStudent* student) const {
     if (room >= 0) roomPanel->GoToRoom(room);
 }
 
+// Runs every frame for either arrow, so each student's steps are found once and not at every comparison of the sort.
 std::vector<InteractableStudent*> StudentsOutOfView::StudentsThisWay() const {
-    const auto steps = [this](const InteractableStudent* student) { return StepsTo(*student); };
-    std::vector<InteractableStudent*> students = NightGameManager::Instance->ActiveStudents();
-    std::erase_if(students, [&](const InteractableStudent* student) { return steps(student) == 0; });
-    std::ranges::stable_sort(students, {}, steps);
+    std::vector<std::pair<int, InteractableStudent*>> away;
+    for (InteractableStudent* student : NightGameManager::Instance->ActiveStudents()) {
+        if (const int steps = StepsTo(*student); steps > 0) away.emplace_back(steps, student);
+    }
+    std::ranges::stable_sort(away, {}, &std::pair<int, InteractableStudent*>::first);
+    std::vector<InteractableStudent*> students;
+    students.reserve(away.size());
+    for (const auto& [steps, student] : away) students.push_back(student);
     return students;
 }
 
