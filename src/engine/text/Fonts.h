@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "engine/render/Surface.h"
+#include "engine/text/GlyphImage.h"
 #include "engine/text/TextLayout.h"
 
 namespace afterhours {
 
 class FontFace;
-
-// One glyph in one look. Lengths are in quarters of a pixel, so that nearly equal sizes share their images.
-struct GlyphKey {
-    static constexpr float StepsPerPixel = 4;
-
-    Font font = Font::Body;
-    std::uint32_t index = 0;
-    int size = 0;
-    int outline = 0;
-    bool bold = false;
-
-    bool operator==(const GlyphKey&) const = default;
-};
-
-struct GlyphImage {
-    SharedSurface surface;  // None for a glyph without ink.
-    Rect rect;              // In pixels from the pen's place on the baseline.
-};
 
 // The game's fonts, each opened when it is first needed, and the glyphs drawn from them.
 class Fonts {

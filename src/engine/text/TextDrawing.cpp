@@ -104,7 +104,8 @@ private:
         const float raster = glyph.font == Font::Emoji ? EmojiRaster : std::min(wanted, LargestRaster);
         if (wanted < 1) return;
         const auto steps = [](float pixels) { return RoundToInt(pixels * GlyphKey::StepsPerPixel); };
-        const GlyphImage& image = fonts.ImageOf(
+        const GlyphImage& image = ImageOf(
+            glyph, outlineWidth > 0,
             {glyph.font, glyph.index, steps(raster), steps(outlineWidth * raster / size), CharacterOf(glyph).bold});
         if (!image.surface) return;
 
@@ -114,6 +115,18 @@ private:
         Affine placement = toScreen * Affine{{unitsPerPixel, 0}, Vec2{slant, 1} * unitsPerPixel, origin};
         if (exact) placement.origin = Snapped(origin);
         list.AddSurface(placement, image.rect, image.surface, color);
+    }
+
+    // A key is never of size 0, so an entry that was never filled matches none.
+    const GlyphImage& ImageOf(const ShapedGlyph& glyph, bool outline, const GlyphKey& key) {
+        auto& drawn = layout.drawnGlyphs;
+        if (drawn.size() != 2 * layout.glyphs.size()) drawn.assign(2 * layout.glyphs.size(), {});
+        auto& [drawnKey, image] = drawn[2 * (&glyph - layout.glyphs.data()) + outline];
+        if (!(drawnKey == key)) {
+            image = fonts.ImageOf(key);
+            drawnKey = key;
+        }
+        return image;
     }
 
     // The box and the place within it are rounded apart, so that the glyphs of a moving text keep their distances.

@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/text/GlyphImage.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextStyle.h"
 
@@ -91,6 +93,9 @@ private:
     float fontSize = 0;
     Vec2 size;
     mutable std::vector<Measurement> measurements;
+    // The images that each glyph was last drawn with, its outline's after its face's: a text that stays as it is does
+    // not look them up again among all of the fonts' images in every frame.
+    mutable std::vector<std::pair<GlyphKey, GlyphImage>> drawnGlyphs;
     mutable float drawnScale = 0;
     mutable double scaleChangedAt = 0;
 };

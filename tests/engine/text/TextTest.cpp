@@ -108,6 +108,26 @@ TEST_F(Text, GlyphsAreAsSharpUnderAnyScaleAsAtTheirOwnSize) {
     EXPECT_TRUE(shot.data == plain.data);
 }
 
+// A layout keeps the glyph images that it drew last; they must follow its text, its size and its outline.
+TEST_F(Text, AReusedLayoutDrawsAsAFreshOneDoes) {
+    TextPaint paint{Color::White, Color::Red, 0};
+    const TextLayout* drawn = &layout;
+    Draw([&](DrawList& list) { drawn->Draw(list, {}, {}, paint); });
+    const auto shotOf = [&](const TextLayout& which) {
+        drawn = &which;
+        Shoot();
+        return shot;
+    };
+    for (const auto& [text, size, outline] :
+         {std::tuple{"课后", 100, 0}, {"后课", 100, 0}, {"后课", 100, 4}, {"后课", 90, 4}, {"课后", 100, 0}}) {
+        paint.outlineWidth = outline;
+        layout.Set(text, {.size = static_cast<float>(size)}, ScreenSize);
+        TextLayout fresh;
+        fresh.Set(text, {.size = static_cast<float>(size)}, ScreenSize);
+        EXPECT_TRUE(shotOf(layout).data == shotOf(fresh).data) << text << " " << size << " " << outline;
+    }
+}
+
 TEST_F(Text, AScaleAnimationReusesItsGlyphs) {
     layout.Set("课", {}, {100, 100});
     std::set<SharedSurface> images;
