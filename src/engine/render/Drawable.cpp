@@ -21,7 +21,7 @@ void Drawable::OnCreated() {
     drawables.all.emplace_back(this);
 }
 
-std::vector<Drawable*> Drawable::Sorted() {
+std::vector<std::pair<DrawOrder, Drawable*>> Drawable::SortedWithOrders() {
     Drawables& drawables = Service<Drawables>();
     drawables.ForgetDead();
     std::vector<std::pair<DrawOrder, Drawable*>> shown;
@@ -29,9 +29,12 @@ std::vector<Drawable*> Drawable::Sorted() {
         if (each->IsActiveAndEnabled()) shown.emplace_back(each->Order(), each);
     }
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return shown;
+}
+
+std::vector<Drawable*> Drawable::Sorted() {
     std::vector<Drawable*> sorted;
-    sorted.reserve(shown.size());
-    for (const auto& [order, drawable] : shown) sorted.push_back(drawable);
+    for (const auto& [order, drawable] : SortedWithOrders()) sorted.push_back(drawable);
     return sorted;
 }
 

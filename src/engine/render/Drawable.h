@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,8 @@ class Drawable : public Component {
 public:
     // Those that are drawn, back to front.
     static std::vector<Drawable*> Sorted();
+    // The same, each with the order that it was sorted by: for a canvas, finding it climbs the tree.
+    static std::vector<std::pair<DrawOrder, Drawable*>> SortedWithOrders();
 
     void OnCreated() override;
 

@@ -18,9 +18,9 @@ struct Frames {
     DrawList next;
 };
 
-void DrawSpace(DrawList& list, const std::vector<Drawable*>& drawables, Space space) {
-    for (const Drawable* drawable : drawables) {
-        if (drawable->Order().space == space) Guarded("drawing", [&] { drawable->Draw(list); });
+void DrawSpace(DrawList& list, const std::vector<std::pair<DrawOrder, Drawable*>>& drawables, Space space) {
+    for (const auto& [order, drawable] : drawables) {
+        if (order.space == space) Guarded("drawing", [&] { drawable->Draw(list); });
     }
 }
 
@@ -34,7 +34,7 @@ void RegisterRenderClasses(Classes& classes) {
 
 void BuildFrame(DrawList& list) {
     const Camera* camera = Camera::Main();
-    const std::vector<Drawable*> drawables = Drawable::Sorted();
+    const std::vector<std::pair<DrawOrder, Drawable*>> drawables = Drawable::SortedWithOrders();
     list.Begin(camera ? camera->backgroundColor : Color::Black, Display::RenderSize().height / ScreenSize.y);
     list.SetView(Camera::MainView());
     DrawSpace(list, drawables, Space::World);
