@@ -63,7 +63,10 @@ ALint StreamedVoice::Query(ALenum property) const {
     return value;
 }
 
+// A stream that has been read to its end has nothing more to give unless it repeats: reading it again would make and
+// throw away a piece's buffer in every frame until the last piece has played.
 void StreamedVoice::QueuePiece() {
+    if (isReadToEnd && !settings.loop) return;
     Piece piece{.start = reader.Position()};
     std::vector<std::int16_t> samples = reader.ReadStereo(PieceSeconds);
     if (samples.empty() && settings.loop) {
@@ -71,7 +74,8 @@ void StreamedVoice::QueuePiece() {
         piece = {.beginsRepeat = true};
         samples = reader.ReadStereo(PieceSeconds);
     }
-    if (samples.empty()) return;
+    isReadToEnd = samples.empty();
+    if (isReadToEnd) return;
     alGenBuffers(1, &piece.buffer);
     alBufferData(piece.buffer, AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof samples[0]), reader.SampleRate());

@@ -40,6 +40,7 @@ private:
     VorbisReader reader;
     VoiceSettings settings;
     std::deque<Piece> pieces;
+    bool isReadToEnd = false;
 };
 
 }  // namespace afterhours
