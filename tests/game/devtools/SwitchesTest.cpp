@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/devtools/aids/GridLayoutPreview.h"
@@ -11,20 +12,26 @@
 namespace afterhours {
 namespace {
 
-// On the search day, with the console's button for the one who takes its nickname.
-class SwitchesTest : public GameTest {
-protected:
-    void SetUp() override {
-        Play(R"(env AFTERHOURS_CONSOLE_NICKNAME "调试员"
+// Starts a run in a mode for the one who takes the console's nickname, and so has the console's button.
+std::string StartForTheConsole(std::string_view mode) {
+    return Format(R"(env AFTERHOURS_CONSOLE_NICKNAME "调试员"
 restart
 include common/menu.play
 tap @OpenModePanel
-tap @FastMode
+tap @{0}
 tap @CloseModePanel
 tap @Start
 type "调试员"
 tap @ConfirmNickname
-see scene SnackShopScene
+)",
+                  mode);
+}
+
+// On the search day, with the console's button for the one who takes its nickname.
+class SwitchesTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play(StartForTheConsole("FastMode") + R"(see scene SnackShopScene
 tap @PreviousView
 tap "买好了，出发"
 see "10:00 正式开始"
@@ -63,16 +70,7 @@ TEST_F(SwitchesTest, TheBrushPlantsOnlyWhileItIsOn) {
 class AutoPlaySwitchTest : public GameTest {
 protected:
     void SetUp() override {
-        Play(R"(env AFTERHOURS_CONSOLE_NICKNAME "调试员"
-restart
-include common/menu.play
-tap @OpenModePanel
-tap @UltraFastMode
-tap @CloseModePanel
-tap @Start
-type "调试员"
-tap @ConfirmNickname
-see log "第 1 回合开始"
+        Play(StartForTheConsole("UltraFastMode") + R"(see log "第 1 回合开始"
 see @Door
 tap @OpenConsole
 tap @AidsTab
