@@ -37,7 +37,7 @@ Talk Ombrel::BrotherBreakThen() {
 Talk Ombrel::BuildFirstKnock() {
     autoShowDoorDisplay = false;
     return {
-        Npc("(敲门声)", "(奇怪，门外怎么一个人也没有？)"),
+        Npc("(敲门声)", "（奇怪，门外怎么一个人也没有？）"),
         Do([this] { PlayBounceIn(ShowCharacterDisplay()); }),
         Looks(Face::Happy),
         Npc("你再看看呢？嘿——！", "正是在下，楚侯！游戏打腻了，特来与兄弟们共商大计——比如夜宵吃什么！"),
