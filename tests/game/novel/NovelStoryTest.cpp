@@ -114,6 +114,7 @@ TEST_F(NovelStoryTest, AChapterNamesTheLinesWithUnknownPicturesAndAchievements) 
     player.Allow("6-photo");
     Story().NodeGraphs().back()->Prepare();
     EXPECT_EQ(player.CountInLog("6-photo.txt:1: there is no picture '无'"), 1);
+    EXPECT_EQ(player.CountInLog("[WARNING] ⚠   未找到角色图像数据: 无，节点仍会正常创建"), 1);
     EXPECT_EQ(player.CountInLog("6-photo.txt:2: there is no achievement 'nope'"), 1);
     EXPECT_EQ(player.CountInLog("names the line 'end_win'"), 1);
 }
@@ -147,6 +148,13 @@ TEST_F(NovelStoryTest, AChoiceCountsItsHiddenOptionsAndAConditionReadsItsFlag) {
          "owned_up == true -> yes | no\n[no] 我：否\n[yes] 我：是"});
     Play("see not \"乙\"\ntap \"丙\"");
     EXPECT_EQ(Line(), "yes");
+    EXPECT_EQ(player.CountInLog("'乙' -> no [条件: cat_racket==True]"), 1);
+    EXPECT_EQ(player.CountInLog("'丙' -> if [设置: owned_up=True]"), 1);
+    EXPECT_EQ(player.CountInLog("原始文本ID已保存: if\n[INFO]       设置变量: owned_up = True"), 1);
+
+    player.Allow("找不到变量: unknown_flag");
+    Generate("[if] #IF# unknown_flag == true -> a | a\n[a] 我：一");
+    EXPECT_EQ(player.CountInLog("[ERROR] ✗   找不到变量: unknown_flag"), 1);
 }
 
 TEST_F(NovelStoryTest, ALineOrAChoiceThatComesUpBehindASubScreenWaitsForTheReturn) {

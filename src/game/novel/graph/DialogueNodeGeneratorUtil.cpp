@@ -5,6 +5,7 @@
 #include "game/novel/graph/NodeGraph.h"
 #include "game/novel/graph/NodeLayout.h"
 #include "game/novel/nodes/ChoiceNode.h"
+#include "game/story/BoolVariable.h"
 #include "game/story/scripts/ScriptLog.h"
 
 namespace afterhours {
@@ -75,6 +76,8 @@ private:
             if (const BaseNode* target = Link(choice, id, Format("    选项连接: '{0}'", option.text))) {
                 option.targetSectionId = target->NodeId();
                 log.LogInfo("      原始文本ID已保存: " + id);
+                if (option.variableToSet)
+                    log.LogInfo(Format("      设置变量: {0} = {1}", option.variableToSet->Name(), option.valueToSet));
             } else {
                 log.LogWarning("    选项目标节点不存在: " + id);
             }
@@ -112,7 +115,11 @@ void DialogueNodeGeneratorUtil::GenerateNodesForGraph(NodeGraph& graph,
     log.LogHeader("开始生成对话节点");
     const ScopeGuard finish(
         [&] { log.FinalizeLogging("<color=cyan><b>对话节点生成详细日志:</b></color>", "生成完成"); });
-    if (records.empty()) return log.LogError("输入参数无效");
+    if (records.empty()) {
+        log.LogError("输入参数无效");
+        log.LogInfo("nodeGraph: valid");
+        return log.LogInfo("parsedNodes: 0 个节点");
+    }
     log.LogInfo("目标图表: " + graph.Name());
     log.LogInfo(Format("待生成节点数: {0}", records.size()));
     Generation generation(records, log);

@@ -56,11 +56,11 @@ std::shared_ptr<Kind> NodeFactory::Named(const std::string& kindWord, std::strin
 }
 
 template <class Found>
-Found* NodeFactory::Noted(Found* found, std::string_view kind, std::string_view name) {
+Found* NodeFactory::Noted(Found* found, std::string_view kind, std::string_view name, std::string_view consequence) {
     if (found) {
         log.LogSuccess(Format("  成功分配{0}: {1}", kind, name));
     } else {
-        log.LogWarning(Format("  未找到{0}: {1}", kind, name));
+        log.LogWarning(Format("  未找到{0}: {1}{2}", kind, name, consequence));
     }
     return found;
 }
@@ -96,7 +96,8 @@ NodeFactory::Node NodeFactory::CreateDialogueNode(const Record& record) {
     node->speakerName = record.speaker;
     node->dialogueText = record.content;
     if (const std::string& key = record.spriteKeyword; !IsBlank(key))
-        node->characterImageData = Noted(Assets::Find<CharacterImageData>(key), "角色图像数据", key);
+        node->characterImageData =
+            Noted(Assets::Find<CharacterImageData>(key), "角色图像数据", key, "，节点仍会正常创建");
     return node;
 }
 
@@ -109,7 +110,14 @@ NodeFactory::Node NodeFactory::CreateChoiceNode(const Record& record) {
 }
 
 ChoiceOption NodeFactory::CreateOption(const ChoiceOptionData& written) {
-    log.LogInfo(Format("    '{0}' -> {1}", written.text, written.targetNodeId));
+    std::string modifiers;
+    if (written.HasCondition())
+        modifiers = Format("条件: {0}=={1}", written.conditionVariableName, written.conditionValue);
+    if (written.HasVariableToSet())
+        modifiers +=
+            Format("{0}设置: {1}={2}", modifiers.empty() ? "" : ", ", written.variableName, written.variableValue);
+    log.LogInfo(Format("    '{0}' -> {1}{2}", written.text, written.targetNodeId,
+                       modifiers.empty() ? "" : " [" + modifiers + "]"));
     ChoiceOption option;
     option.text = written.text;
     option.targetSectionId = option.targetSectionOriginTextId = written.targetNodeId;
@@ -123,18 +131,23 @@ ChoiceOption NodeFactory::CreateOption(const ChoiceOptionData& written) {
     return option;
 }
 
-BoolVariable* NodeFactory::FindFlag(const std::string& name, std::string_view complaint) {
+BoolVariable* NodeFactory::FindFlag(const std::string& name, std::string_view complaint, bool isCondition) {
     if (name.empty()) return nullptr;
     const BoolVariableManager* flags = BoolVariableManager::Shipped();
-    BoolVariable* flag = flags ? flags->GetVariable(name) : nullptr;
-    if (!flag) log.LogWarning(flags ? Format("{0}{1}", complaint, name) : "  找不到BoolVariableManager");
+    if (!flags) {
+        if (isCondition) log.LogWarning("  找不到BoolVariableManager");
+        return nullptr;
+    }
+    BoolVariable* flag = flags->GetVariable(name);
+    if (!flag && isCondition) log.LogError(Format("{0}{1}", complaint, name));
+    if (!flag && !isCondition) log.LogWarning(Format("{0}{1}", complaint, name));
     return flag;
 }
 
 NodeFactory::Node NodeFactory::CreateConditionNode(const Record& record) {
     const ConditionData test = record.conditionData.value_or(ConditionData{});
     auto node = Named<ConditionNode>("条件", "判断: " + test.variableName);
-    if (BoolVariable* flag = FindFlag(test.variableName, "  找不到变量: ")) {
+    if (BoolVariable* flag = FindFlag(test.variableName, "  找不到变量: ", true)) {
         node->conditions.push_back({flag, test.expectedValue});
         log.LogSuccess(Format("  绑定变量: {0} 期望值: {1}", test.variableName, test.expectedValue));
     }
@@ -200,7 +213,7 @@ NodeFactory::Node NodeFactory::CreateGameEndNode(const Record& record) {
 NodeFactory::Node NodeFactory::CreateAchievementNode(const Record& record) {
     auto node = Named<AchievementNode>("成就", Preview(record.content));
     node->description = record.content;
-    log.LogInfo(Format("  处理 {0} 个成就:", record.achievementIds.size()));
+    if (!record.achievementIds.empty()) log.LogInfo(Format("  处理 {0} 个成就:", record.achievementIds.size()));
     for (const std::string& id : record.achievementIds) {
         if (SceneObject* achievement = Noted(FindAchievement(id), "成就", id))
             node->achievementObjects.emplace_back(achievement);

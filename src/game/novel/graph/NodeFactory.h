@@ -48,9 +48,10 @@ private:
     template <class Kind>
     std::shared_ptr<Kind> Named(const std::string& kindWord, std::string_view preview);
     template <class Found>
-    Found* Noted(Found* found, std::string_view kind, std::string_view name);
+    Found* Noted(Found* found, std::string_view kind, std::string_view name, std::string_view consequence = {});
     ChoiceOption CreateOption(const ChoiceOptionData& written);
-    BoolVariable* FindFlag(const std::string& name, std::string_view complaint);
+    // A condition's missing flag is an error, an option's a warning; an option says nothing without the flags at all.
+    BoolVariable* FindFlag(const std::string& name, std::string_view complaint, bool isCondition = false);
 
     ScriptLog& log;
     std::map<std::string, int> nodeCounters;
