@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/badminton/MiniGameManager.h"
 #include "game/novel/NovelTest.h"
@@ -155,6 +157,17 @@ TEST_F(NovelStoryTest, AChoiceCountsItsHiddenOptionsAndAConditionReadsItsFlag) {
     player.Allow("找不到变量: unknown_flag");
     Generate("[if] #IF# unknown_flag == true -> a | a\n[a] 我：一");
     EXPECT_EQ(player.CountInLog("[ERROR] ✗   找不到变量: unknown_flag"), 1);
+}
+
+TEST_F(NovelStoryTest, ThreeChoicesWithAnAnchorMissingAllStandInTheRow) {
+    SceneObject& panel = *FindObject("Choices", Inactive::Include);
+    DestroyNow(panel.FindChild("Middle"));
+    Begin({"[q] #CHOICE#：问\n- 甲 -> a\n- 乙 -> a\n- 丙 -> a\n[a] 我：完"});
+    Play("see \"丙\"");
+    std::vector<float> places;
+    for (const Button* button : panel.GetAllInChildren<Button>())
+        places.push_back(button->GetTransform().anchoredPosition.x);
+    EXPECT_THAT(places, testing::ElementsAre(-550, 0, 550));
 }
 
 TEST_F(NovelStoryTest, ALineOrAChoiceThatComesUpBehindASubScreenWaitsForTheReturn) {

@@ -50,7 +50,7 @@ private:
     float continueCooldown = 0.5f;
     float autoDialogueStepDelay = 1.2f;
     AutoModeControls autoControls;
-    ChoicePanel choices;
+    ChoicePanel choices{ChoicePanel::Anchoring::AllOrNone};
 
     Callback currentInteractionCallback;
     float lastContinueClickTime = 0;

@@ -1,5 +1,7 @@
 #include "game/story/dialogue/ChoicePanel.h"
 
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/IfPresent.h"
@@ -58,7 +60,10 @@ Vec2 ChoicePanel::GetWorldToLocalPosition(const Transform& target) const {
 const Transform* ChoicePanel::AnchorOf(size_t index, size_t total) const {
     if (total != 2 && total != 3) return nullptr;
     const auto& anchors = total == 2 ? twoChoicePositions : threeChoicePositions;
-    return anchors.size() >= total ? anchors[index].Get() : nullptr;
+    if (anchors.size() < total) return nullptr;
+    const auto isMissing = [](const Ref<Transform>& anchor) { return !anchor; };
+    const bool lacksOne = std::any_of(anchors.begin(), anchors.begin() + static_cast<std::ptrdiff_t>(total), isMissing);
+    return anchoring == Anchoring::AllOrNone && lacksOne ? nullptr : anchors[index].Get();
 }
 
 }  // namespace afterhours

@@ -14,6 +14,11 @@ class Button;
 // One button for each option of a choice. Two or three sit on authored anchors; any other number stands in a row.
 class ChoicePanel {
 public:
+    // Whether a button without its anchor stands in the row alone, or takes all the others with it.
+    enum class Anchoring { EachOwn, AllOrNone };
+
+    explicit ChoicePanel(Anchoring anchoring = Anchoring::EachOwn) : anchoring(anchoring) {}
+
     static Vec2 CalculateAutoPosition(int index, int total);
 
     // Lists its fields among its owner's.
@@ -32,6 +37,7 @@ private:
     Vec2 GetWorldToLocalPosition(const Transform& target) const;
     const Transform* AnchorOf(size_t index, size_t total) const;
 
+    Anchoring anchoring;
     Ref<SceneObject> choicePanel;
     Ref<Transform> choiceButtonParent;
     TemplateOf<Button> choiceButtonPrefab;
