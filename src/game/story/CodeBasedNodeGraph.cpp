@@ -115,7 +115,9 @@ Routine CodeBasedNodeGraph::PerformChoices(std::string prompt, const CodeNode* n
     int selected = -1;
     const std::function<void(int)> store = [&selected](int index) { selected = index; };
     if (DialogueUIManager::Instance) co_await DialogueUIManager::Instance->ShowChoices(prompt, options, store);
-    currentRuntimeNode = selected < 0 ? nullptr : node->choiceTargets[selected];
+    // A node built by hand may have more texts than targets; an option without one ends the story.
+    const bool hasTarget = selected >= 0 && selected < std::ssize(node->choiceTargets);
+    currentRuntimeNode = hasTarget ? node->choiceTargets[selected] : nullptr;
 }
 
 }  // namespace afterhours

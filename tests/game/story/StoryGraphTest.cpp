@@ -51,6 +51,15 @@ private:
     }
 };
 
+// Changed by hand, as a scene may: its second option has no node to lead to.
+class LooseChoiceStory final : public CodeBasedNodeGraph {
+    CodeNode* BuildStoryTree() override {
+        CodeNode& choice = NewChoices("选吧", {{"留下", NewDialogue("楚侯", "好")}});
+        choice.choiceTexts.push_back("走");
+        return &choice;
+    }
+};
+
 std::vector<std::string>& Done() {
     return static_cast<SnackStory*>(NewStoryManager::Instance->CurrentGraphInstance())->done;
 }
@@ -182,6 +191,10 @@ TEST_F(StoryGraphTest, ACodeStoryInheritsPicturesAndItsBranchesMeetAgain) {
     Start(NewGraph<SnackStory>());
     Play("read\ntap \"跑\"\nwait 0.1");
     EXPECT_EQ(ends, 2);
+
+    Start(NewGraph<LooseChoiceStory>());
+    Play("tap \"走\"\nwait 0.1");
+    EXPECT_EQ(ends, 3);
 }
 
 TEST_F(StoryGraphTest, SkippingACodeStoryRunsOnlyTheMarkedActions) {
