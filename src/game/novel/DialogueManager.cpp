@@ -140,12 +140,15 @@ void DialogueManager::DropLine() {
     isAutoDialoguePaused = false;
 }
 
-void DialogueManager::StartCountdown(float additionalDelay, std::string note) {
+void DialogueManager::StartCountdown(float additionalDelay, bool afterGraphSwitch) {
     StopCountdown();
-    Log::Info("<color=green>[DialogueManager]</color> 自动对话等待中，{0:0.##}秒后继续...",
+    Log::Info(afterGraphSwitch ? "<color=green>[DialogueManager]</color> 自动对话等待中，{0:F1}秒后继续..."
+                               : "<color=green>[DialogueManager]</color> 自动对话等待中，{0}秒后继续...",
               countdown.GetAutoDialogueDelay() + additionalDelay);
-    countdown.Start(
-        *this, additionalDelay, [this] { dueContinue = StartRoutine(ContinueWhenInGame()); }, std::move(note));
+    const auto onExpired = [this, afterGraphSwitch] {
+        dueContinue = StartRoutine(ContinueWhenInGame(afterGraphSwitch));
+    };
+    countdown.Start(*this, additionalDelay, onExpired, afterGraphSwitch ? " (含NodeGraph切换延迟)" : "");
 }
 
 void DialogueManager::StopCountdown() {
@@ -154,9 +157,10 @@ void DialogueManager::StopCountdown() {
 }
 
 // The story must not run on behind another screen.
-Routine DialogueManager::ContinueWhenInGame() {
+Routine DialogueManager::ContinueWhenInGame(bool afterGraphSwitch) {
     co_await Until([] { return UIManager::Instance->GetCurrentState() == UIManager::UIState::InGame; });
-    Log::Info("<color=green>[DialogueManager]</color> 自动对话触发");
+    Log::Info(afterGraphSwitch ? "<color=green>[DialogueManager]</color> 自动对话触发（含NodeGraph切换延迟）"
+                               : "<color=green>[DialogueManager]</color> 自动对话触发");
     TriggerDialogueContinue();
 }
 
@@ -174,7 +178,7 @@ void DialogueManager::ResumeAutoDialogue(float additionalDelay) {
     }
     const float extra = countdown.GetGraphTransitionWaitTime() + additionalDelay;
     Log::Info("<color=green>[DialogueManager]</color> 恢复自动对话，额外等待 {0:F1} 秒", extra);
-    StartCountdown(extra, " (含NodeGraph切换延迟)");
+    StartCountdown(extra, true);
 }
 
 void DialogueManager::OnAutoDialogueDisabled() {

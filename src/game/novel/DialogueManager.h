@@ -54,9 +54,10 @@ private:
     Routine TypewriterEffect(std::string text, float speed);
     void OnLineTyped();
     void WaitForTap();
-    void StartCountdown(float additionalDelay, std::string note = {});
+    // After a switch of chapters the wait is longer, and its lines say why.
+    void StartCountdown(float additionalDelay, bool afterGraphSwitch = false);
     void StopCountdown();
-    Routine ContinueWhenInGame();
+    Routine ContinueWhenInGame(bool afterGraphSwitch);
     static void TestAutoDialogue();
     void DebugAutoDialogueState() const;
 
