@@ -10,7 +10,6 @@ namespace afterhours {
 namespace {
 
 constexpr float FaintestAlpha = 0.5f / 255;
-constexpr int CircleSegments = 32;
 // The shader clock starts over before a float gets too coarse for smooth motion.
 constexpr double ClockPeriod = 3600;
 
@@ -104,16 +103,6 @@ void DrawList::AddLine(Vec2 from, Vec2 to, Color color, float width) {
     const Vec2 across = Vec2{-along.y, along.x}.Normalized() * width;
     SetCorners({along, across, view.Map(from)}, {{0, -0.5f}, {1, 1}}, WholePicture);
     AddCorners({color}, 0);
-}
-
-void DrawList::AddWireBox(const Rect& rect, Color color, float width) {
-    const Vec2 points[] = {rect.min, rect.PointAt({1, 0}), rect.Max(), rect.PointAt({0, 1})};
-    for (int side = 0; side < 4; ++side) AddLine(points[side], points[(side + 1) % 4], color, width);
-}
-
-void DrawList::AddWireCircle(Vec2 center, float radius, Color color, float width) {
-    const auto point = [&](int step) { return center + Vec2{radius, 0}.Rotated(360.f * step / CircleSegments); };
-    for (int step = 0; step < CircleSegments; ++step) AddLine(point(step), point(step + 1), color, width);
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -82,10 +82,8 @@ public:
     // For glyphs: the rectangle is already on the screen.
     void AddSurface(const Affine& toScreen, const Rect& rect, const SharedSurface& surface, Color color);
 
-    // Debug aids, in the drawable's space; the width is in screen units.
+    // A debug aid, in the drawable's space; the width is in screen units.
     void AddLine(Vec2 from, Vec2 to, Color color, float width = 2);
-    void AddWireBox(const Rect& rect, Color color, float width = 2);
-    void AddWireCircle(Vec2 center, float radius, Color color, float width = 2);
 
     // Clips to a rectangle of the drawable's space, within the clips pushed before.
     void PushClip(const Rect& rect);
