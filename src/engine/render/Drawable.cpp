@@ -32,10 +32,4 @@ std::vector<std::pair<DrawOrder, Drawable*>> Drawable::SortedWithOrders() {
     return shown;
 }
 
-std::vector<Drawable*> Drawable::Sorted() {
-    std::vector<Drawable*> sorted;
-    for (const auto& [order, drawable] : SortedWithOrders()) sorted.push_back(drawable);
-    return sorted;
-}
-
 }  // namespace afterhours

@@ -25,9 +25,8 @@ struct DrawOrder {
 // A component that is drawn while it is active and enabled. An override of its hooks calls the base.
 class Drawable : public Component {
 public:
-    // Those that are drawn, back to front.
-    static std::vector<Drawable*> Sorted();
-    // The same, each with the order that it was sorted by: for a canvas, finding it climbs the tree.
+    // Those that are drawn, back to front, each with the order that it was sorted by: for a canvas, finding it climbs
+    // the tree.
     static std::vector<std::pair<DrawOrder, Drawable*>> SortedWithOrders();
 
     void OnCreated() override;

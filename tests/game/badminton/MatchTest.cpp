@@ -167,7 +167,7 @@ TEST_F(MatchTest, TheCallsSayWhereAPointFellAndWhoTookTheRound) {
 // The shuttle flies high enough to pass through a call.
 TEST_F(MatchTest, TheCallsAreDrawnOverTheShuttle) {
     std::vector<std::string> order;  // Of what the two draw, back to front.
-    for (const Drawable* drawn : Drawable::Sorted()) {
+    for (const auto& [drawOrder, drawn] : Drawable::SortedWithOrders()) {
         for (const SceneObject* object = &drawn->Owner(); object; object = object->Parent()) {
             if (object->Name() == "Shuttle" || object->Name() == "Calls") order.push_back(object->Name());
         }
