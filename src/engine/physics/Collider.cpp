@@ -3,8 +3,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Transform.h"
 
 namespace afterhours {
 
@@ -18,22 +16,6 @@ void Collider::OnEnabled() {
 
 void Collider::OnDisabled() {
     Service<PhysicsWorld>().Remove(*this);
-}
-
-Rigidbody* Collider::Body() const {
-    return Owner().GetInParents<Rigidbody>();
-}
-
-Rect Collider::WorldBounds() const {
-    const Outline outline = OutlineUnder(GetTransform().LocalToWorld());
-    Vec2 low = outline.points.empty() ? GetTransform().Position() : outline.points[0];
-    Vec2 high = low;
-    for (Vec2 point : outline.points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    const Vec2 rim{outline.radius, outline.radius};
-    return {low - rim, high - low + rim * 2};
 }
 
 void BoxCollider::Describe(Fields& fields) {

@@ -7,8 +7,6 @@
 
 namespace afterhours {
 
-class Rigidbody;
-
 // A convex polygon, or with one point a circle.
 struct Outline {
     std::vector<Vec2> points;
@@ -26,8 +24,6 @@ public:
     // `transform` maps from its object's space.
     virtual Outline OutlineUnder(const Affine& transform) const = 0;
 
-    Rigidbody* Body() const;
-    Rect WorldBounds() const;
     bool HasTag(std::string_view tag) const { return Owner().tag == tag; }
 
     Vec2 offset;
