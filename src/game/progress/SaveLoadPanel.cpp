@@ -37,7 +37,6 @@ void SaveLoadPanel::Describe(Fields& fields) {
     fields("historyAutoSlotColor", historyAutoSlotColor)("emptySlotColor", emptySlotColor);
     fields("normalSaveSlotColor", normalSaveSlotColor)("autoSaveNote", autoSaveNote);
     fields.Action("OpenToSave", [this] { Open(SaveLoadMode::Save); });
-    fields.Action("OpenToLoad", [this] { Open(SaveLoadMode::Load); });
 }
 
 void SaveLoadPanel::OnCreated() {

@@ -19,7 +19,7 @@ struct SaveSlotInfo;
 
 // The slot screen of the second game: it lists the saves, shows the picked one, and loads, overwrites or deletes it.
 // The slot that the run auto-saves into can only be looked at. Its object is inactive while it is closed, so it has no
-// Instance before it is first opened; level data can bind the actions OpenToSave and OpenToLoad.
+// Instance before it is first opened; level data can bind the action OpenToSave.
 class SaveLoadPanel final : public Component, public Singleton<SaveLoadPanel> {
 public:
     void Describe(Fields& fields) override;
