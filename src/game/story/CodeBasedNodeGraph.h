@@ -36,7 +36,6 @@ public:
     CodeNode& NewActionNode(std::string nodeName, CodeNode::Behavior behavior, std::string portraitKey = {});
     CodeNode& NewEffectNode(std::string nodeName, Callback effect, std::string portraitKey = {});
 
-    const CodeNode* RootNode() const { return rootNode; }
     // Walks the tree from the current node to its end.
     Routine ExecuteCurrentCodeNode();
 

@@ -84,7 +84,6 @@ public:
     void DebugDialogueState() const;
 
     DialogueHistory& History() { return history; }
-    AutoCountdown& Countdown() { return countdown; }
     PortraitSlot& Portrait() { return portrait; }
 
 private:

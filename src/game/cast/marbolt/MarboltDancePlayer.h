@@ -19,7 +19,6 @@ public:
 
     void PlayDance();
     void StopDance();
-    bool IsDancing() const { return static_cast<bool>(dance); }
 
 private:
     struct Part {
