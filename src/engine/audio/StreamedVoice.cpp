@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include <cmath>
+#include <utility>
 
 namespace afterhours {
 namespace {
@@ -24,10 +25,12 @@ StreamedVoice::~StreamedVoice() {
     for (const Piece& piece : pieces) alDeleteBuffers(1, &piece.buffer);
 }
 
+// Each change of a source's gain or pitch, even to the value it has, makes the mixer work out the source's
+// parameters again.
 void StreamedVoice::Apply(const VoiceSettings& value) {
-    settings = value;
-    alSourcef(source, AL_GAIN, settings.gain);
-    alSourcef(source, AL_PITCH, settings.pitch);
+    const VoiceSettings before = std::exchange(settings, value);
+    if (value.gain != before.gain) alSourcef(source, AL_GAIN, value.gain);
+    if (value.pitch != before.pitch) alSourcef(source, AL_PITCH, value.pitch);
     if (Query(AL_SOURCE_STATE) != AL_STOPPED) KeepPlaying();
 }
 
