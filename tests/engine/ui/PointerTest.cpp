@@ -148,16 +148,28 @@ TEST_F(PointerTest, AButtonLooksHoveredPressedOrDisabledByEveryPointerOverIt) {
 }
 
 TEST_F(PointerTest, AButtonMayDestroyItselfInItsClick) {
-    Show("\n    - {name: Once, template: ui/button}");
-    const Vec2 position = At("Once");
-    int clicks = 0;
-    Named<Button>("Once").onClick.Subscribe(&Named("Screen"), [&] {
-        ++clicks;
-        DestroyNow(Named("Once"));
-    });
-    Tap(position);
-    Tap(position);
-    EXPECT_EQ(clicks, 1);
+    const std::pair<std::string, void (*)(SceneObject&)> forms[] = {
+        {"AtOnce", [](SceneObject& self) { DestroyNow(self); }},
+        {"TwiceAtTheEndOfTheFrame",
+         [](SceneObject& self) {
+             Destroy(&self);
+             Destroy(&self);
+         }},
+    };
+    for (const auto& [form, destroy] : forms) {
+        SCOPED_TRACE(form);
+        Show("\n    - {name: Once, template: ui/button}", form);
+        const Vec2 position = At("Once");
+        int clicks = 0;
+        Named<Button>("Once").onClick.Subscribe(&Named(form), [&, destroy] {
+            ++clicks;
+            destroy(Named("Once"));
+        });
+        Tap(position);
+        Tap(position);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(FindObject("Once"), nullptr);
+    }
 }
 
 TEST_F(PointerTest, HitsAreSortedAcrossCanvasesAndRespectClipsAndTurns) {
