@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace afterhours {
 namespace {
@@ -28,6 +30,21 @@ TEST(JsonTest, WritesEveryFieldInOrder) {
     EXPECT_EQ(Json::Compact(Record{}),
               R"({"name":"我","count":6,"ratio":0.1,"mood":4,"list":[],"inner":{"state":""}})");
     EXPECT_EQ(Json::Pretty(Inner{"a\"\n"}), "{\n    \"state\": \"a\\\"\\n\"\n}");
+}
+
+// JSON has no infinity and no NaN: such a number is written as 0 so that the file stays readable.
+TEST(JsonTest, WritesFloatsInTheirShortestSinglePrecisionForm) {
+    const std::pair<float, std::string_view> cases[] = {
+        {1.f / 3, "0.33333334"}, {2, "2.0"},   {-0.f, "-0.0"},    {1e10f, "1e+10"},
+        {1.5e-7f, "1.5e-07"},    {NAN, "0.0"}, {INFINITY, "0.0"}, {-INFINITY, "0.0"},
+    };
+    for (const auto& [ratio, written] : cases) {
+        const std::string text = Json::Compact(Record{.ratio = ratio});
+        EXPECT_THAT(text, testing::HasSubstr("\"ratio\":" + std::string(written) + ",")) << ratio;
+        const auto record = Json::Parse<Record>(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_EQ(record->ratio, std::isfinite(ratio) ? ratio : 0) << text;
+    }
 }
 
 TEST(JsonTest, KeepsDefaultsAndIgnoresUnknownKeys) {
