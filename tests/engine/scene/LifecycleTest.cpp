@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, ALoadRunsItsHooksInOrderOnALaterFrame) {
     EXPECT_EQ(TakeTrace(), "B.created B.enabled A.created A.enabled announced B.first A.first ");
 }
 
-TEST_F(LifecycleTest, AnInactiveObjectComesToLifeWhenActivatedAndMayHideItself) {
+TEST_F(LifecycleTest, AnInactiveObjectComesToLifeWhenActivatedMayHideItselfAndHearsOnlyChanges) {
     LoadScene("[{name: A, active: false, components: {Spy: {hideOnCreation: true}}}]");
     Step();
     EXPECT_EQ(TakeTrace(), "");
@@ -69,6 +69,18 @@ TEST_F(LifecycleTest, AnInactiveObjectComesToLifeWhenActivatedAndMayHideItself) 
     Named("A").SetActive(true);
     Named("A").SetActive(true);
     EXPECT_EQ(TakeTrace(), "A.enabled ");
+
+    Spy& spy = Named<Spy>("A");
+    spy.SetEnabled(false);
+    EXPECT_EQ(TakeTrace(), "A.disabled ");
+    spy.SetEnabled(false);
+    Named("A").SetActive(false);
+    Named("A").SetActive(true);
+    EXPECT_EQ(TakeTrace(), "");
+    spy.SetEnabled(true);
+    spy.SetEnabled(true);
+    Named("A").SetActive(false);
+    EXPECT_EQ(TakeTrace(), "A.enabled A.disabled ");
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
