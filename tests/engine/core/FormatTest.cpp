@@ -38,6 +38,7 @@ TEST_F(FormatTest, PrintsEachKindOfValue) {
         {"{0:+#;-#;0}", -0.2f, "0"},
         {"{0:+0%;-0%;0%}", -0.255f, "-26%"},
         {"{0}", true, "True"},
+        {"{0}", false, "False"},
         {"{0}", Mood::Angry, "Angry"},
         {"{0}", Vec2{1, -0.125f}, "(1.00, -0.13)"},
         {"{0:yyyy-MM-dd HH:mm:ss.fff}", moment, "2024-03-07 09:05:01.042"},
