@@ -32,6 +32,9 @@ TEST_F(RandomTest, DrawsCoverTheirRangesAndNoMore) {
         orders.insert(letters);
         ++picks[*Random::PickWeighted(weights, std::identity())];
         ASSERT_LE(Random::InsideUnitCircle().Length(), 1);
+        const float value = Random::Value(), ranged = Random::Range(-2.f, 3.f);
+        ASSERT_TRUE(value >= 0 && value < 1) << value;
+        ASSERT_TRUE(ranged >= -2 && ranged <= 3) << ranged;
     }
     EXPECT_THAT(integers, ElementsAre(-1, 0, 1));
     EXPECT_EQ(orders.size(), 6u);
