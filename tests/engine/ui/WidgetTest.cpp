@@ -70,6 +70,13 @@ TEST_F(WidgetTest, ADropdownOpensOnScreenChoosesAndIsDismissed) {
     Tap(Named("Content").Children().at(2)->GetTransform().WorldBounds().Center());
     EXPECT_EQ(Named<Label>("Caption").text, "丙");
     EXPECT_THAT(heard, ElementsAre(2, 2));
+
+    dropdown.SetValueWithoutNotify(0);
+    EXPECT_EQ(Named<Label>("Caption").text, "甲");
+    dropdown.SetValue(-4);
+    dropdown.SetValue(9);
+    EXPECT_EQ(Named<Label>("Caption").text, "丙");
+    EXPECT_THAT(heard, ElementsAre(2, 2, 2));
 }
 
 TEST_F(WidgetTest, AListScrollsByDragGlideWheelAndBarWithoutClickingItsRows) {
@@ -167,6 +174,14 @@ TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field.Text(), "一💰");
     Tap({10, 10});
     EXPECT_FALSE(field.HasFocus());
+
+    std::vector<std::string> heard;
+    field.onChanged.Subscribe(&field, [&](const std::string& text) { heard.push_back(text); });
+    field.SetTextWithoutNotify("五六七\n八九");
+    EXPECT_EQ(field.Text(), "五六七八");
+    field.SetText("五六七八");
+    field.SetText("一");
+    EXPECT_THAT(heard, ElementsAre("一"));
     Tap(At("Nickname"));
     Destroy(field);
     Step();
