@@ -5,11 +5,14 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Parts.h"
 #include "game/items/ItemRarity.h"
 #include "game/settings/AudioManager.h"
 #include "game/settings/GameDifficultyRules.h"
+#include "game/settings/GameSettingsRuntime.h"
 #include "game/settings/GameSettingsService.h"
 #include "game/settings/ResolutionManager.h"
+#include "game/story/MusicManager.h"
 #include "support/GameTest.h"
 
 namespace afterhours {
@@ -32,6 +35,15 @@ TEST(VolumeTest, LinearVolumesBecomeDecibels) {
     const std::pair<float, float> cases[] = {
         {-0.2f, -80}, {0.0001f, -80}, {0.0002f, -73.98f}, {0.5f, -6.02f}, {1.5f, 0}};
     for (const auto& [linear, db] : cases) EXPECT_NEAR(GameSettingsService::LinearToDb(linear), db, 0.01f) << linear;
+}
+
+// Every other hook of a loading scene may read the settings, the mixer or the music, wherever they stand in its tree.
+TEST(SettingsOrderTest, TheSettingsTheMixerAndTheMusicComeToLifeFirstAndInThatOrder) {
+    const int orders[] = {ComponentClass::Of<GameSettingsRuntime>().executionOrder,
+                          ComponentClass::Of<AudioManager>().executionOrder,
+                          ComponentClass::Of<MusicManager>().executionOrder, Parts::ExecutionOrder};
+    EXPECT_EQ(std::ranges::adjacent_find(orders, std::greater_equal<>()), std::end(orders))
+        << testing::PrintToString(orders);
 }
 
 TEST(DisplayOptionsTest, ListsTheNativeSizeFirstAndOnlyWideOnes) {
