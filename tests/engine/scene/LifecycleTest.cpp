@@ -52,11 +52,14 @@ struct LifecycleTest : EngineTest {
 TEST_F(LifecycleTest, ALoadRunsItsHooksInOrderOnALaterFrame) {
     AddAssetFile("scenes/Two.yaml", "[{name: A, components: {Spy: }}, {name: B, components: {EarlySpy: }}]");
     Object listener;
-    Scenes::OnLoaded().Subscribe(&listener, [](Scene&, LoadMode) { Service<Trace>().text += "announced "; });
-    const SceneRequest request = Scenes::Load("Two", LoadMode::Additive);
-    EXPECT_FALSE(request.IsDone());
+    std::optional<SceneRequest> request;
+    Scenes::OnLoaded().Subscribe(&listener, [&](Scene&, LoadMode) {
+        Service<Trace>().text += request->IsDone() ? "announced-after-completion " : "announced ";
+    });
+    request = Scenes::Load("Two", LoadMode::Additive);
+    EXPECT_FALSE(request->IsDone());
     Step();
-    EXPECT_TRUE(request.Succeeded());
+    EXPECT_TRUE(request->Succeeded());
     EXPECT_EQ(TakeTrace(), "B.created B.enabled A.created A.enabled announced B.first A.first ");
 }
 
