@@ -209,6 +209,19 @@ TEST_F(Drawing, MaterialsKeepTheirOwnValuesAndABrokenShaderIsReported) {
     EXPECT_EQ(Material::FromShader("Test/Missing"), nullptr);
 }
 
+TEST_F(Drawing, AShaderThatReadsTheClockIsDrawnAnewAsItGoesOn) {
+    AddAssetFile("shaders/Test/Clock.frag", "void main() { result = vec4(fract(shaderClock / 8.0), 0.0, 0.0, 1.0); }");
+    const auto material = Material::FromShader("Test/Clock");
+    const Picture quarters = Quarters();
+    Fill({{0, 0}, {100, 100}}, {Color::White, &quarters, material.get()});
+    Step();
+    Shoot();
+    const int before = At(50, 50).r;
+    RunFor(2);
+    Shoot();
+    EXPECT_NEAR(At(50, 50).r - before, 255 / 4, 3);
+}
+
 TEST_F(Drawing, EveryShippedShaderCompiles) {
     std::vector<std::unique_ptr<Material>> materials;
     for (const std::string& name : Assets::List("shaders", ".frag")) {
