@@ -61,6 +61,14 @@ TEST_F(LifecycleTest, ALoadRunsItsHooksInOrderOnALaterFrame) {
     Step();
     EXPECT_TRUE(request->Succeeded());
     EXPECT_EQ(TakeTrace(), "B.created B.enabled A.created A.enabled announced B.first A.first ");
+
+    const SceneRequest unloading = Scenes::Unload("Two"), missing = Scenes::Unload("Never");
+    EXPECT_FALSE(unloading.IsDone() || missing.IsDone());
+    EXPECT_TRUE(Scenes::Find("Two"));
+    Step();
+    EXPECT_TRUE(unloading.Succeeded());
+    EXPECT_THAT(missing.Error(), testing::HasSubstr("Never"));
+    EXPECT_EQ(TakeTrace(), "A.disabled B.disabled A.destroyed B.destroyed ");
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectComesToLifeWhenActivatedMayHideItselfAndHearsOnlyChanges) {
