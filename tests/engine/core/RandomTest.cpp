@@ -18,6 +18,15 @@ TEST_F(RandomTest, ASeedGivesThePublishedSequenceWhateverGuidsAreMade) {
     Random::Seed(1234567);
     EXPECT_NE(NewGuid(), guid);
     EXPECT_TRUE(Regex("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").IsMatch(guid));
+
+    // The draws are made here from those numbers alone, so that a seed plays the same on every standard library.
+    Random::Seed(1234567);
+    std::string letters = "abcdef";
+    Random::Shuffle(letters);
+    EXPECT_EQ(letters, "acbefd");
+    EXPECT_EQ(Random::Value(), 0.423087895f);
+    EXPECT_EQ(Random::Range(-5, 5), 2);
+    EXPECT_EQ(Random::Range(2.f, 3.f), 2.27528739f);
 }
 
 TEST_F(RandomTest, DrawsCoverTheirRangesAndNoMore) {
