@@ -138,10 +138,10 @@ BoolVariable* NodeFactory::FindFlag(const std::string& name, std::string_view co
         if (isCondition) log.LogWarning("  找不到BoolVariableManager");
         return nullptr;
     }
-    BoolVariable* flag = flags->GetVariable(name);
-    if (!flag && isCondition) log.LogError(Format("{0}{1}", complaint, name));
-    if (!flag && !isCondition) log.LogWarning(Format("{0}{1}", complaint, name));
-    return flag;
+    if (BoolVariable* flag = flags->GetVariable(name)) return flag;
+    const std::string missing = Format("{0}{1}", complaint, name);
+    isCondition ? log.LogError(missing) : log.LogWarning(missing);
+    return nullptr;
 }
 
 NodeFactory::Node NodeFactory::CreateConditionNode(const Record& record) {
