@@ -1,10 +1,10 @@
 // The engine alone, on a screen far fuller than any of the game's.
 
 #include "bench/FrameCosts.h"
-#include "bench/VirtualDisplay.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
+#include "support/VirtualDisplay.h"
 
 namespace afterhours {
 namespace {

@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "bench/FrameCosts.h"
-#include "bench/VirtualDisplay.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/platform/SystemLog.h"
@@ -12,6 +11,7 @@
 #include "game/night/NightGameAutoPlayer.h"
 #include "game/night/NightGameManager.h"
 #include "playtest/Playtest.h"
+#include "support/VirtualDisplay.h"
 
 namespace afterhours {
 namespace {

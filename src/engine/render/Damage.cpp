@@ -81,6 +81,15 @@ Rect Union(const Rect& one, const Rect& other) {
     return {min, max - min};
 }
 
+std::size_t SharedBottom(const DrawList::Contents& before, const DrawList::Contents& after) {
+    Remainder old{before}, fresh{after};
+    while (old.Count() > 0 && fresh.Count() > 0 && LookAlike(old, 0, fresh)) {
+        ++old.next;
+        ++fresh.next;
+    }
+    return fresh.next;
+}
+
 // Pairs off the shapes that both frames have in the same order. Whatever is left over, on either side, is damage.
 std::optional<std::vector<Rect>> DamageBetween(const DrawList::Contents& before, const DrawList::Contents& after) {
     if (!before.postPasses.empty() || !after.postPasses.empty()) return std::nullopt;

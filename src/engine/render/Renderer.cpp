@@ -11,6 +11,8 @@ constexpr float FullCoverage = 0.9999f;
 // Parts up to this share of the screen are drawn on one core in a few milliseconds, and at half the processor time
 // that the rasteriser's threads would spend on them together.
 constexpr float MostGatheredCoverage = 0.05f;
+// Below this many, drawing the kept bottom of a frame costs about as much as drawing its shapes.
+constexpr std::size_t ShapesWorthAnUnderlay = 2;
 
 // The last of the shapes before `end` that hides all that is under it.
 std::optional<std::size_t> LastCover(const DrawList::Contents& frame, std::size_t end) {
@@ -56,6 +58,7 @@ PixelRect Renderer::PictureInWindow() const {
 }
 
 void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
+    underlay.reset();
     window.GatherRasterThreads(false);
     BeginFrame(frame);
     const Destination destination{0, PictureInWindow()};
@@ -71,24 +74,51 @@ void Renderer::DrawToWindow(const DrawList::Contents& frame, PixelSize size) {
     EndFrame();
 }
 
-void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts) {
+void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts,
+                                 std::size_t sharedBottom) {
     BeginFrame(frame);
-    float coverage = 0;
-    for (const Rect& part : parts) coverage += part.size.x * part.size.y / (ScreenSize.x * ScreenSize.y);
-    window.GatherRasterThreads(coverage <= MostGatheredCoverage);
     const std::optional<std::size_t> cover = LastCover(frame, frame.shapes.size());
-    for (const auto& shape : std::span(frame.shapes).subspan(cover.value_or(0))) batcher.KeepTextureOf(shape);
+    const std::size_t begin = cover.value_or(0);
+    for (const auto& shape : std::span(frame.shapes).subspan(begin)) batcher.KeepTextureOf(shape);
 
     const PixelRect picture = PictureInWindow();
+    const bool drewUnderlay = UpdateUnderlay(frame, cover, sharedBottom, picture.size);
+    float coverage = 0;
+    for (const Rect& part : parts) coverage += part.size.x * part.size.y / (ScreenSize.x * ScreenSize.y);
+    window.GatherRasterThreads(!drewUnderlay && coverage <= MostGatheredCoverage);
+
     const Vec2 pixel = Vec2{1, 1} / frame.pixelsPerScreenUnit;
     std::vector<PixelRect> changed;
     for (const Rect& part : parts) {
-        if (!cover) background = frame.background;
-        AddShapesWithin(frame, cover.value_or(0), Rect::Around(part.Center(), part.size + pixel * 4));
+        if (underlay) {
+            batcher.AddCopy(underlay->target.texture);
+        } else if (!cover) {
+            background = frame.background;
+        }
+        AddShapesWithin(frame, underlay ? underlay->end : begin, Rect::Around(part.Center(), part.size + pixel * 4));
         Flush({0, picture, changed.emplace_back(PixelsUnder(part, picture))});
     }
     window.PresentParts(changed);
     EndFrame();
+}
+
+// What lies under the first shape that changed is kept once it has stayed for two frames, as it does under what sways
+// at every step, and for as long as it stays. True if it was drawn now.
+bool Renderer::UpdateUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover,
+                              std::size_t sharedBottom, PixelSize size) {
+    const std::size_t begin = cover.value_or(0);
+    const bool still = sharedBottom == std::exchange(lastSharedBottom, sharedBottom);
+    if (underlay && underlay->begin == begin && underlay->end <= sharedBottom &&
+        underlay->target.texture.size == size) {
+        return false;
+    }
+    underlay.reset();
+    if (!still || sharedBottom < begin + ShapesWorthAnUnderlay) return false;
+    underlay.emplace(size, begin, sharedBottom);
+    if (!cover) background = frame.background;
+    for (std::size_t index = begin; index < sharedBottom; ++index) batcher.AddShape(frame, frame.shapes[index]);
+    Flush({underlay->target.Id(), {.size = size}, {.size = size}, true});
+    return true;
 }
 
 Pixels Renderer::DrawToPixels(const DrawList::Contents& frame, PixelSize size) {
@@ -149,13 +179,13 @@ void Renderer::AddShapesWithin(const DrawList::Contents& frame, std::size_t begi
 }
 
 void Renderer::Flush(const Destination& destination) {
-    const auto& [framebuffer, picture, changed] = destination;
+    const auto& [framebuffer, picture, changed, asInTheWindow] = destination;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(picture.left, picture.bottom, picture.size.width, picture.size.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(changed.left, changed.bottom, changed.size.width, changed.size.height);
     if (const auto color = std::exchange(background, std::nullopt)) Clear(framebuffer, *color);
-    batcher.Flush(framebuffer != 0);
+    batcher.Flush(framebuffer != 0 && !asInTheWindow);
     glDisable(GL_SCISSOR_TEST);
 }
 

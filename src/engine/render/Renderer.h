@@ -14,8 +14,9 @@ class Renderer {
 public:
     void DrawToWindow(const DrawList::Contents& frame, PixelSize size);
     bool CanDrawParts(PixelSize size) const { return window.KeepsLastFrame() && size == FitPicture(window.Size()); }
-    // Draws over the last frame, only within these parts of the screen. For frames without post-passes.
-    void DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts);
+    // Draws over the last frame, only within these parts of the screen. For frames without post-passes, which begin
+    // with `sharedBottom` shapes as the last one did.
+    void DrawPartsToWindow(const DrawList::Contents& frame, std::span<const Rect> parts, std::size_t sharedBottom);
     Pixels DrawToPixels(const DrawList::Contents& frame, PixelSize size);
 
 private:
@@ -24,6 +25,8 @@ private:
         GLuint framebuffer = 0;
         PixelRect picture;
         PixelRect changed = picture;  // Nothing outside it is touched.
+        // Rows bottom first, as in the window, so that what is drawn can be copied there pixel for pixel.
+        bool asInTheWindow = false;
     };
 
     static Window& WindowWithContext();
@@ -38,11 +41,25 @@ private:
     void Flush(const Destination& destination);
     void EndFrame();
 
+    // The shapes at the bottom of the frame that stay as they are while those above them change, drawn once and kept.
+    struct Underlay {
+        Underlay(PixelSize size, std::size_t begin, std::size_t end) : target(size), begin(begin), end(end) {}
+
+        gl::RenderTarget target;
+        std::size_t begin;  // The frame's shapes that it shows.
+        std::size_t end;
+    };
+
+    bool UpdateUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover, std::size_t sharedBottom,
+                        PixelSize size);
+
     Window& window = WindowWithContext();
     Batcher batcher;
     std::optional<Color> background;  // To clear to, under what is in the batcher.
     std::array<std::optional<gl::RenderTarget>, 2> passTargets;
     std::optional<gl::RenderTarget> scaledTarget;
+    std::optional<Underlay> underlay;
+    std::size_t lastSharedBottom = 0;
 };
 
 }  // namespace afterhours

@@ -74,7 +74,7 @@ PresentedFrame PresentFrame() {
     Renderer& renderer = Service<Renderer>();
     PresentedFrame presented{true, whole ? std::nullopt : DamageBetween(frames.next.GetContents(), frame)};
     if (presented.parts && renderer.CanDrawParts(size)) {
-        renderer.DrawPartsToWindow(frame, *presented.parts);
+        renderer.DrawPartsToWindow(frame, *presented.parts, SharedBottom(frames.next.GetContents(), frame));
     } else {
         renderer.DrawToWindow(frame, size);
     }

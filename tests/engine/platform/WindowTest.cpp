@@ -9,6 +9,7 @@
 #include "engine/platform/SystemEvents.h"
 #include "engine/platform/Window.h"
 #include "support/PixelTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace afterhours {
 namespace {
@@ -228,6 +229,69 @@ TEST_F(Windowed, AStepThatOnlyChangesWhatStepsChangeIsNotLookedAfterEachTime) {
     typeAtTheNextStep = true;
     while (typeAtTheNextStep) turn();
     EXPECT_LT(turn(), 0.04f);
+}
+
+// On an X server of its own, where the window keeps its last frame and only the parts that change are drawn again.
+class OnAVirtualDisplay : public PixelTest {
+protected:
+    void SetUp() override {
+        display.emplace(Screen);
+        options.headless = false;
+        Restart();
+    }
+
+    // Counts the pixels in which the screen differs from the frame drawn whole, once the server has shown them all.
+    int PixelsOff() {
+        Shoot();
+        int off = 0;
+        for (const auto deadline = SDL_GetTicks64() + 2000; SDL_GetTicks64() < deadline;) {
+            const Pixels shown = display->Shown();
+            off = 0;
+            for (std::size_t at = 0; at < shot.data.size(); ++at) {
+                const Pixel mine = shot.data[at], seen = shown.data[at];
+                off += mine.r != seen.r || mine.g != seen.g || mine.b != seen.b;
+            }
+            if (off == 0) break;
+        }
+        return off;
+    }
+
+    static constexpr PixelSize Screen{640, 360};
+    std::optional<VirtualDisplay> display;
+};
+
+// A picture turns at every frame over and under others that stay; halfway, one of those under it fades a little.
+TEST_F(OnAVirtualDisplay, WhatIsDrawnInPartsLooksAsIfTheWholeFrameWereDrawn) {
+    Pixels shades(64, 64), disc(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            shades.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 160, 255};
+            const auto alpha = static_cast<std::uint8_t>(255 * Clamp01(30 - Distance({x + 0.5f, y + 0.5f}, {32, 32})));
+            disc.At(x, y) = {alpha, static_cast<std::uint8_t>(alpha * x / 64), static_cast<std::uint8_t>(alpha / 2),
+                             alpha};
+        }
+    }
+    const Picture backdrop(std::make_shared<Surface>(std::move(shades), true));
+    const Picture glow(std::make_shared<Surface>(std::move(disc), false));
+    Color fading = Color::White.WithAlpha(0.7f);
+    Draw([&](DrawList& list) {
+        list.AddQuad({}, WholeScreen, {Color::White, &backdrop});
+        list.AddQuad({}, Rect::Around({600, 500}, {700, 700}), {fading, &glow});
+        list.AddQuad({}, Rect::Around({900, 420}, {500, 500}), {Color::Yellow.WithAlpha(0.5f), &glow});
+        const float turn = 12 * std::sin(static_cast<float>(Time::Frame()) / 3);
+        list.AddQuad(Affine::From({700, 500}, turn, {1, 1}), Rect::Around({}, {260, 260}), {Color::White, &glow});
+        list.AddQuad({}, Rect::Around({820, 520}, {600, 300}), {Color::Cyan.WithAlpha(0.4f), &glow});
+        list.AddQuad({}, WholeScreen, {Color{0.1f, 0.05f, 0.2f, 0.6f}});
+    });
+    for (const PixelSize window : {Screen, PixelSize{560, 360}}) {
+        Display::SetResolution(window.width, window.height, false);
+        PumpSystemEvents();
+        Step(20);
+        fading.a = 0.6f;
+        Step(20);
+        ASSERT_TRUE(Service<Window>().KeepsLastFrame());
+        EXPECT_EQ(PixelsOff(), 0) << window.width;
+    }
 }
 
 }  // namespace

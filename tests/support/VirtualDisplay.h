@@ -2,10 +2,12 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Display.h"
+#include "engine/render/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace afterhours {
@@ -30,9 +32,12 @@ public:
 
     // Returns once something other than black is shown. Throws std::runtime_error if that never happens.
     void AwaitPicture() const;
+    // What the screen shows now.
+    Pixels Shown() const;
 
 private:
     bool IsBlack() const;
+    std::vector<std::uint32_t> Rows(int first, int count) const;
 
     PixelSize size;
     TempFolder folder;

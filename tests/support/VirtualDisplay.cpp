@@ -1,4 +1,4 @@
-#include "bench/VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -6,22 +6,25 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <span>
+#include <stdexcept>
 #include <thread>
 
-#include "bench/Measure.h"
 #include "engine/core/Format.h"
 
 namespace afterhours {
 namespace {
 
-constexpr double PatienceMilliseconds = 30'000;
+constexpr std::chrono::seconds Patience{30};
 
 void PollFor(const std::string& what, const std::function<bool()>& condition) {
-    const double deadline = WallMilliseconds() + PatienceMilliseconds;
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (!condition()) {
-        if (WallMilliseconds() > deadline) throw std::runtime_error("waited in vain for " + what);
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for " + what);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
@@ -60,13 +63,36 @@ void VirtualDisplay::AwaitPicture() const {
     PollFor("a picture", [this] { return !IsBlack(); });
 }
 
-// Judged by the middle row. The file ends with the screen's pixels.
+// Judged by the middle row.
 bool VirtualDisplay::IsBlack() const {
-    std::vector<std::uint32_t> row(size.width);
-    const std::streamsize rowBytes = std::span(row).size_bytes();
-    std::ifstream file(folder.Path() / "Xvfb_screen0", std::ios::binary);
-    file.seekg(-rowBytes * (size.height / 2), std::ios::end).read(reinterpret_cast<char*>(row.data()), rowBytes);
+    const std::vector<std::uint32_t> row = Rows(size.height / 2, 1);
     return std::ranges::all_of(row, [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; });
 }
 
+Pixels VirtualDisplay::Shown() const {
+    const std::vector<std::uint32_t> rows = Rows(0, size.height);
+    Pixels shown(size.width, size.height);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const std::uint32_t pixel = rows[at];
+        shown.data[at] = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                          static_cast<std::uint8_t>(pixel), 255};
+    }
+    return shown;
+}
+
+// The server's file ends with the screen's pixels, as 0xXXRRGGBB, top row first.
+std::vector<std::uint32_t> VirtualDisplay::Rows(int first, int count) const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * count);
+    const std::streamsize rowBytes = size.width * sizeof(std::uint32_t);
+    std::ifstream file(folder.Path() / "Xvfb_screen0", std::ios::binary);
+    file.seekg(-rowBytes * (size.height - first), std::ios::end);
+    file.read(reinterpret_cast<char*>(pixels.data()), std::span(pixels).size_bytes());
+    return pixels;
+}
+
 }  // namespace afterhours
+
+// The desktop's message bus, which SDL opens for a window on an X server, keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
