@@ -232,36 +232,47 @@ TEST_F(Windowed, AStepThatOnlyChangesWhatStepsChangeIsNotLookedAfterEachTime) {
 }
 
 // On an X server of its own, where the window keeps its last frame and only the parts that change are drawn again.
-class OnAVirtualDisplay : public PixelTest {
+// The window is of the size given, with bars beside the picture where that is not 16:9.
+class OnAVirtualDisplay : public PixelTest, public testing::WithParamInterface<PixelSize> {
 protected:
     void SetUp() override {
-        display.emplace(Screen);
+        display.emplace(PixelSize{800, 450});
         options.headless = false;
         Restart();
+        Service<Window>().ResizeAsPlayer(GetParam());
+        PumpSystemEvents();
     }
 
-    // Counts the pixels in which the screen differs from the frame drawn whole, once the server has shown them all.
+    // Counts the pixels in which the picture on the screen differs from the frame drawn whole, once the server has
+    // shown all that it was sent.
     int PixelsOff() {
         Shoot();
+        int left = 0, top = 0;
+        SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
+        left += (GetParam().width - shot.width) / 2;
+        top += (GetParam().height - shot.height) / 2;
         int off = 0;
         for (const auto deadline = SDL_GetTicks64() + 2000; SDL_GetTicks64() < deadline;) {
             const Pixels shown = display->Shown();
             off = 0;
-            for (std::size_t at = 0; at < shot.data.size(); ++at) {
-                const Pixel mine = shot.data[at], seen = shown.data[at];
-                off += mine.r != seen.r || mine.g != seen.g || mine.b != seen.b;
+            for (int y = 0; y < shot.height; ++y) {
+                for (int x = 0; x < shot.width; ++x) {
+                    const Pixel mine = shot.At(x, y), seen = shown.At(left + x, top + y);
+                    off += mine.r != seen.r || mine.g != seen.g || mine.b != seen.b;
+                }
             }
             if (off == 0) break;
         }
         return off;
     }
 
-    static constexpr PixelSize Screen{640, 360};
     std::optional<VirtualDisplay> display;
 };
 
+INSTANTIATE_TEST_SUITE_P(Windows, OnAVirtualDisplay, testing::Values(PixelSize{640, 360}, PixelSize{700, 360}));
+
 // A picture turns at every frame over and under others that stay; halfway, one of those under it fades a little.
-TEST_F(OnAVirtualDisplay, WhatIsDrawnInPartsLooksAsIfTheWholeFrameWereDrawn) {
+TEST_P(OnAVirtualDisplay, WhatIsDrawnInPartsLooksAsIfTheWholeFrameWereDrawn) {
     Pixels shades(64, 64), disc(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -283,15 +294,12 @@ TEST_F(OnAVirtualDisplay, WhatIsDrawnInPartsLooksAsIfTheWholeFrameWereDrawn) {
         list.AddQuad({}, Rect::Around({820, 520}, {600, 300}), {Color::Cyan.WithAlpha(0.4f), &glow});
         list.AddQuad({}, WholeScreen, {Color{0.1f, 0.05f, 0.2f, 0.6f}});
     });
-    for (const PixelSize window : {Screen, PixelSize{560, 360}}) {
-        Display::SetResolution(window.width, window.height, false);
-        PumpSystemEvents();
-        Step(20);
-        fading.a = 0.6f;
-        Step(20);
-        ASSERT_TRUE(Service<Window>().KeepsLastFrame());
-        EXPECT_EQ(PixelsOff(), 0) << window.width;
-    }
+    Step(20);
+    fading.a = 0.6f;
+    Step(20);
+    ASSERT_TRUE(Service<Window>().KeepsLastFrame());
+    ASSERT_EQ(Service<Window>().Size(), GetParam());
+    EXPECT_EQ(PixelsOff(), 0);
 }
 
 }  // namespace
