@@ -80,6 +80,24 @@ Pixels VirtualDisplay::Shown() const {
     return shown;
 }
 
+int VirtualDisplay::PixelsOff(const Pixels& picture, int left, int top) const {
+    int off = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         std::chrono::steady_clock::now() < deadline;) {
+        const Pixels shown = Shown();
+        off = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Pixel mine = picture.At(x, y), seen = shown.At(left + x, top + y);
+                off += mine.r != seen.r || mine.g != seen.g || mine.b != seen.b;
+            }
+        }
+        if (off == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return off;
+}
+
 // The server's file ends with the screen's pixels, as 0xXXRRGGBB, top row first.
 std::vector<std::uint32_t> VirtualDisplay::Rows(int first, int count) const {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * count);

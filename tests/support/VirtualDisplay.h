@@ -34,6 +34,9 @@ public:
     void AwaitPicture() const;
     // What the screen shows now.
     Pixels Shown() const;
+    // How many pixels of the screen differ from the picture with its top left there, once the server has shown all that
+    // it was sent.
+    int PixelsOff(const Pixels& picture, int left = 0, int top = 0) const;
 
 private:
     bool IsBlack() const;

@@ -104,19 +104,9 @@ void Batcher::AddPlain(Color color) {
 }
 
 void Batcher::AddFullScreen(const gl::Texture& texture, const DrawList::Effect* effect) {
-    SetFullScreenPolygon();
-    AddPolygon({&ProgramOf(effect), effect, texture.Id(), texture.size, false}, WholePicture, Color::White);
-}
-
-void Batcher::AddCopy(const gl::Texture& texture) {
-    SetFullScreenPolygon();
-    const State state{.program = &textured, .texture = texture.Id(), .blend = false, .filter = false};
-    AddPolygon(state, {{0, 1}, {1, -1}}, Color::White);
-}
-
-void Batcher::SetFullScreenPolygon() {
     polygon.clear();
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) polygon.push_back({corner * ScreenSize, corner});
+    AddPolygon({&ProgramOf(effect), effect, texture.Id(), texture.size, false}, WholePicture, Color::White);
 }
 
 // A broken shader has been reported; its pictures are still shown.

@@ -21,8 +21,6 @@ public:
     void KeepTextureOf(const DrawList::Shape& shape);
     // Replaces all that is in the viewport.
     void AddFullScreen(const gl::Texture& texture, const DrawList::Effect* effect);
-    // The same, pixel for pixel, for a texture that was drawn as into the window, bottom row first.
-    void AddCopy(const gl::Texture& texture);
     // Textures keep their top row first, the window its bottom row.
     void Flush(bool topRowFirst);
 
@@ -55,7 +53,6 @@ private:
     };
 
     const gl::Program& ProgramOf(const DrawList::Effect* effect);
-    void SetFullScreenPolygon();
     void AddPlain(Color color);
     void AddPolygon(const State& state, const Rect& area, Color color);
 

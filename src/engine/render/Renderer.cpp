@@ -34,6 +34,16 @@ void Clear(GLuint framebuffer, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Pixel for pixel, within the scissor if it is on.
+void Copy(GLuint from, const PixelRect& source, GLuint to, const PixelRect& destination) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(source.left, source.bottom, source.left + source.size.width, source.bottom + source.size.height,
+                      destination.left, destination.bottom, destination.left + destination.size.width,
+                      destination.bottom + destination.size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
 // Every pixel of the picture that a part of the screen touches.
 PixelRect PixelsUnder(const Rect& part, const PixelRect& picture) {
     const Vec2 scale{picture.size.width / ScreenSize.x, picture.size.height / ScreenSize.y};
@@ -82,16 +92,16 @@ void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<cons
     for (const auto& shape : std::span(frame.shapes).subspan(begin)) batcher.KeepTextureOf(shape);
 
     const PixelRect picture = PictureInWindow();
-    const bool drewUnderlay = UpdateUnderlay(frame, cover, sharedBottom, picture.size);
+    if (NeedsUnderlay(begin, sharedBottom, picture.size)) return DrawWithUnderlay(frame, cover, sharedBottom, picture);
     float coverage = 0;
     for (const Rect& part : parts) coverage += part.size.x * part.size.y / (ScreenSize.x * ScreenSize.y);
-    window.GatherRasterThreads(!drewUnderlay && coverage <= MostGatheredCoverage);
+    window.GatherRasterThreads(coverage <= MostGatheredCoverage);
 
     const Vec2 pixel = Vec2{1, 1} / frame.pixelsPerScreenUnit;
     std::vector<PixelRect> changed;
     for (const Rect& part : parts) {
         if (underlay) {
-            batcher.AddCopy(underlay->target.texture);
+            fromUnderlay = true;
         } else if (!cover) {
             background = frame.background;
         }
@@ -103,22 +113,34 @@ void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<cons
 }
 
 // What lies under the first shape that changed is kept once it has stayed for two frames, as it does under what sways
-// at every step, and for as long as it stays. True if it was drawn now.
-bool Renderer::UpdateUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover,
-                              std::size_t sharedBottom, PixelSize size) {
-    const std::size_t begin = cover.value_or(0);
+// at every step, and for as long as it stays.
+bool Renderer::NeedsUnderlay(std::size_t begin, std::size_t sharedBottom, PixelSize size) {
     const bool still = sharedBottom == std::exchange(lastSharedBottom, sharedBottom);
     if (underlay && underlay->begin == begin && underlay->end <= sharedBottom &&
         underlay->target.texture.size == size) {
         return false;
     }
     underlay.reset();
-    if (!still || sharedBottom < begin + ShapesWorthAnUnderlay) return false;
-    underlay.emplace(size, begin, sharedBottom);
+    return still && sharedBottom >= begin + ShapesWorthAnUnderlay;
+}
+
+// The frame is drawn whole, and what lies under the change is copied as the window has it, so that each part drawn
+// over a copy of it later is as it would have been drawn there.
+void Renderer::DrawWithUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover,
+                                std::size_t sharedBottom, const PixelRect& picture) {
+    window.GatherRasterThreads(false);
     if (!cover) background = frame.background;
+    const std::size_t begin = cover.value_or(0);
     for (std::size_t index = begin; index < sharedBottom; ++index) batcher.AddShape(frame, frame.shapes[index]);
-    Flush({underlay->target.Id(), {.size = size}, {.size = size}, true});
-    return true;
+    Flush({0, picture});
+    underlay.emplace(picture.size, begin, sharedBottom);
+    Copy(0, picture, underlay->target.Id(), {.size = picture.size});
+    for (std::size_t index = sharedBottom; index < frame.shapes.size(); ++index) {
+        batcher.AddShape(frame, frame.shapes[index]);
+    }
+    Flush({0, picture});
+    window.PresentParts(std::array{picture});
+    EndFrame();
 }
 
 Pixels Renderer::DrawToPixels(const DrawList::Contents& frame, PixelSize size) {
@@ -179,13 +201,14 @@ void Renderer::AddShapesWithin(const DrawList::Contents& frame, std::size_t begi
 }
 
 void Renderer::Flush(const Destination& destination) {
-    const auto& [framebuffer, picture, changed, asInTheWindow] = destination;
+    const auto& [framebuffer, picture, changed] = destination;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(picture.left, picture.bottom, picture.size.width, picture.size.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(changed.left, changed.bottom, changed.size.width, changed.size.height);
     if (const auto color = std::exchange(background, std::nullopt)) Clear(framebuffer, *color);
-    batcher.Flush(framebuffer != 0 && !asInTheWindow);
+    if (std::exchange(fromUnderlay, false)) Copy(underlay->target.Id(), {.size = picture.size}, framebuffer, picture);
+    batcher.Flush(framebuffer != 0);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -25,8 +25,6 @@ private:
         GLuint framebuffer = 0;
         PixelRect picture;
         PixelRect changed = picture;  // Nothing outside it is touched.
-        // Rows bottom first, as in the window, so that what is drawn can be copied there pixel for pixel.
-        bool asInTheWindow = false;
     };
 
     static Window& WindowWithContext();
@@ -50,12 +48,14 @@ private:
         std::size_t end;
     };
 
-    bool UpdateUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover, std::size_t sharedBottom,
-                        PixelSize size);
+    bool NeedsUnderlay(std::size_t begin, std::size_t sharedBottom, PixelSize size);
+    void DrawWithUnderlay(const DrawList::Contents& frame, std::optional<std::size_t> cover, std::size_t sharedBottom,
+                          const PixelRect& picture);
 
     Window& window = WindowWithContext();
     Batcher batcher;
     std::optional<Color> background;  // To clear to, under what is in the batcher.
+    bool fromUnderlay = false;        // To copy it in, under what is in the batcher.
     std::array<std::optional<gl::RenderTarget>, 2> passTargets;
     std::optional<gl::RenderTarget> scaledTarget;
     std::optional<Underlay> underlay;

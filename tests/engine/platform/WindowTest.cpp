@@ -243,27 +243,13 @@ protected:
         PumpSystemEvents();
     }
 
-    // Counts the pixels in which the picture on the screen differs from the frame drawn whole, once the server has
-    // shown all that it was sent.
+    // Of the picture, which lies between the bars.
     int PixelsOff() {
         Shoot();
         int left = 0, top = 0;
         SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
-        left += (GetParam().width - shot.width) / 2;
-        top += (GetParam().height - shot.height) / 2;
-        int off = 0;
-        for (const auto deadline = SDL_GetTicks64() + 2000; SDL_GetTicks64() < deadline;) {
-            const Pixels shown = display->Shown();
-            off = 0;
-            for (int y = 0; y < shot.height; ++y) {
-                for (int x = 0; x < shot.width; ++x) {
-                    const Pixel mine = shot.At(x, y), seen = shown.At(left + x, top + y);
-                    off += mine.r != seen.r || mine.g != seen.g || mine.b != seen.b;
-                }
-            }
-            if (off == 0) break;
-        }
-        return off;
+        return display->PixelsOff(shot, left + (GetParam().width - shot.width) / 2,
+                                  top + (GetParam().height - shot.height) / 2);
     }
 
     std::optional<VirtualDisplay> display;
@@ -289,6 +275,8 @@ TEST_P(OnAVirtualDisplay, WhatIsDrawnInPartsLooksAsIfTheWholeFrameWereDrawn) {
         list.AddQuad({}, WholeScreen, {Color::White, &backdrop});
         list.AddQuad({}, Rect::Around({600, 500}, {700, 700}), {fading, &glow});
         list.AddQuad({}, Rect::Around({900, 420}, {500, 500}), {Color::Yellow.WithAlpha(0.5f), &glow});
+        list.AddQuad(Affine::From({655.3f, 471.9f}, 7, {1, 1}), Rect::Around({}, {333.3f, 217.9f}),
+                     {Color::White.WithAlpha(0.8f), &backdrop});
         const float turn = 12 * std::sin(static_cast<float>(Time::Frame()) / 3);
         list.AddQuad(Affine::From({700, 500}, turn, {1, 1}), Rect::Around({}, {260, 260}), {Color::White, &glow});
         list.AddQuad({}, Rect::Around({820, 520}, {600, 300}), {Color::Cyan.WithAlpha(0.4f), &glow});
