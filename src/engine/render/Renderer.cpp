@@ -116,8 +116,7 @@ void Renderer::DrawPartsToWindow(const DrawList::Contents& frame, std::span<cons
 // at every step, and for as long as it stays.
 bool Renderer::NeedsUnderlay(std::size_t begin, std::size_t sharedBottom, PixelSize size) {
     const bool still = sharedBottom == std::exchange(lastSharedBottom, sharedBottom);
-    if (underlay && underlay->begin == begin && underlay->end <= sharedBottom &&
-        underlay->target.texture.size == size) {
+    if (underlay && underlay->begin == begin && underlay->end <= sharedBottom && underlayTarget->texture.size == size) {
         return false;
     }
     underlay.reset();
@@ -133,8 +132,8 @@ void Renderer::DrawWithUnderlay(const DrawList::Contents& frame, std::optional<s
     const std::size_t begin = cover.value_or(0);
     for (std::size_t index = begin; index < sharedBottom; ++index) batcher.AddShape(frame, frame.shapes[index]);
     Flush({0, picture});
-    underlay.emplace(picture.size, begin, sharedBottom);
-    Copy(0, picture, underlay->target.Id(), {.size = picture.size});
+    underlay = {begin, sharedBottom};
+    Copy(0, picture, Sized(underlayTarget, picture.size).Id(), {.size = picture.size});
     for (std::size_t index = sharedBottom; index < frame.shapes.size(); ++index) {
         batcher.AddShape(frame, frame.shapes[index]);
     }
@@ -207,7 +206,7 @@ void Renderer::Flush(const Destination& destination) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(changed.left, changed.bottom, changed.size.width, changed.size.height);
     if (const auto color = std::exchange(background, std::nullopt)) Clear(framebuffer, *color);
-    if (std::exchange(fromUnderlay, false)) Copy(underlay->target.Id(), {.size = picture.size}, framebuffer, picture);
+    if (std::exchange(fromUnderlay, false)) Copy(underlayTarget->Id(), {.size = picture.size}, framebuffer, picture);
     batcher.Flush(framebuffer != 0);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -39,13 +39,11 @@ private:
     void Flush(const Destination& destination);
     void EndFrame();
 
-    // The shapes at the bottom of the frame that stay as they are while those above them change, drawn once and kept.
+    // The shapes at the bottom of the frame that stay as they are while those above them change, kept in
+    // `underlayTarget` as the window showed them.
     struct Underlay {
-        Underlay(PixelSize size, std::size_t begin, std::size_t end) : target(size), begin(begin), end(end) {}
-
-        gl::RenderTarget target;
-        std::size_t begin;  // The frame's shapes that it shows.
-        std::size_t end;
+        std::size_t begin = 0;
+        std::size_t end = 0;
     };
 
     bool NeedsUnderlay(std::size_t begin, std::size_t sharedBottom, PixelSize size);
@@ -59,6 +57,7 @@ private:
     std::array<std::optional<gl::RenderTarget>, 2> passTargets;
     std::optional<gl::RenderTarget> scaledTarget;
     std::optional<Underlay> underlay;
+    std::optional<gl::RenderTarget> underlayTarget;  // Kept for the next one.
     std::size_t lastSharedBottom = 0;
 };
 
