@@ -130,13 +130,11 @@ void Renderer::DrawWithUnderlay(const DrawList::Contents& frame, std::optional<s
     window.GatherRasterThreads(false);
     if (!cover) background = frame.background;
     const std::size_t begin = cover.value_or(0);
-    for (std::size_t index = begin; index < sharedBottom; ++index) batcher.AddShape(frame, frame.shapes[index]);
+    AddShapes(frame, begin, sharedBottom);
     Flush({0, picture});
     underlay = {begin, sharedBottom};
     Copy(0, picture, Sized(underlayTarget, picture.size).Id(), {.size = picture.size});
-    for (std::size_t index = sharedBottom; index < frame.shapes.size(); ++index) {
-        batcher.AddShape(frame, frame.shapes[index]);
-    }
+    AddShapes(frame, sharedBottom, frame.shapes.size());
     Flush({0, picture});
     window.PresentParts(std::array{picture});
     EndFrame();
@@ -170,9 +168,7 @@ void Renderer::Draw(const DrawList::Contents& frame, PixelSize size, const Desti
         AddBottomShapes(frame, frame.shapes.size());
     } else {
         AddPostPasses(frame, size);
-        for (const auto& shape : std::span(frame.shapes).subspan(frame.shapesBeforePostPass)) {
-            batcher.AddShape(frame, shape);
-        }
+        AddShapes(frame, frame.shapesBeforePostPass, frame.shapes.size());
     }
     Flush(destination);
 }
@@ -190,7 +186,11 @@ void Renderer::AddPostPasses(const DrawList::Contents& frame, PixelSize size) {
 void Renderer::AddBottomShapes(const DrawList::Contents& frame, std::size_t end) {
     const std::optional<std::size_t> cover = LastCover(frame, end);
     if (!cover) background = frame.background;
-    for (std::size_t index = cover.value_or(0); index < end; ++index) batcher.AddShape(frame, frame.shapes[index]);
+    AddShapes(frame, cover.value_or(0), end);
+}
+
+void Renderer::AddShapes(const DrawList::Contents& frame, std::size_t begin, std::size_t end) {
+    for (const auto& shape : std::span(frame.shapes).subspan(begin, end - begin)) batcher.AddShape(frame, shape);
 }
 
 void Renderer::AddShapesWithin(const DrawList::Contents& frame, std::size_t begin, const Rect& part) {

@@ -35,6 +35,7 @@ private:
     void Draw(const DrawList::Contents& frame, PixelSize size, const Destination& destination);
     void AddPostPasses(const DrawList::Contents& frame, PixelSize size);
     void AddBottomShapes(const DrawList::Contents& frame, std::size_t end);
+    void AddShapes(const DrawList::Contents& frame, std::size_t begin, std::size_t end);
     void AddShapesWithin(const DrawList::Contents& frame, std::size_t begin, const Rect& part);
     void Flush(const Destination& destination);
     void EndFrame();
