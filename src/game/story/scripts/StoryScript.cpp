@@ -9,7 +9,7 @@
 namespace afterhours {
 namespace {
 
-// A comment leaves an empty line, so that the others keep their numbers. The first line may be one too.
+// A comment leaves an empty line, so that the others keep their numbers. A byte-order mark hides no comment.
 std::string WithoutComments(std::string_view text) {
     std::vector<std::string> lines = Split(ScriptParser::WithoutByteOrderMark(text), "\n");
     for (std::string& line : lines) {
