@@ -10,6 +10,7 @@
 #include "game/items/effects/HungerModifyEffect.h"
 #include "game/items/effects/ThirstModifyEffect.h"
 #include "game/night/NightGameManager.h"
+#include "game/progress/NewSaveSystem.h"
 
 namespace afterhours {
 
@@ -127,12 +128,13 @@ int CastMember::CurrentTurn() {
 }
 
 bool CastMember::RestoreAround(const std::string& text, const Fields& record, const std::string& baseText) {
-    const auto succeeds = [this](const Callback& step) {
+    const auto succeeds = [&](const Callback& step) {
         try {
             step();
             return true;
         } catch (const DataError& failure) {
-            Log::Error("[{0}] 存档恢复失败：{1}", ClassName(), failure.what());
+            if (NewSaveSystem::IsFirstReportOfDamage(ItemGuid(), text, failure.what()))
+                Log::Error("[{0}] 存档恢复失败：{1}", ClassName(), failure.what());
             return false;
         }
     };

@@ -103,7 +103,12 @@ void PhoneRoomItem::RestoreSaveState(const std::string& text) {
     const auto state = Json::Parse<PhoneRoomItemSaveState>(text, &error);
     if (!state) {
         Log::Error("[PhoneRoomItem] 存档恢复失败：{0}", error);
-        return InventoryLinkedRoomItem::RestoreSaveState(text);
+        // The base takes its two flags from an older text; from a damaged one it takes nothing, and that was told.
+        try {
+            InventoryLinkedRoomItem::RestoreSaveState(text);
+        } catch (const DataError&) {
+        }
+        return;
     }
     RestoreBaseState(*state);
     readGroupMessageIds = IdSet(state->readMessageIds);

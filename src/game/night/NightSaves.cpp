@@ -8,6 +8,7 @@
 #include "game/night/door/TurnEventManager.h"
 #include "game/night/room/NightGameDialogueTrigger.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/progress/NewSaveSystem.h"
 #include "game/progress/NightGameSaveData.h"
 #include "game/threats/hiding/HideSystemManager.h"
 #include "game/threats/instructor/InteractableInstructor.h"
@@ -97,7 +98,8 @@ void NightGameManager::RestoreStudents(const NightGameSaveData& save) {
             student->RestoreSaveState(record.customState);
         } catch (const DataError& error) {
             // One damaged record must not cost the whole night.
-            Log::Error("[NightGame] {0} 的存档无法读取，已保持初始状态：{1}", student->itemName, error.what());
+            if (NewSaveSystem::IsFirstReportOfDamage(student->ItemGuid(), record.customState, error.what()))
+                Log::Error("[NightGame] {0} 的存档无法读取，已保持初始状态：{1}", student->itemName, error.what());
         }
     }
 }

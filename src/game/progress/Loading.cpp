@@ -34,8 +34,9 @@ bool RestoreObject(ISavedObject& object, const std::string& state) {
         object.RestoreSaveState(state);
         return true;
     } catch (const std::exception& failure) {
-        Log::Error("[SaveSystem] 恢复对象状态失败：{0}，GUID={1}\n{2}", object.SavedObjectName(), object.ItemGuid(),
-                   failure.what());
+        if (NewSaveSystem::IsFirstReportOfDamage(object.ItemGuid(), state, failure.what()))
+            Log::Error("[SaveSystem] 恢复对象状态失败：{0}，GUID={1}\n{2}", object.SavedObjectName(), object.ItemGuid(),
+                       failure.what());
         return false;
     }
 }
@@ -51,6 +52,7 @@ bool NewSaveSystem::LoadGame(int slot) {
     if (!save) return false;
 
     CancelPendingRestores();
+    reportedDamage.clear();
     GameModeSettings::SetCurrent(save->GetResolvedGameMode());
     GameModeSettings::SetCurrentDifficulty(save->GetResolvedGameDifficulty());
     // The statistics come first, because the run flow passes on to them what it is given.
@@ -130,6 +132,10 @@ GameSaveData NewSaveSystem::TakePendingScene() {
     GameSaveData save = *std::exchange(pendingScene, std::nullopt);
     RestoreItemStates(save.itemStates);
     return save;
+}
+
+bool NewSaveSystem::IsFirstReportOfDamage(const std::string& guid, std::string_view text, std::string_view failure) {
+    return !Instance || Instance->reportedDamage.insert(Format("{0}\n{1}\n{2}", guid, text, failure)).second;
 }
 
 void NewSaveSystem::RestoreItemStates(const std::vector<ItemStateEntry>& entries) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -48,6 +50,9 @@ public:
     // Both also give the room objects their saved states.
     std::optional<NightGameSaveData> ConsumePendingNightRestore();
     std::optional<SearchGameSaveData> ConsumePendingSearchRestore();
+    // A load may hand a room object the same state text twice (a student's is kept twice); a failure to read it is
+    // reported once. False for a failure of that object and text that the current load has reported already.
+    static bool IsFirstReportOfDamage(const std::string& guid, std::string_view text, std::string_view failure);
     void ForceRestorePendingInventoryNow();
     void CancelPendingRestores();
     void ResetAllBoolVariables();
@@ -91,6 +96,7 @@ private:
     std::optional<GameSaveData> pendingScene;
     std::optional<InventorySaveData> pendingInventory;
     RoutineHandle deferredInventoryRestore;
+    std::set<std::string, std::less<>> reportedDamage;  // Of the current load.
 };
 
 }  // namespace afterhours

@@ -26,7 +26,7 @@ void CaptureFlow(GameSaveData& save, const GameFlowManager& flow) {
 
 GraphSaveData CaptureGraphState(const NewStoryManager& story) {
     const NodeGraphComponent* graph = story.CurrentGraphPrefab();
-    return {graph ? graph->ObjectName() : "", story.CurrentGraphIndex()};
+    return {graph ? graph->graphName : "", story.CurrentGraphIndex()};
 }
 
 void CaptureContextPart(GameSaveData& save) {

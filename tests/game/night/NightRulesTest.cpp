@@ -34,10 +34,14 @@ protected:
     }
 
     void ReloadWith(const std::function<void(NightGameSaveData&)>& tamper) {
+        ReloadWithSave([&](GameSaveData& save) { tamper(*save.nightGameData); });
+    }
+
+    void ReloadWithSave(const std::function<void(GameSaveData&)>& tamper) {
         constexpr int Slot = 5;
         GameFlowManager::Instance->SaveGame(Slot);
         GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
-        tamper(*save.nightGameData);
+        tamper(save);
         std::ofstream(NewSaveSystem::GetSaveFilePath(Slot)) << Json::Pretty(save);
         Play("restart\ntap @CloseNotice\nsee not scene UpdateNoticeScene");
         GameFlowManager::Instance->LoadGame(Slot);
@@ -201,6 +205,38 @@ TEST_F(NightRulesTest, ALoadKeepsTheLampsWishAndThePhoneAndGetsPastADamagedStude
     EXPECT_FALSE(Night().IsStudentInRoom("墨枝"));
     EXPECT_TRUE(Night().IsStudentInRoom("铁罐"));
     EXPECT_TRUE(Door().IsDoorReady());
+}
+
+// A save holds a student's state text twice, and a load hands over both; one that is damaged is still told once.
+TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
+    player.Allow("存档");
+    player.Allow("恢复");
+    const std::pair<const char*, const char*> damaged[] = {
+        {"铁罐", "[Hulmet] 存档恢复失败"},
+        {"岚舟", "[Drellan] 存档恢复失败"},
+        {"渺渺", "[Nippet] 存档恢复失败"},
+        {"獾獾", "[Marbolt] 存档恢复失败"},
+        {"墨枝", nullptr},
+        {"手机", "[PhoneRoomItem] 存档恢复失败"},
+    };
+    std::vector<std::string> guids;
+    for (const auto& [name, report] : damaged) {
+        const auto* student = Night().FindRegisteredStudentByName(name);
+        guids.push_back(student ? student->ItemGuid() : PhoneRoomItem::Instance->ItemGuid());
+    }
+    const auto cut = [&](const std::string& guid, std::string& text) {
+        if (std::ranges::count(guids, guid) > 0) text.resize(text.size() / 2);
+    };
+    ReloadWithSave([&](GameSaveData& save) {
+        for (ItemStateEntry& entry : save.itemStates) cut(entry.guid, entry.json);
+        for (StudentSaveData& record : save.nightGameData->students) cut(record.guid, record.customState);
+    });
+    for (size_t each = 0; each < guids.size(); ++each) {
+        const auto& [name, report] = damaged[each];
+        const int reports = (report ? player.CountInLog(report) : 0) + player.CountInLog("GUID=" + guids[each]) +
+                            player.CountInLog(std::string(name) + " 的存档无法读取");
+        EXPECT_EQ(reports, 1) << name;
+    }
 }
 
 TEST_F(NightRulesTest, ATriggerIsNotSpentWhileAnotherStoryPlays) {

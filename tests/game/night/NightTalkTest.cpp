@@ -218,6 +218,53 @@ TEST_F(NightTalkTest, TheViewsWrapAroundAndSurviveAnInterruptedFade) {
     Play("see \"洗手台\"\ntap @NextView\ntap @Door\nsee \"这一刻很安静\"");
 }
 
+TEST_F(NightTalkTest, AnItemDroppedWhileTheViewChangesReachesTheStudentDrawnUnderThePointer) {
+    RoomPanelController& panel = *FindFirst<RoomPanelController>();
+    panel.JumpToRoomImmediate(1);
+    std::optional<Vec2> slot;
+    std::optional<Vec2> student;
+    player.Await("the water and 铁罐", [&] {
+        slot = Target::Named("Hotbar/Slot_4").TapPoint();
+        student = Target::Named("铁罐/Figure").TapPoint();
+        return slot && student;
+    });
+    using enum RoomPanelTransitionMode;
+    const struct {
+        RoomPanelTransitionMode mode;
+        bool towardHim;  // From the door to 铁罐's view, or back.
+        int framesHeld;  // Over him, before the release.
+        bool lands;
+    } cases[] = {
+        {BlackFadeOnly, true, 8, true},    // The door has darkened, and his view is coming up.
+        {BlackFadeOnly, false, 0, true},   // His view is darkening, but it is still there.
+        {BlackFadeOnly, false, 8, false},  // The door is coming up where he stood.
+        {SnapshotOnly, true, 0, true},    {SnapshotOnly, true, 8, true}, {SnapshotOnly, false, 8, false},
+    };
+    for (const auto& [mode, towardHim, framesHeld, lands] : cases) {
+        Reader reader;
+        Fields::Of(panel).Read(Value::ParseJson(Format(R"({{"transitionMode": {0}}})", static_cast<int>(mode))),
+                               reader);
+        panel.JumpToRoomImmediate(towardHim ? 0 : 1);
+        Student("铁罐").Stats()->SetThirst(1);
+        const int before = player.CountInLog("铁罐 接收了 矿泉水");
+        Play(towardHim ? "tap @NextView" : "tap @PreviousView");
+        Input::InjectPointer(InputEvent::Kind::PointerMove, *slot);
+        Input::InjectPointer(InputEvent::Kind::PointerDown, *slot);
+        for (int frame = 1; frame <= 8; ++frame) {
+            player.Step();
+            Input::InjectPointer(InputEvent::Kind::PointerMove, Lerp(*slot, *student, frame / 8.0f));
+        }
+        player.Step(framesHeld + 1);
+        ASSERT_TRUE(FindObject("ViewFade", Inactive::Include)->IsActive() ||
+                    FindObject("ViewSnapshot", Inactive::Include)->IsActive())
+            << "the fade is over";
+        Input::InjectPointer(InputEvent::Kind::PointerUp, *student);
+        player.Wait(1);
+        EXPECT_EQ(player.CountInLog("铁罐 接收了 矿泉水") - before, lands ? 1 : 0)
+            << static_cast<int>(mode) << towardHim << framesHeld;
+    }
+}
+
 TEST_F(NightTalkTest, TheArrowsShowWhoIsWhichWayAndWhatTheyWant) {
     Play("see @NextView/Marker\nsee not @PreviousView/Marker\nsee not @Marker/Sign");
     CharacterStats& stats = *Student("铁罐").Stats();

@@ -10,11 +10,13 @@
 #include "game/novel/NovelTest.h"
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/achievements/AchievementManager.h"
+#include "game/novel/graph/DialogueNodeGeneratorUtil.h"
 #include "game/novel/nodes/AchievementNode.h"
 #include "game/novel/nodes/AudioNode.h"
 #include "game/novel/nodes/ChoiceNode.h"
 #include "game/novel/nodes/DialogueNode.h"
 #include "game/novel/nodes/GameEndNode.h"
+#include "game/novel/nodes/GameNode.h"
 #include "game/story/CharacterImageData.h"
 #include "game/story/MusicManager.h"
 
@@ -142,6 +144,35 @@ TEST_F(NovelStoryTest, TheGeneratorNamesPlacesAndLinksItsNodes) {
 
     player.Allow("生成节点时发生错误: the id 'a' is used twice");
     EXPECT_TRUE(Generate("[a] 我：一\n[a] 我：二").Nodes().empty());
+}
+
+TEST_F(NovelStoryTest, AGameTakesItsTypeFromItsTypeNameElseFromItsTemplateName) {
+    using enum GameType;
+    const struct {
+        const char *typeName, *templateName;
+        GameType type;
+        const char* logged;
+    } cases[] = {
+        {"HardBadMinton", "tennis_court", HardBadMinton, "[SUCCESS] ✓   成功设置游戏类型: HardBadMinton"},
+        {"hardbadminton", "", HardBadMinton, "成功设置游戏类型: HardBadMinton"},
+        {"4", "", Tennis, "成功设置游戏类型: Tennis"},
+        {"网球", "", Tennis, "成功设置游戏类型: Tennis"},
+        {"足球tennis", "", Soccer, "模糊匹配游戏类型: 足球tennis -> Soccer"},
+        {"ball", "", Basketball, "模糊匹配游戏类型: ball -> Basketball"},
+        {"冰壶", "", Badminton, "无法解析游戏类型: 冰壶，使用默认值 Badminton"},
+        {"", "Tennis_Court", Tennis, "从预制体名称推断游戏类型: Tennis_Court -> Tennis"},
+        {"", "", Badminton, "[WARNING] ⚠   未指定游戏类型，使用默认值: Badminton"},
+    };
+    for (const auto& [typeName, templateName, type, logged] : cases) {
+        ParsedDialogueData line{.nodeType = ParsedDialogueData::NodeType::Game, .nodeId = "match", .content = "比赛"};
+        line.gamePrefabName = templateName;
+        line.gameTypeName = typeName;
+        NodeGraph graph;
+        const int before = player.CountInLog(logged);
+        DialogueNodeGeneratorUtil::GenerateNodesForGraph(graph, {line});
+        EXPECT_EQ(graph.NodesOf<GameNode>().at(0)->gameType, type) << typeName << templateName;
+        EXPECT_EQ(player.CountInLog(logged) - before, 1) << logged;
+    }
 }
 
 TEST_F(NovelStoryTest, AChoiceCountsItsHiddenOptionsAndAConditionReadsItsFlag) {

@@ -71,6 +71,7 @@ TEST_F(SaveTest, LoadingAStorySaveRestoresTheRunBeforeItAutoSavesAgain) {
     save.boolVariables = {{"owned_up", true}, {"no_such_flag", true}};
     save.inventory = {1250, 0, {{1, 3, 4, ""}, {9999, 1, 0, ""}, {2, 1, 77, ""}}};
     save.gameEndStats.totalItemsObtained = 9;
+    save.graphData = {"HotelArrival", 0};  // As older saves named the graph.
     WriteSlot(3, save);
     BoolVariableManager::Shipped()->SetValue("said_sorry", true);
     player.Allow("9999");
@@ -87,8 +88,12 @@ TEST_F(SaveTest, LoadingAStorySaveRestoresTheRunBeforeItAutoSavesAgain) {
     EXPECT_EQ(rewritten.inventory.items[0].rarity, 4);
     EXPECT_EQ(rewritten.inventory.items[1].rarity, static_cast<int>(ItemDatabase::Instance()->GetPrefab(2)->rarity));
 
-    // A save made while the bag is still pending holds it too.
+    // Once its card has gone, the graph being played is named as the player knows it.
     player.Wait(6);
+    Saves().SaveGame(5, false);
+    EXPECT_EQ(Saves().GetSaveData(5)->graphData->graphName, "抵达酒店");
+
+    // A save made while the bag is still pending holds it too.
     Saves().LoadGame(3);
     Saves().SaveGame(4, false);
     EXPECT_EQ(Saves().GetSaveData(4)->inventory.moneyInCents, 1250);

@@ -65,6 +65,7 @@ TEST_F(StoryScriptTest, EachSyntaxReadsItsOwnLines) {
         const char *text, *novel, *run;
     } cases[] = {
         {"[甲1] 楚侯 <哭>：呜呜 -> b , c\r\n", "Dialogue|甲1|楚侯|哭|呜呜|b+c", Same},
+        {"\xEF\xBB\xBF[a] 我：好\n[b] 我：行", "Dialogue|a|我|好|Dialogue|b|我|行", Same},
         {"[a] 我: 好 -> b,,c", "Dialogue|a|我|好|b+c", "Dialogue|a|我|好|b++c"},
         {"[a]我：没有空格\n[b] 我 <>：空括号\n- 孤儿 -> a\n[c] #anim#：小写", "", Same},
         {"[a] #IF# f != true -> y | n", "Condition|a|y+n|f=False", Same},

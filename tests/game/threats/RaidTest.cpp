@@ -271,6 +271,15 @@ TEST_F(RaidTest, TheHelicopterFliesItsPassengersAwayOrCrashesWithThem) {
     EXPECT_TRUE(Student("墨枝").WasCaughtByInstructor());
     EXPECT_EQ(Bag().CountByItemName("螺旋桨"), 1);
     EXPECT_FALSE(Spot("Helicopter").IsShown());
+
+    // Caught in the crash, he has no helicopter to call at the next raid, nor any say in it.
+    ASSERT_FALSE(Student("岚舟").IsActive());
+    Seat({"楚侯"});
+    AwaitDoor();
+    StartRaid();
+    EXPECT_FALSE(Spot("Helicopter").IsShown());
+    Play("tap @ConfirmHide\nwait 1.2");
+    EXPECT_EQ(player.CountInLog("[Helicopter] 直升机内无人"), 0);
 }
 
 }  // namespace

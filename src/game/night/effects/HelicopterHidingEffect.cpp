@@ -25,7 +25,9 @@ void HelicopterHidingEffect::UnsubscribeEvents() {
     GameEventBus::Unsubscribe(this, &HelicopterHidingEffect::OnHideConfirm);
 }
 
+// A helicopter serves the raid that called it; at another its owner may be gone.
 void HelicopterHidingEffect::OnHideStart(HideSequenceStartEvent& /*event*/) {
+    activeHelicopter = nullptr;
     if (!IsAtWork() || !HideSystemManager::Instance) return;
     activeHelicopter = HideSystemManager::Instance->ShowHelicopterSpot();
     if (!activeHelicopter) return Log::Warning("[Helicopter] 直升机预制件未在 HideSystemManager 中配置！");
@@ -34,7 +36,7 @@ void HelicopterHidingEffect::OnHideStart(HideSequenceStartEvent& /*event*/) {
 
 void HelicopterHidingEffect::OnHideConfirm(HideSequenceConfirmEvent& /*event*/) {
     HideSystemManager* hiding = HideSystemManager::Instance;
-    if (!activeHelicopter || !hiding) return;
+    if (!activeHelicopter || !hiding || !IsAtWork()) return;
     const std::vector<DraggableStudent*> passengers = activeHelicopter->HiddenStudents();
     if (passengers.empty()) return Log::Info("[Helicopter] 直升机内无人，本回合保留显示。");
 

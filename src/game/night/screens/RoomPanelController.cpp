@@ -95,7 +95,8 @@ void RoomPanelController::ShowCurrentRoom(bool takesInput) {
         if (!rooms[index]) continue;
         auto& group = rooms[index]->GetOrAdd<CanvasGroup>();
         group.alpha = index == currentIndex ? 1 : 0;
-        group.interactable = group.blocksPointer = index == currentIndex && takesInput;
+        group.interactable = index == currentIndex && takesInput;
+        group.blocksPointer = index == currentIndex;
         rooms[index]->SetActive(true);
     }
 }

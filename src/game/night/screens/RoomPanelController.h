@@ -6,6 +6,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace afterhours {
 
@@ -16,11 +17,13 @@ class Image;
 enum class RoomPanelTransitionMode { AutoByPlatform, SnapshotOnly, BlackFadeOnly };
 
 // Shows one view of a place at a time and fades between them. The views all stay active; canvas groups hide them.
-class RoomPanelController : public Component {
+// While a fade runs, its cover keeps taps from the views; what is dropped on the cover goes to the view it lies over.
+class RoomPanelController : public Component, public DropHandler {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnDrop(const PointerEvent& event) override;
 
     int CurrentRoomIndex() const { return currentIndex; }
     int RoomCount() const { return static_cast<int>(rooms.size()); }
@@ -46,6 +49,8 @@ private:
     bool MayNavigate() const { return roomPanelVisible && navigationButtonsVisible; }
     void Step(int direction);
     void ForceCleanState();
+    // The room shown always catches the pointer, so that what lies under a fade's cover can be found; its widgets
+    // take input only once the cover has gone.
     void ShowCurrentRoom(bool takesInput);
     void RefreshButtons();
     void SetButtonsInteractable(bool interactable);
@@ -54,6 +59,7 @@ private:
     Routine BlackFadeTo(int index);
     Routine FadeBlackLayer(float from, float to);
     void ResetBlackLayer();
+    bool IsCover(const SceneObject& object) const;
     Routine CrossFadeTo(int index);
     Rect ViewportWindow() const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "game/night/screens/RoomPanelController.h"
 #include "game/night/screens/SnapshotFade.h"
@@ -48,6 +49,28 @@ void RoomPanelController::ResetBlackLayer() {
     if (!blackFadeImage) return;
     blackFadeImage->Owner().SetActive(false);
     blackFadeImage->color = Color::Clear;
+}
+
+bool RoomPanelController::IsCover(const SceneObject& object) const {
+    return (blackFadeImage && &object == &blackFadeImage->Owner()) ||
+           (snapshotImage && &object == &snapshotImage->Owner());
+}
+
+// A player who drags an item onto a student just after tapping an arrow sees the student through the cover, and
+// means the student: the drop goes to whatever of the room shown lies under the pointer.
+void RoomPanelController::OnDrop(const PointerEvent& event) {
+    if (!event.hit || !IsCover(*event.hit) || currentIndex >= RoomCount() || !rooms[currentIndex]) return;
+    const auto hits = HitTest(event.position);
+    const auto under = std::ranges::find_if(hits, [this](const SceneObject* hit) { return !IsCover(*hit); });
+    if (under == hits.end() || !(*under)->IsWithin(rooms[currentIndex])) return;
+    SceneObject* receiver = ReceiverOf<DropHandler>(*under);
+    if (!receiver || receiver == &Owner()) return;
+    PointerEvent passed = event;
+    passed.hit = *under;
+    for (Component* component : receiver->GetAll<Component>()) {
+        auto* handler = dynamic_cast<DropHandler*>(component);
+        if (handler && component->IsActiveAndEnabled()) handler->OnDrop(passed);
+    }
 }
 
 Routine RoomPanelController::CrossFadeTo(int index) {

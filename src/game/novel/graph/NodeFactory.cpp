@@ -22,10 +22,17 @@
 namespace afterhours {
 namespace {
 
+// The words that name a game, in the order in which a name is searched for them.
 constexpr std::pair<std::string_view, GameType> GameWords[] = {
     {"badminton", GameType::Badminton}, {"basketball", GameType::Basketball}, {"soccer", GameType::Soccer},
     {"tennis", GameType::Tennis},       {"羽毛球", GameType::Badminton},      {"篮球", GameType::Basketball},
     {"足球", GameType::Soccer},         {"网球", GameType::Tennis},
+};
+// A written type name tries the Chinese words first.
+constexpr std::pair<std::string_view, GameType> TypeWords[] = {
+    {"羽毛球", GameType::Badminton}, {"篮球", GameType::Basketball},     {"足球", GameType::Soccer},
+    {"网球", GameType::Tennis},      {"badminton", GameType::Badminton}, {"basketball", GameType::Basketball},
+    {"soccer", GameType::Soccer},    {"tennis", GameType::Tennis},
 };
 
 std::string Shortened(std::string_view text, int length) {
@@ -156,12 +163,15 @@ NodeFactory::Node NodeFactory::CreateConditionNode(const Record& record) {
 
 NodeFactory::Node NodeFactory::CreateGameNode(const Record& record) {
     auto node = Named<GameNode>("游戏", Preview(record.content));
-    if (record.gamePrefabName.empty()) {
+    if (!record.gameTypeName.empty()) {
+        node->gameType = ParseGameType(record.gameTypeName);
+        log.LogSuccess(Format("  成功设置游戏类型: {0}", node->gameType));
+    } else if (!record.gamePrefabName.empty()) {
+        node->gameType = InferGameTypeFromPrefabName(record.gamePrefabName);
+        log.LogInfo(Format("  从预制体名称推断游戏类型: {0} -> {1}", record.gamePrefabName, node->gameType));
+    } else {
         log.LogWarning(Format("  未指定游戏类型，使用默认值: {0}", node->gameType));
-        return node;
     }
-    node->gameType = InferGameTypeFromPrefabName(record.gamePrefabName);
-    log.LogInfo(Format("  从预制体名称推断游戏类型: {0} -> {1}", record.gamePrefabName, node->gameType));
     return node;
 }
 
@@ -173,13 +183,16 @@ GameType NodeFactory::InferGameTypeFromPrefabName(std::string_view name) {
     return GameType::Badminton;
 }
 
+// HardBadMinton has no word of its own: only its name or its number reach it.
 GameType NodeFactory::ParseGameType(std::string_view name) {
     for (int number = 0; IsDefined(static_cast<GameType>(number)); ++number) {
         const auto type = static_cast<GameType>(number);
         if (EqualsIgnoringCase(name, EnumName(type)) || ParseInt(name) == number) return type;
     }
-    for (const auto& [word, type] : GameWords) {
+    for (const auto& [word, type] : TypeWords) {
         if (EqualsIgnoringCase(name, word)) return type;
+    }
+    for (const auto& [word, type] : TypeWords) {
         if (!ContainsIgnoringCase(name, word) && !ContainsIgnoringCase(word, name)) continue;
         log.LogInfo(Format("    模糊匹配游戏类型: {0} -> {1}", name, type));
         return type;

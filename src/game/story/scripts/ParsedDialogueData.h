@@ -54,6 +54,7 @@ struct ParsedDialogueData {
     std::string content;
     std::string spriteKeyword;
     std::string gamePrefabName;
+    std::string gameTypeName;  // No line of either syntax writes it; a record made in code may.
     std::string animationDataName;
     std::string audioClipName;
     std::vector<std::string> nextNodeIds;

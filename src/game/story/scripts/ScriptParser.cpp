@@ -28,7 +28,14 @@ ScriptParser::Marker ScriptParser::Marker::Of(NodeType type, std::string_view wo
             argument};
 }
 
+std::string_view ScriptParser::WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
 std::vector<ParsedDialogueData> ScriptParser::ParseText(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     problems.clear();
     log.LogHeader(syntax.logHeader);
     std::vector<SourceLine> lines;

@@ -20,7 +20,9 @@ public:
 
     virtual ~ScriptParser() = default;
 
+    // A byte-order mark before the first line is not part of it.
     std::vector<ParsedDialogueData> ParseText(std::string_view text);
+    static std::string_view WithoutByteOrderMark(std::string_view text);
     // The lines and modifiers that the last parse skipped.
     const std::vector<ScriptProblem>& Problems() const { return problems; }
 

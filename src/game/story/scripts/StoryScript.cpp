@@ -9,11 +9,9 @@
 namespace afterhours {
 namespace {
 
-// A comment leaves an empty line, so that the others keep their numbers.
+// A comment leaves an empty line, so that the others keep their numbers. A byte-order mark hides no comment.
 std::string WithoutComments(std::string_view text) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    std::vector<std::string> lines = Split(text, "\n");
+    std::vector<std::string> lines = Split(ScriptParser::WithoutByteOrderMark(text), "\n");
     for (std::string& line : lines) {
         if (TrimStart(line).starts_with("//")) line.clear();
     }
