@@ -4,8 +4,7 @@
 
 namespace afterhours {
 
-// Fades its object in, and lets the pointer through until then: the tap that follows a hasty "continue" must not make
-// a choice that nobody has read.
+// Fades its object in as it is shown. Whether a tap in the meantime counts is for a PressGuard to say.
 class FadesInWhenShown final : public Component {
 public:
     void Describe(Fields& fields) override;
