@@ -4,7 +4,8 @@ that a choice decided shows what was chosen before it.
 
 It walks each script from its first line along every option and both sides of every #IF#, carrying the flags that
 the options set, and looks at each picture that is on screen at a line: the one that the line brings in, the one that
-the novel keeps from an earlier line, an ending's, and the chapter's own, which a save made there shows."""
+the novel keeps from an earlier line, an ending's, the shots of a video, and the chapter's own, which a save made there
+shows."""
 
 import re
 import unittest
@@ -30,6 +31,7 @@ NOT_SHOWN = {
 NODE = re.compile(r"^\[([^\]]+)\]\s*(.*)$")
 OPTION = re.compile(r"^-\s*(.+?)\s*->\s*(\S+)\s*(?:\[(.*)\])?\s*$")
 ARROW = re.compile(r"->\s*(\S+)\s*$")
+ANIM = re.compile(r"^#ANIM#<([^>]+)>")
 IF = re.compile(r"^#IF#\s*(\w+)\s*==\s*(true|false)\s*->\s*(\S+)\s*\|\s*(\S+)\s*$")
 LINE = re.compile(r"^([^#：<]+?)\s*(?:<([^>]+)>)?：")
 
@@ -57,7 +59,7 @@ class Script:
             if not node:
                 continue
             rest, arrow = node[2], ARROW.search(node[2])
-            current = {"line": number, "kind": "line", "picture": None, "speaker": None, "next": []}
+            current = {"line": number, "kind": "line", "picture": None, "speaker": None, "effect": None, "next": []}
             if rest.startswith("#CHOICE#"):
                 current["kind"] = "choice"
             elif condition := IF.match(rest):
@@ -68,6 +70,7 @@ class Script:
                 current["kind"] = "end"
             elif rest.startswith("#"):
                 current["kind"] = "effect"
+                current["effect"] = (ANIM.match(rest) or [None, None])[1]
                 current["next"] = [(arrow[1], {})] if arrow else []
             else:
                 said = LINE.match(rest)
@@ -81,14 +84,22 @@ class Script:
         return {flag for node in choices for _, sets in node["next"] for flag in sets}
 
 
+def video_shots():
+    """The shots of each video that an #ANIM# plays, by the effect's name."""
+    effects = read_yaml(ASSETS / "data" / "story-effects.yaml")
+    return {effect["name"]: [f"{effect['videoClip']}/{shot.stem}" for shot in sorted(
+        (ASSETS / effect["videoClip"]).glob("*.svg"))] for effect in effects if effect.get("videoClip")}
+
+
 def drawings_in(drawing, seen=None):
-    """The drawing and every drawing that it includes, also through those."""
+    """The drawing under assets/art, or a video's shot, and every drawing that it includes, also through those."""
     seen = set() if seen is None else seen
     drawing = drawing.split("@")[0]
     if drawing in seen:
         return seen
     seen.add(drawing)
-    text = (ASSETS / "art" / f"{drawing}.svg").read_text(encoding="utf-8")
+    folder = ASSETS if drawing.startswith("video/") else ASSETS / "art"
+    text = (folder / f"{drawing}.svg").read_text(encoding="utf-8")
     for source in re.findall(r'<include src="([^"]+)"', text):
         drawings_in(source, seen)
     return seen
@@ -103,6 +114,7 @@ class Story:
         self.keeps_picture = keeps_picture  # The novel keeps the last picture; the run shows the speaker's.
         self.chapter_pictures = chapter_pictures or [None] * len(scripts)
         self.ending_pictures = ending_pictures or {}  # By the id of the #END# line.
+        self.videos = video_shots()
 
     def on_screen(self):
         """Yields each picture that is on screen somewhere, with where and the flags that the choices set before."""
@@ -127,6 +139,9 @@ class Story:
                     yield where, shown, flags
                 if self.chapter_pictures[chapter]:
                     yield f"{where}, as the chapter's", self.chapter_pictures[chapter], flags
+            elif node["effect"] in self.videos:
+                for shot in self.videos[node["effect"]]:
+                    yield where, shot, flags
             elif node["kind"] == "end":
                 if node_id in self.ending_pictures:
                     yield where, self.ending_pictures[node_id], flags
