@@ -7,8 +7,8 @@ void Button::Describe(Fields& fields) {
     fields("onClick", onClick);
 }
 
-void Button::OnPointerClick(const PointerEvent& /*event*/) {
-    if (AcceptClick()) onClick.Raise();
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (AcceptClick(event)) onClick.Raise();
 }
 
 }  // namespace afterhours

@@ -35,7 +35,7 @@ void Dropdown::OnDisabled() {
 
 void Dropdown::OnPointerClick(const PointerEvent& event) {
     if (!popup->IsActiveSelf()) {
-        if (AcceptClick()) Open();
+        if (AcceptClick(event)) Open();
     } else if (!event.hit || !event.hit->IsWithin(list)) {
         Close();
     }

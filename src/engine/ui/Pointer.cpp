@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/HitTest.h"
 
@@ -45,6 +46,7 @@ void Pointer::Press() {
     if (isPressed) Cancel();
     isPressed = true;
     event.pressPosition = event.position;
+    event.pressTime = Time::Now(Clock::Real);
     event.pressHit = event.hit;
     pressReceiver = ReceiverOf<PressHandler>(event.hit);
     clickReceiver = ReceiverOf<ClickHandler>(event.hit);

@@ -11,7 +11,8 @@ struct PointerEvent {
     Vec2 position;
     Vec2 delta;  // Since its last event.
     Vec2 pressPosition;
-    float wheel = 0;  // 0.1 a notch, positive away from the player.
+    float pressTime = 0;  // In real seconds, when it went down.
+    float wheel = 0;      // 0.1 a notch, positive away from the player.
     bool isDragging = false;
     Ref<SceneObject> hit;       // The topmost graphic under the pointer.
     Ref<SceneObject> pressHit;  // The one that was under it when it went down.

@@ -4,10 +4,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Parts.h"
+#include "engine/ui/PressGuard.h"
 
 namespace afterhours {
 
@@ -20,6 +22,10 @@ void Selectable::Describe(Fields& fields) {
 
 void Selectable::OnCreated() {
     Parts::Edit(*this).selectable = this;
+}
+
+void Selectable::OnEnabled() {
+    shownAt = Time::Now(Clock::Real);
 }
 
 void Selectable::OnDisabled() {
@@ -66,8 +72,17 @@ float Selectable::Lift() const {
     return look == Look::Pressed ? -pressDepth : look == Look::Hovered ? pressDepth / 2 : 0;
 }
 
-bool Selectable::AcceptClick() {
-    if (!IsInteractable()) return false;
+bool Selectable::IsSettled() const {
+    return Admits(Time::Now(Clock::Real));
+}
+
+bool Selectable::Admits(float pressTime) const {
+    const PressGuard* guard = Owner().GetInParents<PressGuard>();
+    return !guard || !guard->IsActiveAndEnabled() || guard->Admits(pressTime, shownAt);
+}
+
+bool Selectable::AcceptClick(const PointerEvent& event) {
+    if (!IsInteractable() || !Admits(event.pressTime)) return false;
     PlaySound(clickSound);
     return true;
 }

@@ -15,6 +15,7 @@ class Selectable : public Component, public PressHandler, public HoverHandler {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -24,6 +25,8 @@ public:
 
     // By its own field and by the canvas groups above it.
     bool IsInteractable() const;
+    // Whether a press that went down now could work it, as far as a PressGuard above it has a say.
+    bool IsSettled() const;
 
     // For the canvas.
     Color TintOf(const Graphic& graphic) const;
@@ -44,16 +47,19 @@ public:
     Ref<AudioClip> hoverSound;
 
 protected:
-    // Whether a click counts; if so it is heard.
-    bool AcceptClick();
+    // Whether the click of this press counts; if so it is heard.
+    bool AcceptClick(const PointerEvent& event);
 
 private:
     enum class Look { Normal, Hovered, Pressed, Disabled };
 
     Look CurrentLook() const;
 
+    bool Admits(float pressTime) const;
+
     int hoveringPointers = 0;
     int pressingPointers = 0;
+    float shownAt = 0;  // In real seconds.
 };
 
 }  // namespace afterhours

@@ -60,7 +60,7 @@ std::optional<Vec2> Survey::FindTapPoint(SceneObject& object) {
     const auto bounds = VisibleBounds(object);
     SceneObject* receiver = TapReceiverOf(&object);
     const Selectable* widget = receiver ? Working(Parts::Of(*receiver).selectable) : nullptr;
-    if (!bounds || (widget && !widget->IsInteractable())) return std::nullopt;
+    if (!bounds || (widget && (!widget->IsInteractable() || !widget->IsSettled()))) return std::nullopt;
     static constexpr float Fractions[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
     for (float y : Fractions) {
         for (float x : Fractions) {

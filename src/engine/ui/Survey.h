@@ -32,7 +32,8 @@ std::optional<Rect> VisibleBounds(const SceneObject& object);
 
 // The object that hears of a click, press or drag on this one; may be none.
 SceneObject* TapReceiverOf(SceneObject* object);
-// A point of the visible object where nothing is in the way, and its receiver, if that is a widget, is interactable.
+// A point of the visible object where nothing is in the way, and its receiver, if that is a widget, is interactable
+// and would take a press now.
 std::optional<Vec2> FindTapPoint(SceneObject& object);
 // Every receiver that has such a point.
 std::vector<TapTarget> TapTargets();

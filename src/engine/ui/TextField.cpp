@@ -76,7 +76,7 @@ void TextField::OnDisabled() {
 }
 
 void TextField::OnPointerClick(const PointerEvent& event) {
-    if (!AcceptClick()) return;
+    if (!AcceptClick(event)) return;
     TakeFocus();
     allSelected = false;
     if (!label || !composition.empty()) return;

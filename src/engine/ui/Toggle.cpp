@@ -32,8 +32,8 @@ void Toggle::SetGroup(ToggleGroup* value) {
     if (group && isOn) group->lastChosen = this;
 }
 
-void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
-    if (!AcceptClick()) return;
+void Toggle::OnPointerClick(const PointerEvent& event) {
+    if (!AcceptClick(event)) return;
     if (!isOn || !group || group->allowSwitchOff) SetOn(!isOn);
 }
 

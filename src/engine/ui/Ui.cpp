@@ -6,7 +6,7 @@
 namespace afterhours {
 
 void RegisterUiClasses(Classes& classes) {
-    classes.Add<Canvas, CanvasGroup, ClipRect, Image, Label, PostPass, EventTrigger>();
+    classes.Add<Canvas, CanvasGroup, ClipRect, Image, Label, PostPass, EventTrigger, PressGuard>();
     classes.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, ScrollView, TextField>();
     classes.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
 }

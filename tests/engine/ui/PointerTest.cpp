@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Survey.h"
 
@@ -241,6 +242,61 @@ TEST_F(PointerTest, TheSurveyOffersOnlyWhatCanBeReached) {
     EXPECT_FALSE(Survey::FindTapPoint(Named("Behind")));
     Named("Ask").SetActive(false);
     EXPECT_TRUE(Survey::FindTapPoint(*Named("Behind").FindChild("Label")));
+}
+
+// A panel that comes up where the player keeps clicking: neither a press from before it was there nor one in the
+// quarter of a second after works its button, whether by mouse or finger, and the time scale does not shorten that.
+TEST_F(PointerTest, AGuardedPanelTakesNoPressFromBeforeItWasShownNorJustAfter) {
+    Show(R"(
+    - name: Panel
+      active: false
+      components: {PressGuard: {}}
+      children: [{name: Pick, template: ui/button}]
+    - {name: Loose, template: ui/button, at: [0, 300]})");
+    int picks = 0;
+    Named<Button>("Pick").onClick.Subscribe(&Named("Pick"), [&] { ++picks; });
+    Time::SetScale(0.1f);
+    struct Case {
+        const char* what;
+        int pointer;
+        float pressedAfterShown;  // Before, if negative.
+        int picks;
+    };
+    for (const Case& each : {
+             Case{"a mouse press from before", MousePointer, -0.2f, 0},
+             Case{"a finger from before", 1, -0.2f, 0},
+             Case{"a mouse press just after", MousePointer, 0.1f, 0},
+             Case{"a finger just after", 1, 0.2f, 0},
+             Case{"a mouse press once settled", MousePointer, 0.3f, 1},
+             Case{"a finger once settled", 1, 0.3f, 1},
+         }) {
+        SCOPED_TRACE(each.what);
+        picks = 0;
+        Named("Panel").SetActive(false);
+        Step();
+        if (each.pressedAfterShown < 0) {
+            // Held on what lay there before, and let go over the button.
+            Send(Kind::PointerDown, At("Pick"), each.pointer);
+            RunFor(-each.pressedAfterShown);
+            Named("Panel").SetActive(true);
+            RunFor(0.5f);
+        } else {
+            Named("Panel").SetActive(true);
+            EXPECT_FALSE(Survey::FindTapPoint(Named("Pick")));
+            RunFor(each.pressedAfterShown);
+            Send(Kind::PointerDown, At("Pick"), each.pointer);
+        }
+        Send(Kind::PointerUp, At("Pick"), each.pointer);
+        EXPECT_EQ(picks, each.picks);
+    }
+    EXPECT_TRUE(Survey::FindTapPoint(Named("Pick")));
+    // Nothing else is held up.
+    int loose = 0;
+    Named<Button>("Loose").onClick.Subscribe(&Named("Loose"), [&] { ++loose; });
+    Named("Loose").SetActive(false);
+    Named("Loose").SetActive(true);
+    Tap(At("Loose"));
+    EXPECT_EQ(loose, 1);
 }
 
 }  // namespace

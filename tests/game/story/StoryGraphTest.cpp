@@ -114,6 +114,23 @@ TEST_F(StoryGraphTest, TheSkipButtonIsDimmedWhileItCanDoNothing) {
     EXPECT_TRUE(skip.interactable);
 }
 
+// The middle one of three options comes up where the player clicks on through the lines: a click that came a moment
+// too late for the line does not choose it.
+TEST_F(StoryGraphTest, AChoiceTakesNoClickMeantForTheLineBefore) {
+    Start(
+        NewGraph("[a] 我：快走 -> q\n[q] #CHOICE#：走哪边？\n- 左边 -> l\n- 中间 -> m\n- 右边 -> r\n[l] 我：往左\n"
+                 "[m] 我：直直地走了过去\n[r] 我：往右"));
+    const Target next = Target::Tagged("Continue");
+    const Target middle = Target::Text("中间");
+    player.Await("the line's prompt", [&] { return next.TapPoint().has_value(); });
+    player.TapAt(*next.TapPoint());
+    player.Await("the choice", [&] { return middle.IsVisible(); });
+    player.TapAt(*middle.Center());
+    player.Wait(0.5f);
+    EXPECT_TRUE(Screen().IsChoicePanelVisible());
+    Play("tap \"中间\"\nsee \"直直地\"");
+}
+
 TEST_F(StoryGraphTest, AStepIsReportedOnceAndOnlyAfterItsCard) {
     player.Allow("[GameFlow]");
     Runtime().StartGraph(&NewGraph(TwoLines), "b");

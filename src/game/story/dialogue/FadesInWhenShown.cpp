@@ -10,10 +10,7 @@ void FadesInWhenShown::Describe(Fields& fields) {
 }
 
 void FadesInWhenShown::OnEnabled() {
-    const auto step = [group = Ref(&Owner().GetOrAdd<CanvasGroup>())](float t) {
-        group->alpha = t;
-        group->blocksPointer = t >= 1;
-    };
+    const auto step = [group = Ref(&Owner().GetOrAdd<CanvasGroup>())](float t) { group->alpha = t; };
     step(0);
     StartRoutine(Animate(duration, step, Clock::Real));
 }

@@ -4,15 +4,15 @@
 
 namespace afterhours {
 
-// Fades its object in, and lets the pointer through until then: the tap that follows a hasty "continue" must not make
-// a choice that nobody has read.
+// Fades its object in as it is shown, within the time in which a PressGuard takes no press, so that whatever takes
+// one is seen whole.
 class FadesInWhenShown final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnEnabled() override;
 
 private:
-    float duration = 0.4f;
+    float duration = 0.25f;
 };
 
 }  // namespace afterhours
