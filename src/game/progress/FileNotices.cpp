@@ -1,0 +1,31 @@
+#include "game/progress/FileNotices.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/progress/FileTroubleTexts.h"
+
+namespace afterhours {
+
+void FileNotices::Describe(Fields& fields) {
+    fields("noticeTemplate", noticeTemplate);
+    notices.Describe(fields);
+}
+
+void FileNotices::OnCreated() {
+    if (ClaimInstance()) Owner().Root().SurviveSceneLoads();
+}
+
+void FileNotices::OnUpdate() {
+    for (const FileTrouble& trouble : Files::TakeTroubles()) {
+        const std::string text = FileTroubleText(trouble);
+        Log::Info("[文件] {0}", text);
+        if (!notices.Parent() || !noticeTemplate) continue;
+        Image* notice = Instantiate(noticeTemplate, notices.Parent());
+        notice->Owner().GetInChildren<Label>()->text = text;
+        notices.Enqueue(notice->Owner());
+    }
+}
+
+}  // namespace afterhours
