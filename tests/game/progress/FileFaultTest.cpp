@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/novel/achievements/AchievementManager.h"
+#include "game/progress/FileTroubleTexts.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewAchievementManager.h"
 #include "game/progress/NewSaveSystem.h"
@@ -211,6 +212,41 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, RefusedWriteTest,
                                           testing::Values(WriteStep::Create, WriteStep::Write, WriteStep::Sync,
                                                           WriteStep::Rename)),
                          StepCaseName);
+
+TEST_F(FileFaultTest, ANightWhoseSavesCannotBeWrittenSaysSoOnceAndPlaysOn) {
+    player.Allow("写入文件失败");
+    Play(RunMenu);
+    fs::remove_all(Files::PathOf("Saves"));
+    Overwrite(Files::PathOf("Saves"), "in the way");
+    Play(R"(tap @OpenModePanel
+            tap @UltraFastMode
+            tap @CloseModePanel
+            include common/start.play
+            see log "第 1 回合开始"
+            see "没能保存《熄灯之后》的存档 0：存档文件夹里有个同名的文件或文件夹挡着"
+            see @Door)");
+    const int failures = player.CountInLog("写入文件失败");
+    NewSaveSystem::Instance->AutoSaveNightGame();
+    EXPECT_EQ(player.CountInLog("写入文件失败"), failures + 1);
+    player.Step();
+    EXPECT_EQ(player.CountInLog("[文件] 没能保存"), 1);
+}
+
+TEST_F(FileFaultTest, ADataFolderThatCannotBeWrittenIsExplainedInTheGamesWords) {
+    const fs::path folder = Files::DataFolder();
+    Overwrite(folder / "file", "x");
+    try {
+        Files::Open(folder / "file/data");
+        ADD_FAILURE() << "a folder inside a file was taken";
+    } catch (const DataFolderError& error) {
+        const std::string text = DataFolderText(error);
+        EXPECT_THAT(text, testing::StartsWith("没法在这个文件夹里保存游戏"));
+        EXPECT_THAT(text, testing::HasSubstr((folder / "file/data").string()));
+        EXPECT_THAT(text, testing::HasSubstr("挡着"));
+        EXPECT_THAT(text, testing::HasSubstr("--data-dir"));
+    }
+    Files::Open(folder);
+}
 
 }  // namespace
 }  // namespace afterhours
