@@ -18,11 +18,12 @@ std::string WhatItHolds(const std::string& name) {
     return name;
 }
 
-std::string CauseText(FileCause cause) {
+// `folder` names the place where the game writes, as the player would look for it.
+std::string CauseText(FileCause cause, std::string_view folder = "存档文件夹") {
     switch (cause) {
         case FileCause::NoSpace: return "存储空间好像满了，腾出一些地方就好";
-        case FileCause::NotWritable: return "存档文件夹不让写入，请检查它的权限";
-        case FileCause::InTheWay: return "存档文件夹里有个同名的文件或文件夹挡着，把它挪开就好";
+        case FileCause::NotWritable: return Format("{0}不让写入，请检查它的权限", folder);
+        case FileCause::InTheWay: return Format("{0}里有个同名的文件或文件夹挡着，把它挪开就好", folder);
         default: return "磁盘好像出了点问题，请检查一下它";
     }
 }
@@ -49,7 +50,7 @@ std::string FileTroubleText(const FileTrouble& trouble) {
 std::string DataFolderText(const DataFolderError& error) {
     if (error.folder.empty()) return "找不到可以保存游戏的文件夹。\n请用 --data-dir 指定一个文件夹再启动。";
     return Format("没法在这个文件夹里保存游戏：\n{0}\n{1}。\n也可以用 --data-dir 换一个文件夹再启动。",
-                  error.folder.string(), CauseText(error.cause));
+                  error.folder.string(), CauseText(error.cause, "这条路径"));
 }
 
 }  // namespace afterhours
