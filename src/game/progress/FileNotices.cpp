@@ -18,14 +18,18 @@ void FileNotices::OnCreated() {
 }
 
 void FileNotices::OnUpdate() {
+    SceneObject* board = notices.Parent();
     for (const FileTrouble& trouble : Files::TakeTroubles()) {
         const std::string text = FileTroubleText(trouble);
         Log::Info("[文件] {0}", text);
-        if (!notices.Parent() || !noticeTemplate) continue;
-        Image* notice = Instantiate(noticeTemplate, notices.Parent());
+        if (!board || !noticeTemplate) continue;
+        board->SetActive(true);
+        Image* notice = Instantiate(noticeTemplate, board);
         notice->Owner().GetInChildren<Label>()->text = text;
         notices.Enqueue(notice->Owner());
     }
+    // The board's canvas is drawn only while it has something to say.
+    if (board && board->IsActiveSelf() && !notices.IsShowing()) board->SetActive(false);
 }
 
 }  // namespace afterhours
