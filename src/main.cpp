@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/SystemLog.h"
 #include "game/Game.h"
+#include "game/progress/FileTroubleTexts.h"
 
 int main(int argumentCount, char** argumentList) {
     using namespace afterhours;
@@ -24,6 +27,10 @@ int main(int argumentCount, char** argumentList) {
     const GameDefinition game = AfterhoursGame();
     try {
         Application(options, game).Run();
+    } catch (const DataFolderError& error) {
+        Log::Error("{0}", error.what());
+        Device::ShowStartupFailure(game.title, DataFolderText(error));
+        return 1;
     } catch (const std::exception& error) {
         Device::ShowStartupFailure(game.title, error.what());
         return 1;

@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -20,6 +22,21 @@ constexpr int DragFrames = 8;
 std::map<std::string, Bot::Play>& Bots() {
     static std::map<std::string, Bot::Play> bots;
     return bots;
+}
+
+// Pipes too, which tests leave where a file of the player's should be.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path copy = to / entry.path().filename();
+        if (entry.is_fifo()) {
+            if (mkfifo(copy.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + copy.string());
+        } else if (entry.is_directory() && !entry.is_symlink()) {
+            fs::create_directory(copy);
+            CopyFolder(entry.path(), copy);
+        } else {
+            fs::copy(entry.path(), copy, fs::copy_options::copy_symlinks);
+        }
+    }
 }
 
 }  // namespace
@@ -57,7 +74,7 @@ void Playtest::Restart() {
     const auto copyContents = [](const fs::path& from, const fs::path& to) {
         fs::create_directories(to);
         for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry);
-        fs::copy(from, to, fs::copy_options::recursive);
+        CopyFolder(from, to);
     };
     copyContents(options.dataFolder, snapshot);
     application.reset();

@@ -147,9 +147,12 @@ void SetEnvironmentVariable(Playtest&, Line& line) {
     setenv(name.c_str(), line.Word().c_str(), 1);
 }
 
+// In place, as another program or a failing disk would, past the game's own writer and its good copy.
 void WriteFile(Playtest&, Line& line) {
-    const std::string name = line.Word();
-    if (const FileResult written = Files::Write(name, line.Word()); !written) throw PlaytestFailure(written.error);
+    const std::filesystem::path path = Files::PathOf(line.Word());
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!(file << line.Word()).flush()) throw PlaytestFailure("cannot write " + path.string());
 }
 
 const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Format.h"
@@ -17,11 +19,27 @@ namespace fs = std::filesystem;
 using Files::WriteStep;
 
 constexpr size_t BlockSize = 16 * 1024;
+constexpr int MostKeptCopies = 1000;
 
 struct Storage {
     fs::path folder;
     Files::WriteFault fault;
+    // The troubles told that no success has undone yet.
+    std::set<std::string, std::less<>> told;
+    std::vector<FileTrouble> troubles;
 };
+
+// A pipe, a device or a socket where a file of the player's should be.
+class SpecialFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+std::error_code NotARegularFile() {
+    static const SpecialFileCategory category;
+    return {1, category};
+}
 
 class OpenFile {
 public:
@@ -39,21 +57,73 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+FileCause CauseOf(std::error_code error) {
+    if (error.category() != std::generic_category()) return FileCause::Other;
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return FileCause::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileCause::NotWritable;
+        case ENOTDIR:
+        case EISDIR:
+        case EEXIST:
+        case ENOTEMPTY: return FileCause::InTheWay;
+        default: return FileCause::Other;
+    }
+}
+
 FileResult ResultOf(std::error_code error, std::string_view action, std::string_view name) {
-    return {error ? Format("cannot {0} {1}: {2}", action, Files::PathOf(name).string(), error.message()) : ""};
+    if (!error) return {};
+    return {Format("cannot {0} {1}: {2}", action, Files::PathOf(name).string(), error.message()), CauseOf(error)};
+}
+
+// Troubles with one file of a folder are troubles with the folder: one full disk is told once for all ten saves.
+std::string GroupOf(std::string_view name) {
+    return std::string(name.substr(0, name.find('/')));
+}
+
+void Tell(std::string key, FileTrouble trouble) {
+    Storage& storage = Service<Storage>();
+    if (storage.told.insert(std::move(key)).second) storage.troubles.push_back(std::move(trouble));
+}
+
+// A damaged file that has been moved is new damage when it turns up again; one that stays is told once.
+void TellDamage(std::string_view name, FileTrouble::Kind kind, std::string keptAs) {
+    FileTrouble trouble{kind, std::string(name), FileCause::Other, std::move(keptAs)};
+    if (!trouble.keptAs.empty()) return Service<Storage>().troubles.push_back(std::move(trouble));
+    Tell(Format("damage {0}", name), std::move(trouble));
+}
+
+std::string WriteKey(std::string_view name) {
+    return "write " + GroupOf(name);
+}
+
+std::string DeleteKey(std::string_view name) {
+    return "delete " + GroupOf(name);
+}
+
+fs::path GoodCopyOf(std::string_view name) {
+    return Files::PathOf(name) += ".good";
 }
 
 fs::path PerUserFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "afterhours"), SDL_free);
     if (!path)
-        throw std::runtime_error(
+        throw DataFolderError(
+            {}, FileCause::Other,
             Format("There is no folder for saved games ({0}). Name one with --data-dir.", SDL_GetError()));
     return path.get();
 }
 
+// Opens without waiting, so that a pipe in a file's place cannot hold the game up, and reads regular files only.
 std::error_code ReadAll(const fs::path& path, std::string& content) {
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (file.descriptor < 0) return LastError();
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) return LastError();
+    if (S_ISDIR(status.st_mode)) return {EISDIR, std::generic_category()};
+    if (!S_ISREG(status.st_mode)) return NotARegularFile();
     char block[BlockSize];
     while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
         if (count > 0) content.append(block, count);
@@ -69,9 +139,25 @@ bool MayTake(WriteStep step, std::string_view name) {
     return false;
 }
 
+// Beside the file, for when it is damaged on the disk. It is not synced: the file itself is, and a good copy that a
+// power cut has spoilt is found wanting when it is read.
+void WriteGoodCopy(std::string_view name, std::string_view content) {
+    const fs::path good = GoodCopyOf(name), draft = fs::path(good) += ".tmp";
+    unlink(draft.c_str());
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK);
+    bool written = file.descriptor >= 0;
+    while (written && !content.empty()) {
+        const ssize_t count = write(file.descriptor, content.data(), std::min(content.size(), BlockSize));
+        if (count > 0) content.remove_prefix(count);
+        written = count > 0 || (count < 0 && errno == EINTR);
+    }
+    if (!written || rename(draft.c_str(), good.c_str()) != 0) unlink(draft.c_str());
+}
+
 std::error_code WriteAndRename(std::string_view name, const fs::path& draft, std::string_view content) {
     if (!MayTake(WriteStep::Create, name)) return LastError();
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(draft.c_str());
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK);
     if (file.descriptor < 0) return LastError();
     while (!content.empty()) {
         if (!MayTake(WriteStep::Write, name)) return LastError();
@@ -91,7 +177,38 @@ void SyncFolder(const fs::path& path) {
     if (folder.descriptor >= 0) fsync(folder.descriptor);
 }
 
+// Moves a damaged file to the first free NAME.bak, NAME.bak.2, ... Gives the name it took, or none if it stays.
+std::string KeepDamaged(std::string_view name) {
+    for (int number = 1; number <= MostKeptCopies; ++number) {
+        const std::string kept = number == 1 ? Format("{0}.bak", name) : Format("{0}.bak.{1}", name, number);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(Files::PathOf(kept), error))) continue;
+        return rename(Files::PathOf(name).c_str(), Files::PathOf(kept).c_str()) == 0 ? kept : "";
+    }
+    return "";
+}
+
+std::optional<std::string> ReadGoodCopy(std::string_view name, const Files::WholeTest& isWhole) {
+    std::string content, why;
+    if (ReadAll(GoodCopyOf(name), content) || !isWhole(content, why)) return std::nullopt;
+    return content;
+}
+
+// A write that a crash or a power cut stopped leaves its draft. No write runs while the folder is opened.
+void ClearStaleDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry.depth() > 0 && entry->is_directory(ignored)) entry.disable_recursion_pending();
+        if (entry->path().extension() == ".tmp" && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
+}
+
 }  // namespace
+
+DataFolderError::DataFolderError(std::filesystem::path folder, FileCause cause, const std::string& message)
+    : std::runtime_error(message), folder(std::move(folder)), cause(cause) {}
 
 void Files::Open(const fs::path& dataFolder) {
     const fs::path& folder = Service<Storage>().folder =
@@ -99,8 +216,9 @@ void Files::Open(const fs::path& dataFolder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = LastError();
-    if (!error) return;
-    throw std::runtime_error(
+    if (!error) return ClearStaleDrafts(folder);
+    throw DataFolderError(
+        folder, CauseOf(error),
         Format("Games cannot be saved in {0} ({1}). Make it writable, or name another folder with --data-dir.",
                folder.string(), error.message()));
 }
@@ -128,6 +246,24 @@ std::optional<std::string> Files::Read(std::string_view name, std::string* error
     return std::nullopt;
 }
 
+std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error) {
+    std::string content, why;
+    const std::error_code failure = ReadAll(PathOf(name), content);
+    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) return std::nullopt;
+    if (!failure && isWhole(content, why)) return content;
+    if (failure) why = failure.message();
+
+    const std::string keptAs = KeepDamaged(name);
+    if (std::optional<std::string> good = ReadGoodCopy(name, isWhole)) {
+        (void)Write(name, *good);
+        TellDamage(name, FileTrouble::Kind::Restored, keptAs);
+        return good;
+    }
+    TellDamage(name, FileTrouble::Kind::Lost, keptAs);
+    if (error) *error = keptAs.empty() ? why : Format("{0}; the damaged file is kept as {1}", why, keptAs);
+    return std::nullopt;
+}
+
 FileResult Files::Write(std::string_view name, std::string_view content) {
     const fs::path draft = PathOf(name) += ".tmp";
     std::error_code error;
@@ -137,26 +273,41 @@ FileResult Files::Write(std::string_view name, std::string_view content) {
         unlink(draft.c_str());
     } else {
         SyncFolder(draft.parent_path());
+        WriteGoodCopy(name, content);
     }
-    return ResultOf(error, "write", name);
+    FileResult result = ResultOf(error, "write", name);
+    Storage& storage = Service<Storage>();
+    if (result) {
+        storage.told.erase(WriteKey(name));
+        storage.told.erase(Format("damage {0}", name));
+    } else {
+        Tell(WriteKey(name), {FileTrouble::Kind::WriteFailed, std::string(name), result.cause});
+    }
+    return result;
 }
 
 FileResult Files::Delete(std::string_view name) {
     std::error_code error;
     fs::remove(PathOf(name), error);
-    return ResultOf(error, "delete", name);
-}
-
-FileResult Files::SetAside(std::string_view name) {
-    std::error_code error;
-    fs::rename(PathOf(name), PathOf(name) += ".bak", error);
-    return ResultOf(error, "set aside", name);
+    FileResult result = ResultOf(error, "delete", name);
+    Storage& storage = Service<Storage>();
+    if (result) {
+        storage.told.erase(DeleteKey(name));
+        fs::remove(GoodCopyOf(name), error);
+    } else {
+        Tell(DeleteKey(name), {FileTrouble::Kind::DeleteFailed, std::string(name), result.cause});
+    }
+    return result;
 }
 
 FileResult Files::CreateFolder(std::string_view name) {
     std::error_code error;
     fs::create_directories(PathOf(name), error);
     return ResultOf(error, "create", name);
+}
+
+std::vector<FileTrouble> Files::TakeTroubles() {
+    return std::exchange(Service<Storage>().troubles, {});
 }
 
 void Files::SetWriteFault(WriteFault fault) {

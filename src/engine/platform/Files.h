@@ -3,36 +3,78 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace afterhours {
+
+// What most likely stands in the way of a file, as the system tells it.
+enum class FileCause { Other, NoSpace, NotWritable, InTheWay };
 
 // True on success. A failure is not logged here: the caller knows what it means to the player.
 struct [[nodiscard]] FileResult {
     explicit operator bool() const { return error.empty(); }
 
     std::string error;
+    FileCause cause = FileCause::Other;
+};
+
+// What the player should hear of a file of theirs. Each is told once, until the same file or folder works again.
+struct FileTrouble {
+    enum class Kind { WriteFailed, DeleteFailed, Restored, Lost };
+
+    Kind kind;
+    std::string name;
+    FileCause cause = FileCause::Other;
+    // The name under which a damaged file is kept; empty if it could not be moved.
+    std::string keptAs{};
+};
+
+// Nothing can be saved in the data folder, so the game does not start.
+class DataFolderError : public std::runtime_error {
+public:
+    DataFolderError(std::filesystem::path folder, FileCause cause, const std::string& message);
+
+    const std::filesystem::path folder;
+    const FileCause cause;
 };
 
 // The player's data folder. Names are relative to it, such as "Saves/save_0.json".
+//
+// Each file written here has a good copy beside it, NAME.good, which only a later write replaces; a file found damaged
+// is kept as NAME.bak, NAME.bak.2 and so on, never over an earlier one. Drafts are NAME.tmp, and those that a write
+// cut short are cleared when the folder is opened.
 namespace Files {
 
-// An empty path stands for the per-user folder. Throws std::runtime_error if nothing can be written there.
+// An empty path stands for the per-user folder. Throws DataFolderError if nothing can be written there.
 void Open(const std::filesystem::path& dataFolder);
 const std::filesystem::path& DataFolder();
 std::filesystem::path PathOf(std::string_view name);
 
 bool Exists(std::string_view name);
-// Gives nothing, and the reason in `error`, for a file that is missing or cannot be read.
+// Gives nothing, and the reason in `error`, for a file that is missing, cannot be read or is no regular file (a
+// folder, a pipe, a device: none of them is opened in a way that could wait).
 std::optional<std::string> Read(std::string_view name, std::string* error = nullptr);
+
+// Whether a file's content reads back whole; if not, the reason goes to `why`.
+using WholeTest = std::function<bool(const std::string& content, std::string& why)>;
+// Reads a file of the player's that `isWhole` accepts. One that is there but damaged is kept under a new name, and the
+// last good copy, if there is one, is loaded and written back in its place. Gives nothing for a file that is missing,
+// with an empty `error`, or for one that is damaged and has no good copy, with the reason in `error`. Either damage is
+// a trouble.
+std::optional<std::string> ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error = nullptr);
+
 // However it fails or is cut off, the file holds all of its old content or all of the new. Creates missing folders.
+// A failure is a trouble.
 FileResult Write(std::string_view name, std::string_view content);
-// Succeeds if the file is already gone.
+// Succeeds if the file is already gone. Its good copy goes with it. A failure is a trouble.
 FileResult Delete(std::string_view name);
-// Renames a damaged file to its name plus ".bak", so that the next write does not destroy it.
-FileResult SetAside(std::string_view name);
 FileResult CreateFolder(std::string_view name);
+
+// The troubles since the last call, oldest first.
+std::vector<FileTrouble> TakeTroubles();
 
 // `Write` comes once for every block of the content.
 enum class WriteStep { Create, Write, Sync, Rename };

@@ -35,15 +35,16 @@ struct Record {
     std::vector<Entry<std::string>> strings;
 };
 
+// A damaged file gives way to its last good copy; with none, the preferences start afresh.
 Record ReadRecord() {
-    if (!Files::Exists(FileName)) return {};
+    std::optional<Record> record;
     std::string error;
-    const std::optional<std::string> text = Files::Read(FileName, &error);
-    if (const auto record = text ? Json::Parse<Record>(*text, &error) : std::nullopt) return *record;
-
-    const FileResult setAside = Files::SetAside(FileName);
-    Log::Warning("The preferences are unreadable ({0}) and start afresh; {1}", error,
-                 setAside ? Format("the old file is kept as {0}.bak", FileName) : setAside.error);
+    const auto read = [&](const std::string& text, std::string& why) {
+        record = Json::Parse<Record>(text, &why);
+        return record.has_value();
+    };
+    if (Files::ReadWhole(FileName, read, &error)) return *record;
+    if (!error.empty()) Log::Warning("The preferences are unreadable and start afresh: {0}", error);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/progress/AchievementHubController.h"
+#include "game/progress/FileNotices.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewAchievementItemVisual.h"
 #include "game/progress/NewAchievementManager.h"
@@ -12,7 +13,7 @@
 namespace afterhours {
 
 void RegisterProgressClasses(Classes& classes) {
-    classes.Add<NewSaveSystem, SaveLoadPanel, SaveSlotEntry, GameStatsTracker>();
+    classes.Add<NewSaveSystem, SaveLoadPanel, SaveSlotEntry, GameStatsTracker, FileNotices>();
     classes.Add<NewAchievementManager, NewAchievementItem, NewAchievementItemVisual, AchievementHubController>();
 }
 

@@ -51,9 +51,15 @@ bool NewSaveSystem::HasSave(int slot) const {
     return IsValidSlot(slot) && Files::Exists(FileName(slot));
 }
 
+// A damaged file gives way to the slot's last good copy, as every file of the player's does.
 std::optional<GameSaveData> NewSaveSystem::ReadSlot(int slot, std::string& error) {
-    const std::optional<std::string> text = Files::Read(FileName(slot), &error);
-    return text ? Json::Parse<GameSaveData>(*text, &error) : std::nullopt;
+    std::optional<GameSaveData> save;
+    const auto read = [&](const std::string& text, std::string& why) {
+        save = Json::Parse<GameSaveData>(text, &why);
+        return save.has_value();
+    };
+    if (!Files::ReadWhole(FileName(slot), read, &error) && error.empty()) error = "the file is gone";
+    return save;
 }
 
 std::optional<GameSaveData> NewSaveSystem::GetSaveData(int slot) const {

@@ -35,13 +35,9 @@ FileResult RecordStore::FlushPreferences() {
 }
 
 std::string RecordStore::SetAside() const {
-    if (usePreferenceStore) {
-        Preferences::SetString(preferenceStoreKey + ".bak", Preferences::GetString(preferenceStoreKey));
-        Preferences::Delete(preferenceStoreKey);
-    } else if (const FileResult moved = Files::SetAside(saveFileName); !moved) {
-        return Format("（{0}）", moved.error);
-    }
-    return Format("（原数据已另存为 {0}.bak）", usePreferenceStore ? preferenceStoreKey : saveFileName);
+    Preferences::SetString(preferenceStoreKey + ".bak", Preferences::GetString(preferenceStoreKey));
+    Preferences::Delete(preferenceStoreKey);
+    return Format("（原数据已另存为 {0}.bak）", preferenceStoreKey);
 }
 
 }  // namespace afterhours

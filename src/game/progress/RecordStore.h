@@ -20,13 +20,25 @@ struct RecordStore {
     FileResult WriteText(std::string_view text) const;
     FileResult Delete() const;
 
-    // None if nothing or only blanks are stored. A damaged text also gives none, with the reason in `error`, and is
-    // set aside as ".bak" so that the next Save does not destroy it.
+    // None if nothing is stored. A damaged file gives way to its last good copy, and is kept under a name of its own
+    // (Files::ReadWhole); with no good copy, it gives none and the reason in `error`. In the preference store, blanks
+    // count as nothing, and a damaged text gives none and is set aside as a key of its own.
     template <Described Record>
     std::optional<Record> Load(std::string& error) const {
+        std::optional<Record> record;
+        if (!usePreferenceStore) {
+            Files::ReadWhole(
+                saveFileName,
+                [&](const std::string& text, std::string& why) {
+                    record = Json::Parse<Record>(text, &why);
+                    return record.has_value();
+                },
+                &error);
+            return record;
+        }
         const std::optional<std::string> text = ReadText(&error);
         if (text && IsBlank(*text)) return std::nullopt;
-        std::optional<Record> record = text ? Json::Parse<Record>(*text, &error) : std::nullopt;
+        record = text ? Json::Parse<Record>(*text, &error) : std::nullopt;
         if (!record) error += SetAside();
         return record;
     }
@@ -39,7 +51,7 @@ struct RecordStore {
 
 private:
     static FileResult FlushPreferences();
-    // Tells, as the end of a log line, what became of the text.
+    // Tells, as the end of a log line, what became of a damaged text in the preference store.
     std::string SetAside() const;
 };
 

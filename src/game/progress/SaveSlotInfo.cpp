@@ -18,7 +18,9 @@ constexpr int SecondsInAWeek = 7 * 24 * 60 * 60;
 
 SaveSlotInfo SaveSlotInfo::Of(int slot) {
     const NewSaveSystem& saves = *NewSaveSystem::Instance;
-    SaveSlotInfo info{slot, saves.HasSave(slot), saves.GetSaveData(slot)};
+    // Read first: a damaged file is replaced by its good copy, or moved out of the slot, as it is read.
+    std::optional<GameSaveData> save = saves.GetSaveData(slot);
+    SaveSlotInfo info{slot, saves.HasSave(slot), std::move(save)};
     if (info.save && !NewSaveSystem::CanResume(*info.save)) info.save.reset();
     if (info.save) info.saveTime = Calendar::Parse(info.save->saveTime).value_or(DateTime{});
     return info;
@@ -29,7 +31,8 @@ std::vector<SaveSlotInfo> SaveSlotInfo::ListFor(SaveLoadMode mode) {
     std::vector<SaveSlotInfo> slots;
     for (int slot = 0; slot < saves.MaxSaveSlots(); ++slot) {
         const bool canSaveInto = mode == SaveLoadMode::Save && slot != RunAutoSaveSlot();
-        if (saves.HasSave(slot) || canSaveInto) slots.push_back(Of(slot));
+        if (!saves.HasSave(slot) && !canSaveInto) continue;
+        if (SaveSlotInfo info = Of(slot); info.hasSave || canSaveInto) slots.push_back(std::move(info));
     }
     std::ranges::stable_sort(slots, std::greater(), [](auto& info) { return std::tuple(info.hasSave, info.saveTime); });
     return slots;

@@ -1,5 +1,7 @@
 #include "engine/platform/Files.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/platform/Preferences.h"
@@ -10,6 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 using FilesTest = EngineTest;
+using Files::WriteStep;
 
 struct PowerCut {};
 
@@ -50,6 +53,98 @@ TEST_F(FilesTest, FailuresComeWithTheirReason) {
 
     options.dataFolder /= "file/data";
     EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
+    try {
+        Restart();
+    } catch (const DataFolderError& error) {
+        EXPECT_EQ(error.folder, options.dataFolder);
+        EXPECT_EQ(error.cause, FileCause::InTheWay);
+    }
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
+    ASSERT_EQ(mkfifo(Files::PathOf("pipe").c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(Files::Read("pipe", &error));
+    EXPECT_THAT(error, HasSubstr("not a regular file"));
+    // Nor is a draft that something else made a pipe.
+    ASSERT_EQ(mkfifo(Files::PathOf("file.tmp").c_str(), 0600), 0);
+    EXPECT_TRUE(Files::Write("file", "content"));
+    EXPECT_EQ(Files::Read("file"), "content");
+}
+
+TEST_F(FilesTest, DraftsThatAWriteLeftAreClearedAtTheNextStart) {
+    Files::SetWriteFault([](auto, WriteStep step) { return step == WriteStep::Rename ? throw PowerCut() : false; });
+    EXPECT_THROW((void)Files::Write("Saves/save_0.json", "new"), PowerCut);
+    Files::SetWriteFault({});
+    ASSERT_TRUE(Files::Exists("Saves/save_0.json.tmp"));
+    Restart();
+    EXPECT_FALSE(Files::Exists("Saves/save_0.json.tmp"));
+    EXPECT_FALSE(Files::Exists("Saves/save_0.json"));
+}
+
+TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {
+    const auto told = [] {
+        std::vector<std::string> lines;
+        for (const FileTrouble& trouble : Files::TakeTroubles())
+            lines.push_back(Format("{0} {1} {2}", trouble.kind, trouble.name, trouble.cause));
+        return lines;
+    };
+    ASSERT_TRUE(Files::Write("preferences.json", "{}"));
+    std::ofstream(Files::PathOf("Saves")) << "in the way";
+    EXPECT_FALSE(Files::Write("Saves/save_0.json", "a"));
+    EXPECT_FALSE(Files::Write("Saves/save_1.json", "b"));
+    EXPECT_TRUE(Files::Write("preferences.json", "{}"));
+    EXPECT_THAT(told(), testing::ElementsAre("WriteFailed Saves/save_0.json InTheWay"));
+
+    ASSERT_TRUE(Files::Delete("Saves"));
+    EXPECT_TRUE(Files::Write("Saves/save_1.json", "b"));
+    Files::SetWriteFault([](auto, auto) { return true; });
+    EXPECT_FALSE(Files::Write("Saves/save_0.json", "a"));
+    Files::SetWriteFault({});
+    EXPECT_THAT(told(), testing::ElementsAre("WriteFailed Saves/save_0.json Other"));
+
+    ASSERT_TRUE(Files::Write("Saves/save_2.json/inside", "x"));
+    EXPECT_THAT(Files::Delete("Saves/save_2.json").error, HasSubstr("save_2.json"));
+    EXPECT_THAT(told(), testing::ElementsAre("DeleteFailed Saves/save_2.json InTheWay"));
+}
+
+TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) {
+    const Files::WholeTest isWhole = [](const std::string& text, std::string& why) {
+        why = "not a number";
+        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    };
+    std::string error;
+    EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
+    EXPECT_EQ(error, "") << "a file that is not there is not damaged";
+
+    ASSERT_TRUE(Files::Write("count", "41"));
+    for (const std::string damage : {"4x", "", "4 1"}) {
+        SCOPED_TRACE(damage);
+        std::ofstream(Files::PathOf("count"), std::ios::trunc) << damage;
+        EXPECT_EQ(Files::ReadWhole("count", isWhole), "41");
+        EXPECT_EQ(Files::Read("count"), "41");
+    }
+    EXPECT_EQ(Files::Read("count.bak"), "4x");
+    EXPECT_EQ(Files::Read("count.bak.2"), "");
+    EXPECT_EQ(Files::Read("count.bak.3"), "4 1");
+    EXPECT_EQ(Files::TakeTroubles().size(), 3u);
+
+    // With its good copy damaged too, the file is lost, and both are left for the player.
+    std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "x";
+    std::ofstream(Files::PathOf("count"), std::ios::trunc) << "y";
+    EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
+    EXPECT_EQ(error, "not a number; the damaged file is kept as count.bak.4");
+    const std::vector<FileTrouble> troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
+    EXPECT_EQ(troubles[0].keptAs, "count.bak.4");
+    EXPECT_FALSE(Files::Exists("count"));
+
+    // A deleted file does not come back from its good copy.
+    ASSERT_TRUE(Files::Write("count", "7"));
+    ASSERT_TRUE(Files::Delete("count"));
+    EXPECT_FALSE(Files::ReadWhole("count", isWhole));
+    EXPECT_FALSE(Files::Exists("count.good"));
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirValuesAndTypesOverARestart) {

@@ -87,7 +87,7 @@ TEST_F(NovelProgressTest, SavingTakesTheLowestFreeSlotAndAFullDiskChangesNone) {
     for (const int slot : {1, 2, 4, 5, 6, 7, 8, 9}) Saves().SaveGame(slot);
     Files::SetWriteFault([](std::string_view, Files::WriteStep) { return true; });
     player.Allow("preferences.json");
-    Play("tap @OpenSaves\ntap \"保存到槽位 3\"");
+    Play("tap @OpenSaves\ntap \"保存到槽位 3\"\nsee \"没能保存设置和《放学以后》的存档\"");
     EXPECT_FALSE(Saves().HasSave(3));
     EXPECT_FALSE(Saves().DeleteSave(4));
     EXPECT_TRUE(Saves().HasSave(4));

@@ -139,29 +139,33 @@ TEST_F(AchievementTest, NoticesWaitOutOfSightAndShowOneAtATime) {
     EXPECT_THAT(Unlocked(), ElementsAre(1, 3));
 }
 
-TEST_F(AchievementTest, DamagedStoresAreSetAsideAndTheGameGoesOn) {
-    player.Allow("读取累计统计失败");
-    player.Allow("[新成就系统] 加载失败");
-    Achievements().TriggerAchievement(7);
+TEST_F(AchievementTest, DamagedStoresGiveWayToTheirGoodCopiesAndAreKept) {
     RandomGenerator random(6);
-    for (const auto& [file, good] :
-         {std::pair{std::string("LifetimeGameStats.json"),
-                    Json::Pretty(LifetimeGameStatsData{.completedGameCount = INT_MAX, .committedSessionIds = {"a"}})},
-          {"NewAchievementData.json", *Files::Read("NewAchievementData.json")}}) {
+    for (const std::string file : {"LifetimeGameStats.json", "NewAchievementData.json"}) {
+        Begin();
+        Stats().SetEndingType(Failed);
+        ASSERT_TRUE(Stats().CommitCurrentSession());
+        const std::string good = *Files::Read(file);
         std::vector<std::string> texts{good.substr(0, 40), "[]",
-                                       R"({"unlockedAchievementIds": "x", "trueEndingCount": []})"};
+                                       R"({"unlockedAchievementIds": "x", "trueEndingCount": []})", ""};
         const size_t surelyDamaged = texts.size();
-        texts.insert(texts.end(), {"", good});
+        texts.push_back(good);
         while (texts.size() < 60) texts.push_back(Mutated(good, random));
         for (size_t index = 0; index < texts.size(); ++index) {
             SCOPED_TRACE(texts[index]);
-            Write(file, texts[index]);
-            const int complaints = player.CountInLog("失败");
+            const std::string lastSaved = *Files::Read(file);
+            const int completed = Stats().LifetimeData().completedGameCount;
+            Damage(file, texts[index]);
             Stats().ReloadLifetimeStats();
             Achievements().LoadAchievementsFromJSON();
-            const bool refused = player.CountInLog("失败") > complaints;
-            EXPECT_TRUE(refused || index >= surelyDamaged);
-            EXPECT_EQ(Files::Read(refused ? file + ".bak" : file), texts[index]);
+            const std::vector<FileTrouble> troubles = Files::TakeTroubles();
+            EXPECT_TRUE(!troubles.empty() || index >= surelyDamaged);
+            if (!troubles.empty()) {
+                EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Restored);
+                EXPECT_EQ(Files::Read(troubles[0].keptAs), texts[index]);
+                EXPECT_EQ(Files::Read(file), lastSaved);
+                EXPECT_EQ(Stats().LifetimeData().completedGameCount, completed);
+            }
 
             Begin();
             Stats().SetEndingType(Failed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -28,6 +29,11 @@ protected:
     static std::string SlotFile(int slot) { return Format("Saves/save_{0}.json", slot); }
     static void Write(const std::string& file, std::string_view text) { ASSERT_TRUE(Files::Write(file, text)); }
     static void WriteSlot(int slot, const GameSaveData& save) { Write(SlotFile(slot), Json::Pretty(save)); }
+    // In place, as a failing disk or another program would: the good copy beside the file stays as it was.
+    static void Damage(const std::string& file, std::string_view text) {
+        std::filesystem::create_directories(Files::PathOf(file).parent_path());
+        ASSERT_TRUE(std::ofstream(Files::PathOf(file), std::ios::binary | std::ios::trunc) << text);
+    }
 
     static GameSaveData StorySave(std::string time = "2026-05-01 20:00:00", bool isAutoSave = true) {
         GameSaveData save;

@@ -103,20 +103,35 @@ TEST_F(SaveTest, ABadFileIsRefusedAndChangesNothing) {
     player.Allow("[SaveSystem]");
     InventoryManager::Instance->SetMoneyByCents(42);
     const std::string whole = PinnedSave();
-    for (const auto& [text, complaint] : std::vector<std::pair<std::string, std::string>>{
-             {"", "解析存档失败"},
-             {whole.substr(0, whole.size() / 2), "解析存档失败"},
-             {R"({"context": 1, "inventory": 5})", "解析存档失败"},
-             {R"({"context": 1, "flowStepIndex": 1e99})", "解析存档失败"},
-             {R"({"playerNickname": "别人"})", "场景信息缺失"},
-             {R"({"context": 1, "gameMode": 1, "playerNickname": "别人", "flowStepIndex": -1})", "步骤 -1 不存在"},
-             {R"({"context": 1, "isAutoSave": true, "flowStepIndex": 7})", "步骤 7 不存在"}}) {
+    // A file that does not read is damaged, and is kept beside the slot; one that reads but cannot be resumed stays.
+    struct Case {
+        std::string text, complaint;
+        bool damaged;
+    };
+    for (const auto& [text, complaint, damaged] :
+         std::vector<Case>{{"", "读取槽位 0 失败", true},
+                           {whole.substr(0, whole.size() / 2), "读取槽位 0 失败", true},
+                           {R"({"context": 1, "inventory": 5})", "读取槽位 0 失败", true},
+                           {R"({"context": 1, "flowStepIndex": 1e99})", "读取槽位 0 失败", true},
+                           {R"({"playerNickname": "别人"})", "场景信息缺失", false},
+                           {R"({"context": 1, "gameMode": 1, "playerNickname": "别人", "flowStepIndex": -1})",
+                            "步骤 -1 不存在", false},
+                           {R"({"context": 1, "isAutoSave": true, "flowStepIndex": 7})", "步骤 7 不存在", false}}) {
         SCOPED_TRACE(text);
-        Write(SlotFile(0), text);
+        Damage(SlotFile(0), text);
         const int complaints = player.CountInLog(complaint);
         Flow().LoadGame(0);
         EXPECT_EQ(player.CountInLog(complaint), complaints + 1);
-        EXPECT_EQ(Files::Read(SlotFile(0)), text);
+        const std::vector<FileTrouble> troubles = Files::TakeTroubles();
+        if (damaged) {
+            ASSERT_EQ(troubles.size(), 1u);
+            EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
+            EXPECT_EQ(Files::Read(troubles[0].keptAs), text);
+            EXPECT_FALSE(Files::Exists(SlotFile(0)));
+        } else {
+            EXPECT_THAT(troubles, testing::IsEmpty());
+            EXPECT_EQ(Files::Read(SlotFile(0)), text);
+        }
     }
     EXPECT_FALSE(Flow().IsRunning());
     EXPECT_EQ(Flow().PlayerNickname(), "我");
@@ -149,13 +164,14 @@ TEST_F(SaveTest, TheNightGoesOnFromAMutatedSaveOrRefusesIt) {
         SCOPED_TRACE(round);
         Flow().ReturnToMainMenu();
         Play("see scene MainMenuScene\nwait 3");
-        Write(SlotFile(1), text);
+        Damage(SlotFile(1), text);
         if (Saves().LoadGame(1)) {
             ++accepted;
             Play("wait 8\nsee not scene LoadingScene\nsee not scene MainMenuScene");
         }
         ASSERT_EQ(player.CountInLog("Exception in"), 0);
-        EXPECT_EQ(Files::Read(SlotFile(1)), text);
+        // A text that does not read gives way to the slot's good copy.
+        EXPECT_THAT(*Files::Read(SlotFile(1)), testing::AnyOf(text, good));
     }
     EXPECT_GT(accepted, 20);
 }

@@ -1,0 +1,56 @@
+#include "game/progress/FileTroubleTexts.h"
+
+#include "engine/core/Format.h"
+
+namespace afterhours {
+namespace {
+
+// What the file holds, as the player knows it.
+std::string WhatItHolds(const std::string& name) {
+    if (name.starts_with("Saves/save_")) {
+        const size_t digits = name.find_first_of("0123456789");
+        return Format("《熄灯之后》的存档 {0}", name.substr(digits, name.find('.') - digits));
+    }
+    if (name == "preferences.json") return "设置和《放学以后》的存档";
+    if (name == "LifetimeGameStats.json") return "累计统计";
+    if (name == "NewAchievementData.json") return "《熄灯之后》的成就";
+    if (name == "AchievementData.json") return "《放学以后》的成就";
+    return name;
+}
+
+// `folder` names the place where the game writes, as the player would look for it.
+std::string CauseText(FileCause cause, std::string_view folder = "存档文件夹") {
+    switch (cause) {
+        case FileCause::NoSpace: return "存储空间好像满了，腾出一些地方就好";
+        case FileCause::NotWritable: return Format("{0}不让写入，请检查它的权限", folder);
+        case FileCause::InTheWay: return Format("{0}里有个同名的文件或文件夹挡着，把它挪开就好", folder);
+        default: return "磁盘好像出了点问题，请检查一下它";
+    }
+}
+
+}  // namespace
+
+std::string FileTroubleText(const FileTrouble& trouble) {
+    const std::string what = WhatItHolds(trouble.name);
+    const std::string kept = trouble.keptAs.empty() ? "坏掉的文件还在原处。"
+                                                    : Format("坏掉的文件改名为 {0}，留在原处。",
+                                                             std::filesystem::path(trouble.keptAs).filename().string());
+    switch (trouble.kind) {
+        case FileTrouble::Kind::WriteFailed:
+            return Format("没能保存{0}：{1}。\n游戏可以接着玩，之后会再试着保存。", what, CauseText(trouble.cause));
+        case FileTrouble::Kind::DeleteFailed: return Format("没能删掉{0}：{1}。", what, CauseText(trouble.cause));
+        case FileTrouble::Kind::Restored:
+            return Format("有个文件坏了：{0}。\n已换回上次保存时完好的那份。{1}", what, kept);
+        case FileTrouble::Kind::Lost:
+            return Format("有个文件坏了：{0}。\n没有完好的备份，里面的内容只好从头来过。{1}", what, kept);
+    }
+    return what;
+}
+
+std::string DataFolderText(const DataFolderError& error) {
+    if (error.folder.empty()) return "找不到可以保存游戏的文件夹。\n请用 --data-dir 指定一个文件夹再启动。";
+    return Format("没法在这个文件夹里保存游戏：\n{0}\n{1}。\n也可以用 --data-dir 换一个文件夹再启动。",
+                  error.folder.string(), CauseText(error.cause, "这条路径"));
+}
+
+}  // namespace afterhours
