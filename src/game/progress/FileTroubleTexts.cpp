@@ -18,6 +18,15 @@ std::string WhatItHolds(const std::string& name) {
     return name;
 }
 
+// What a damaged file without a good copy costs the player, as they will see it.
+std::string WhatIsLost(const std::string& name) {
+    if (name.starts_with("Saves/save_")) return "这个存档读不出来了";
+    if (name == "preferences.json") return "设置回到了默认，《放学以后》的存档也读不出来了";
+    if (name == "LifetimeGameStats.json") return "累计统计只好从零算起";
+    if (name.ends_with("AchievementData.json")) return "这些成就只好重新解锁";
+    return "里面的内容只好从头来过";
+}
+
 // `folder` names the place where the game writes, as the player would look for it.
 std::string CauseText(FileCause cause, std::string_view folder = "存档文件夹") {
     switch (cause) {
@@ -42,7 +51,7 @@ std::string FileTroubleText(const FileTrouble& trouble) {
         case FileTrouble::Kind::Restored:
             return Format("有个文件坏了：{0}。\n已换回上次保存时完好的那份。{1}", what, kept);
         case FileTrouble::Kind::Lost:
-            return Format("有个文件坏了：{0}。\n没有完好的备份，里面的内容只好从头来过。{1}", what, kept);
+            return Format("有个文件坏了：{0}。\n没有完好的备份，{1}。{2}", what, WhatIsLost(trouble.name), kept);
     }
     return what;
 }
