@@ -73,7 +73,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float atSize, float width) 
     return broken;
 }
 
-// A word that is longer than a whole line is cut where the line is full.
+// A word that is longer than a whole line is cut where the line is full, between two graphemes.
 std::size_t TextLayout::EndOfLine(std::size_t begin, float room) const {
     std::size_t lastBreak = begin;
     float width = 0;
@@ -81,7 +81,14 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float room) const {
         if (characters[at].code == '\n') return at + 1;
         width += advances[at];
         const bool overflows = width > room && advances[at] > 0 && !IsSpace(characters[at].code);
-        if (overflows && at > begin) return lastBreak > begin ? lastBreak : at;
+        if (overflows && at > begin) {
+            if (lastBreak > begin) return lastBreak;
+            std::size_t cut = at;
+            while (cut > begin && !graphemeEnds[cut - 1]) --cut;
+            if (cut > begin) return cut;
+            while (!graphemeEnds[cut]) ++cut;
+            return cut + 1;
+        }
         if (mayBreakAfter[at]) lastBreak = at + 1;
     }
     return characters.size();

@@ -86,7 +86,8 @@ private:
 
     std::vector<StyledCharacter> characters;
     std::vector<ShapedGlyph> glyphs;
-    std::vector<float> advances;  // Of each character, in multiples of the style's size.
+    std::vector<float> advances;     // Of each character, in multiples of the style's size.
+    std::vector<bool> graphemeEnds;  // After each character.
     std::vector<bool> mayBreakAfter;
 
     std::vector<Line> lines;

@@ -1,6 +1,5 @@
-#include <linebreak.h>
-
 #include "engine/core/Service.h"
+#include "engine/text/Breaks.h"
 #include "engine/text/Characters.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
@@ -11,22 +10,39 @@ namespace {
 constexpr char32_t FirstPictograph = 0x1F000;
 constexpr float TabWidth = 2;
 
-// None for what no font draws: inline pictures and control characters.
-std::vector<std::optional<Font>> ChooseFonts(std::span<const StyledCharacter> characters, Font wanted) {
+bool IsEmoji(std::span<const StyledCharacter> grapheme) {
+    return std::ranges::any_of(grapheme, [](const StyledCharacter& each) {
+        return each.code >= FirstPictograph || each.code == EmojiSelector;
+    });
+}
+
+// A grapheme is drawn by one font, lest its marks or the parts of its emoji be shaped apart from it: the first that has
+// all of it, else the first that has its first code.
+Font FontOf(std::span<const StyledCharacter> grapheme, Font wanted) {
     Fonts& fonts = Service<Fonts>();
+    const char32_t first = grapheme.front().code;
+    const Font candidates[] = {IsEmoji(grapheme) ? Font::Emoji : wanted, wanted, Font::Body, Font::Title, Font::Emoji};
+    const auto hasAll = [&](Font font) {
+        return std::ranges::all_of(grapheme, [&](const StyledCharacter& each) {
+            return IsJoiner(each.code) || IsControl(each.code) || fonts.Has(font, each.code);
+        });
+    };
+    const auto hasFirst = [&](Font font) { return fonts.Has(font, first); };
+    const Font* found = std::ranges::find_if(candidates, hasAll);
+    if (found == std::end(candidates)) found = std::ranges::find_if(candidates, hasFirst);
+    return found == std::end(candidates) ? Font::Body : *found;
+}
+
+// None for what no font draws: inline pictures and control characters.
+std::vector<std::optional<Font>> ChooseFonts(std::span<const StyledCharacter> characters, const std::vector<bool>& ends,
+                                             Font wanted) {
     std::vector<std::optional<Font>> chosen(characters.size());
-    for (std::size_t at = 0; at < characters.size(); ++at) {
-        const char32_t code = characters[at].code;
-        if (characters[at].picture || IsControl(code)) continue;
-        if (at > 0 && (IsJoiner(code) || characters[at - 1].code == ZeroWidthJoiner)) {
-            chosen[at] = chosen[at - 1];
-            continue;
+    for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+        while (!ends[end++]) continue;
+        const Font font = FontOf(std::span(characters).subspan(begin, end - begin), wanted);
+        for (std::size_t at = begin; at < end; ++at) {
+            if (!characters[at].picture && !IsControl(characters[at].code)) chosen[at] = font;
         }
-        const bool emoji =
-            code >= FirstPictograph || (at + 1 < chosen.size() && characters[at + 1].code == EmojiSelector);
-        const Font candidates[] = {emoji ? Font::Emoji : wanted, wanted, Font::Body, Font::Title, Font::Emoji};
-        const Font* found = std::ranges::find_if(candidates, [&](Font font) { return fonts.Has(font, code); });
-        chosen[at] = found == std::end(candidates) ? Font::Body : *found;
     }
     return chosen;
 }
@@ -45,7 +61,10 @@ void TextLayout::Shape() {
     characters = ParseRichText(text, style);
     std::vector<std::uint32_t> codes;
     for (const StyledCharacter& character : characters) codes.push_back(character.code);
-    const std::vector<std::optional<Font>> fonts = ChooseFonts(characters, style.font);
+    const std::u32string points(codes.begin(), codes.end());
+    graphemeEnds = GraphemeEnds(points);
+    mayBreakAfter = LineBreaks(points);
+    const std::vector<std::optional<Font>> fonts = ChooseFonts(characters, graphemeEnds, style.font);
 
     glyphs.clear();
     for (std::size_t begin = 0, end = 1; begin < codes.size(); begin = end++) {
@@ -63,11 +82,6 @@ void TextLayout::Shape() {
         glyph.offset *= characters[glyph.character].scale;
         advances[glyph.character] += glyph.advance;
     }
-
-    std::vector<char> opportunities(codes.size());
-    set_linebreaks_utf32(codes.data(), codes.size(), "zh", opportunities.data());
-    mayBreakAfter.clear();
-    for (const char each : opportunities) mayBreakAfter.push_back(each == LINEBREAK_ALLOWBREAK);
 }
 
 }  // namespace afterhours

@@ -1,4 +1,6 @@
+#include "engine/core/Strings.h"
 #include "engine/text/TextLayout.h"
+#include "support/HardTexts.h"
 #include "support/PixelTest.h"
 
 namespace afterhours {
@@ -59,6 +61,33 @@ TEST_F(Text, LinesBreakAsChineseAndEnglishAllow) {
     EXPECT_THAT(Lines("after hours", 40), ElementsAre("after ", "hours"));
     EXPECT_THAT(Lines("一\n\n二\n", 40), ElementsAre("一", "", "二", ""));
     EXPECT_THAT(Lines("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+// Every path that lays a text out takes these, and every start of them that a typewriter shows.
+TEST_F(Text, AnyTextIsLaidOutAndDrawnWithoutCuttingAGrapheme) {
+    DrawList list;
+    for (const std::string& text : HardTexts) {
+        const std::string visible = VisibleText(text);
+        for (const float width : {0.f, 45.f, 200.f, TextLayout::Unbounded}) {
+            const std::vector<std::string> lines = Lines(text, width);
+            int graphemes = 0;
+            std::string joined;
+            for (const std::string& line : lines) {
+                graphemes += GraphemeCount(line);
+                joined += line;
+            }
+            EXPECT_EQ(joined, Replace(visible, "\n", "")) << text << " " << width;
+            EXPECT_EQ(graphemes, GraphemeCount(Replace(visible, "\n", ""))) << text << " " << width;
+            list.Begin({}, 1);
+            layout.Draw(list, {}, {}, {Color::White, Color::Black, 2});
+        }
+        const int length = Utf16Length(text);
+        for (int units = 0; units <= length; units += std::max(1, length / 64)) {
+            layout.Set(Utf16Prefix(text, units), {.size = 30, .minSize = 10}, {300, 100});
+            list.Begin({}, 1);
+            layout.Draw(list, {}, {}, {});
+        }
+    }
 }
 
 TEST_F(Text, MeasuresShrinksAndAligns) {

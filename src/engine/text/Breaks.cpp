@@ -1,0 +1,95 @@
+#include "engine/text/Breaks.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+
+#include <memory>
+#include <string>
+
+namespace afterhours {
+namespace {
+
+constexpr char32_t NotACharacter = 0xFFFD;     // What is shown for it.
+constexpr char16_t FullwidthOpening = 0xFF08;  // （
+constexpr char16_t FullwidthClosing = 0xFF09;  // ）
+
+struct Closer {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+
+// Opening one reads ICU's rules, which takes far longer than using it; each thread keeps its own.
+UBreakIterator* IteratorFor(UBreakIteratorType type) {
+    thread_local std::unique_ptr<UBreakIterator, Closer> graphemes, lines;
+    auto& kept = type == UBRK_CHARACTER ? graphemes : lines;
+    if (!kept) {
+        UErrorCode status = U_ZERO_ERROR;
+        kept.reset(ubrk_open(type, "zh", nullptr, 0, &status));
+        if (U_FAILURE(status)) kept.reset();
+    }
+    return kept.get();
+}
+
+char32_t Valid(char32_t code) {
+    return (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF ? NotACharacter : code;
+}
+
+// Unicode leaves the curly quotation marks ambiguous, and so forbids a break on either side of them; in Chinese they
+// open and close as brackets do.
+char32_t AsInChinese(char32_t code) {
+    if (code == U'“' || code == U'‘') return FullwidthOpening;
+    if (code == U'”' || code == U'’') return FullwidthClosing;
+    return code;
+}
+
+// Without ICU's rules every code is a place to cut: that breaks lines and graphemes too often, but never fails.
+std::vector<bool> Ends(UBreakIteratorType type, std::span<const char32_t> codes) {
+    std::vector<bool> ends(codes.size(), false);
+    if (codes.empty()) return ends;
+    std::u16string units;
+    std::vector<std::size_t> codeOfUnit;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        char32_t code = Valid(codes[at]);
+        if (type == UBRK_LINE) code = AsInChinese(code);
+        if (code > 0xFFFF) {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+            codeOfUnit.push_back(at);
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+        codeOfUnit.push_back(at);
+    }
+    UBreakIterator* iterator = IteratorFor(type);
+    UErrorCode status = U_ZERO_ERROR;
+    if (iterator) ubrk_setText(iterator, units.data(), static_cast<std::int32_t>(units.size()), &status);
+    if (!iterator || U_FAILURE(status)) {
+        ends.assign(codes.size(), true);
+        return ends;
+    }
+    ubrk_first(iterator);
+    for (std::int32_t end = ubrk_next(iterator); end != UBRK_DONE; end = ubrk_next(iterator)) {
+        if (end > 0) ends[codeOfUnit[end - 1]] = true;
+    }
+    ubrk_setText(iterator, nullptr, 0, &status);
+    ends.back() = true;
+    return ends;
+}
+
+}  // namespace
+
+std::vector<bool> GraphemeEnds(std::span<const char32_t> codes) {
+    return Ends(UBRK_CHARACTER, codes);
+}
+
+std::vector<bool> LineBreaks(std::span<const char32_t> codes) {
+    std::vector<bool> breaks = Ends(UBRK_LINE, codes);
+    const std::vector<bool> graphemes = GraphemeEnds(codes);
+    for (std::size_t at = 0; at < codes.size(); ++at) breaks[at] = breaks[at] && graphemes[at];
+    return breaks;
+}
+
+bool IsPunctuation(char32_t code) {
+    return u_ispunct(static_cast<UChar32>(Valid(code)));
+}
+
+}  // namespace afterhours
