@@ -9,6 +9,8 @@ namespace {
 
 constexpr char32_t FirstPictograph = 0x1F000;
 constexpr float TabWidth = 2;
+// In multiples of the font's size: a Chinese character fills its square.
+constexpr float FullWidth = 1;
 
 bool IsEmoji(std::span<const StyledCharacter> grapheme) {
     return std::ranges::any_of(grapheme, [](const StyledCharacter& each) {
@@ -55,6 +57,19 @@ ShapedGlyph WithoutFont(const StyledCharacter& character, std::size_t at) {
     return glyph;
 }
 
+// Chinese sets its quotation marks in a square of their own, as it does its other marks, with the mark close to what
+// it quotes. The body font draws them narrow for Western text and has no Chinese form of them, under any language.
+void SetQuotesFullWidth(std::span<const StyledCharacter> characters, std::vector<ShapedGlyph>& glyphs) {
+    for (ShapedGlyph& glyph : glyphs) {
+        const char32_t code = characters[glyph.character].code;
+        const bool opening = IsOpeningQuote(code);
+        if ((!opening && !IsClosingQuote(code)) || glyph.font == Font::Emoji || glyph.advance >= FullWidth) continue;
+        const float half = FullWidth / 2;
+        glyph.offset.x += (half - glyph.advance) / 2 + (opening ? half : 0);
+        glyph.advance = FullWidth;
+    }
+}
+
 }  // namespace
 
 void TextLayout::Shape() {
@@ -74,6 +89,9 @@ void TextLayout::Shape() {
         }
         while (end < codes.size() && fonts[end] == fonts[begin]) ++end;
         Service<Fonts>().Shape(*fonts[begin], codes, begin, end, glyphs);
+    }
+    if (std::ranges::any_of(characters, [](const StyledCharacter& each) { return IsChinese(each.code); })) {
+        SetQuotesFullWidth(characters, glyphs);
     }
 
     advances.assign(codes.size(), 0);

@@ -58,9 +58,33 @@ TEST_F(Text, LinesBreakAsChineseAndEnglishAllow) {
         EXPECT_THAT(Lines("一二三四" + mark + "五", 40), ElementsAre("一二三", "四" + mark + "五"));
     }
     EXPECT_THAT(Lines("一二三（四）", 40), ElementsAre("一二三", "（四）"));
+    EXPECT_THAT(Lines("一二三“四五”", 40), ElementsAre("一二三", "“四五”"));
+    EXPECT_THAT(Lines("一二三四”五六", 40), ElementsAre("一二三", "四”五六"));
     EXPECT_THAT(Lines("after hours", 40), ElementsAre("after ", "hours"));
     EXPECT_THAT(Lines("一\n\n二\n", 40), ElementsAre("一", "", "二", ""));
     EXPECT_THAT(Lines("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+// The body font has no Chinese form of them, under any language: the layout gives them their square.
+TEST_F(Text, QuotationMarksInChineseTakeTheWidthOfACharacter) {
+    const auto advances = [&](std::string_view text) {
+        layout.Set(text, {.size = 100}, ScreenSize);
+        std::vector<float> widths;
+        std::size_t at = 0;
+        for (const char32_t code : CodePoints(text)) {
+            const std::size_t next = at + ToUtf8(code).size();
+            widths.push_back(layout.CaretAt(next).min.x - layout.CaretAt(at).min.x);
+            at = next;
+        }
+        return widths;
+    };
+    const std::vector<float> chinese = advances("你“好”‘吗’");
+    ASSERT_EQ(chinese.size(), 7u);
+    for (const float width : chinese) EXPECT_NEAR(width, chinese[0], 0.01f);
+    EXPECT_NEAR(chinese[0], 100, 1);
+    const std::vector<float> western = advances("“Hi”");
+    EXPECT_LT(western.front(), 50);
+    EXPECT_LT(western.back(), 50);
 }
 
 // Every path that lays a text out takes these, and every start of them that a typewriter shows.
