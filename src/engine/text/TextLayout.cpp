@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/text/Breaks.h"
 #include "engine/text/Characters.h"
 
 namespace afterhours {
@@ -21,18 +22,24 @@ float ShareBefore(auto alignment) {
 
 }  // namespace
 
-void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize) {
-    const bool reshape = lines.empty() || newText != text || newStyle != style;
-    if (!reshape && boxSize == box) return;
+void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize, std::string_view whole) {
+    const std::string_view laidOut = whole.size() > newText.size() && whole.starts_with(newText) ? whole : newText;
+    const bool reshape = lines.empty() || laidOut != text || newStyle != style;
+    const bool rearrange = reshape || boxSize != box;
+    if (!rearrange && newText.size() == shownBytes) return;
     box = boxSize;
     if (reshape) {
-        text = newText;
+        text = laidOut;
         style = newStyle;
         lines.clear();
         measurements.clear();
         Shape();
     }
-    Arrange();
+    // Typing shapes nothing anew: the start of a text has the characters that begin the whole of it.
+    shownBytes = newText.size();
+    shown = shownBytes == text.size() ? characters.size()
+                                      : std::min(ParseRichText(newText, style).size(), characters.size());
+    if (rearrange) Arrange();
 }
 
 void TextLayout::Arrange() {
@@ -65,7 +72,17 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float atSize, float width) 
     const float room = style.wrap ? (width + Slack) / atSize : Unbounded;
     std::vector<Line> broken;
     for (std::size_t begin = 0; begin < characters.size(); begin = broken.back().end) {
-        broken.push_back(MeasureLine(begin, EndOfLine(begin, room), atSize));
+        std::size_t end = EndOfLine(begin, room);
+        const bool endsParagraph = end == characters.size() || characters[end - 1].code == '\n';
+        const bool wrapped = !broken.empty() && characters[broken.back().end - 1].code != '\n';
+        if (endsParagraph && wrapped) {
+            const std::size_t earlier = EndOfShortLastLine(broken.back().begin, begin, end, room);
+            if (earlier != begin) {
+                broken.back() = MeasureLine(broken.back().begin, earlier, atSize);
+                begin = earlier;
+            }
+        }
+        broken.push_back(MeasureLine(begin, end, atSize));
     }
     if (characters.empty() || characters.back().code == '\n') {
         broken.push_back(MeasureLine(characters.size(), characters.size(), atSize));
@@ -92,6 +109,34 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float room) const {
         if (mayBreakAfter[at]) lastBreak = at + 1;
     }
     return characters.size();
+}
+
+// A paragraph does not end on a line of one character and its punctuation ("的。") when the line above it, from
+// `begin` to `lastBegin`, can give up enough of its end and keep two graphemes. Where the line above ends instead, or
+// `lastBegin`.
+std::size_t TextLayout::EndOfShortLastLine(std::size_t begin, std::size_t lastBegin, std::size_t lastEnd,
+                                           float room) const {
+    constexpr int Fewest = 2;
+    if (GraphemesBesidesPunctuation(lastBegin, lastEnd) >= Fewest) return lastBegin;
+    std::size_t inkEnd = lastEnd;
+    while (inkEnd > lastBegin && IsSpace(characters[inkEnd - 1].code)) --inkEnd;
+    for (std::size_t at = lastBegin - 1; at > begin; --at) {
+        if (!mayBreakAfter[at - 1]) continue;
+        if (WidthOf(at, inkEnd) > room) return lastBegin;
+        if (std::count(graphemeEnds.begin() + begin, graphemeEnds.begin() + at, true) < Fewest) return lastBegin;
+        if (GraphemesBesidesPunctuation(at, lastEnd) >= Fewest) return at;
+    }
+    return lastBegin;
+}
+
+int TextLayout::GraphemesBesidesPunctuation(std::size_t begin, std::size_t end) const {
+    int count = 0;
+    for (std::size_t at = begin; at < end; ++at) {
+        const bool starts = at == 0 || graphemeEnds[at - 1];
+        const char32_t code = characters[at].code;
+        if (starts && !IsSpace(code) && (characters[at].picture || !IsPunctuation(code))) ++count;
+    }
+    return count;
 }
 
 TextLayout::Line TextLayout::MeasureLine(std::size_t begin, std::size_t end, float atSize) const {
@@ -123,7 +168,8 @@ Vec2 TextLayout::PreferredSize(float width) const {
 
 std::string TextLayout::LineText(int line) const {
     const Line& wanted = lines.at(line);
-    std::string plain = PlainText(std::span(characters).subspan(wanted.begin, wanted.end - wanted.begin));
+    const std::size_t begin = std::min(wanted.begin, shown);
+    std::string plain = PlainText(std::span(characters).subspan(begin, std::min(wanted.end, shown) - begin));
     if (plain.ends_with('\n')) plain.pop_back();
     return plain;
 }

@@ -34,7 +34,9 @@ public:
     static constexpr float LineHeight = 1.25f;
     static constexpr float PictureHeight = 1.15f;
 
-    void Set(std::string_view text, const TextStyle& style, Vec2 boxSize);
+    // `whole`, when `text` is a start of it, is what a typewriter will show in the end: the lines break, and the text
+    // sits, as they will then, and only the characters of `text` are drawn.
+    void Set(std::string_view text, const TextStyle& style, Vec2 boxSize, std::string_view whole = {});
 
     // The room that the text takes at the style's full size when it is wrapped (if the style wraps) at this width.
     Vec2 PreferredSize(float width = Unbounded) const;
@@ -74,15 +76,19 @@ private:
     float FittingFontSize() const;
     std::vector<Line> BreakLines(float atSize, float width) const;
     std::size_t EndOfLine(std::size_t begin, float room) const;
+    std::size_t EndOfShortLastLine(std::size_t begin, std::size_t end, std::size_t lastEnd, float room) const;
+    int GraphemesBesidesPunctuation(std::size_t begin, std::size_t end) const;
     Line MeasureLine(std::size_t begin, std::size_t end, float atSize) const;
     static Vec2 Extent(const std::vector<Line>& broken);
     float WidthOf(std::size_t begin, std::size_t end) const;
     std::size_t OffsetOf(std::size_t character) const;
     bool IsAtRest(float scale) const;
 
-    std::string text;
+    std::string text;  // What is laid out: the whole, if there is one.
     TextStyle style;
     Vec2 box;
+    std::size_t shownBytes = 0;  // Of the text.
+    std::size_t shown = 0;       // Characters.
 
     std::vector<StyledCharacter> characters;
     std::vector<ShapedGlyph> glyphs;

@@ -17,7 +17,7 @@ void Label::Describe(Fields& fields) {
 
 void Label::Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const {
     if (text.empty()) return;
-    layout.Set(text, Style(), rect.size);
+    layout.Set(text, Style(), rect.size, wholeText);
     if (backdrop) {
         const Rect words = TextRect();
         const Paint paint{Color::White.WithAlpha(shown.a), backdrop};
@@ -52,7 +52,7 @@ float Label::PreferredHeight() const {
 }
 
 const TextLayout& Label::Lines() const {
-    layout.Set(text, Style(), GetTransform().Size());
+    layout.Set(text, Style(), GetTransform().Size(), wholeText);
     return layout;
 }
 

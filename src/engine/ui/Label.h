@@ -30,6 +30,9 @@ public:
     Rect TextRect() const;
 
     std::string text;
+    // A typewriter sets it to the whole line, of which `text` is the part shown so far: the lines break, and the words
+    // sit, where they will when all of it is shown.
+    std::string wholeText;
     float size = 36;
     // Above zero, a text that does not fit shrinks, but not below this size.
     float minSize = 0;

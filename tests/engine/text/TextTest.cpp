@@ -10,8 +10,8 @@ using testing::ElementsAre;
 
 class Text : public PixelTest {
 protected:
-    std::vector<std::string> Lines(std::string_view text, float width) {
-        layout.Set(text, {.size = 10}, {width, 100});
+    std::vector<std::string> Lines(std::string_view text, float width, std::string_view whole = {}) {
+        layout.Set(text, {.size = 10}, {width, 100}, whole);
         std::vector<std::string> lines;
         for (int line = 0; line < layout.LineCount(); ++line) lines.push_back(layout.LineText(line));
         return lines;
@@ -57,12 +57,39 @@ TEST_F(Text, LinesBreakAsChineseAndEnglishAllow) {
     for (const std::string mark : {"，", "。", "！", "？", "）"}) {
         EXPECT_THAT(Lines("一二三四" + mark + "五", 40), ElementsAre("一二三", "四" + mark + "五"));
     }
-    EXPECT_THAT(Lines("一二三（四）", 40), ElementsAre("一二三", "（四）"));
+    EXPECT_THAT(Lines("一二三（四五）", 40), ElementsAre("一二三", "（四五）"));
     EXPECT_THAT(Lines("一二三“四五”", 40), ElementsAre("一二三", "“四五”"));
     EXPECT_THAT(Lines("一二三四”五六", 40), ElementsAre("一二三", "四”五六"));
     EXPECT_THAT(Lines("after hours", 40), ElementsAre("after ", "hours"));
     EXPECT_THAT(Lines("一\n\n二\n", 40), ElementsAre("一", "", "二", ""));
     EXPECT_THAT(Lines("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+// Unless the line above would be left as short, or the last would not fit.
+TEST_F(Text, AParagraphEndsOnAtLeastTwoCharactersBesidesPunctuation) {
+    const std::tuple<std::string_view, float, std::vector<std::string>> cases[] = {
+        {"一二三四五", 40, {"一二三", "四五"}},
+        {"一二三四的。", 40, {"一二三", "四的。"}},
+        {"一二三四五六", 40, {"一二三四", "五六"}},
+        {"一二三四五六七八头。\n一二三四五", 40, {"一二三四", "五六七", "八头。", "一二三", "四五"}},
+        {"一二“三”四五", 40, {"一二", "“三”", "四五"}},
+        {"一二三四五。。。", 40, {"一二三四", "五。。。"}},
+        {"一二三", 20, {"一二", "三"}},
+        {"一二三四🇨🇳", 40, {"一二三", "四🇨🇳"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, width), lines) << text;
+}
+
+// Else the last character but one would go down a line, and come back up with the last.
+TEST_F(Text, ATypedTextIsBrokenAsItsWholeWillBe) {
+    const std::string whole = "一二三四五<color=red>六</color>";
+    EXPECT_THAT(Lines("一二三四五", 40), ElementsAre("一二三", "四五"));
+    EXPECT_THAT(Lines("一二三四五", 40, whole), ElementsAre("一二三四", "五"));
+    EXPECT_THAT(Lines("一二三四五<col", 40, whole), ElementsAre("一二三四", "五"));
+    EXPECT_THAT(Lines(whole, 40, whole), ElementsAre("一二三四", "五六"));
+    EXPECT_THAT(Lines("一二", 40, "三四"), ElementsAre("一二"));
+    layout.Set("一", {.size = 10, .align = TextAlign::Center}, {100, 100}, "一二三");
+    EXPECT_EQ(layout.CaretAt(0).min.x, 35);
 }
 
 // The body font has no Chinese form of them, under any language: the layout gives them their square.
