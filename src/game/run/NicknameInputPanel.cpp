@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "game/run/GameFlowManager.h"
+#include "game/shell/Nickname.h"
 
 namespace afterhours {
 
@@ -29,7 +29,7 @@ void NicknameInputPanel::Show(std::string_view defaultNickname, ConfirmCallback 
 }
 
 void NicknameInputPanel::OnConfirmClicked() {
-    const std::string nickname = GameFlowManager::TidyNickname(nicknameInput->Text());
+    const std::string nickname = TidyNickname(nicknameInput->Text());
     SetActive(panelRoot, false);
     Notify(onConfirm, nickname);
 }

@@ -33,6 +33,10 @@ TEST_F(Text, TagsAreHiddenUnlessUnknown) {
         {"a\xFF\xE4\xB8", "a\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [source, visible] : cases) EXPECT_EQ(VisibleText(source), visible) << source;
+    for (const auto& [source, _] : cases) EXPECT_EQ(VisibleText(Escaped(source)), ToUtf8(CodePoints(source))) << source;
+    for (const std::string_view typed : {"&g", "a&", "</noparse>&lt;", "<color=red"}) {
+        EXPECT_EQ(VisibleText(Escaped(typed)), typed);
+    }
 }
 
 TEST_F(Text, ATypewriterNeverShowsHalfATag) {
