@@ -158,6 +158,31 @@ float TextLayout::WidthOf(std::size_t begin, std::size_t end) const {
     return std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f);
 }
 
+bool TextLayout::Fits() const {
+    return lines.empty() || (size.x <= box.x + Slack && size.y <= box.y + Slack + lines.back().height / 2);
+}
+
+std::string TextLayout::Shortened() const {
+    if (Fits()) return text;
+    std::vector<std::size_t> starts;  // Of each grapheme, as characters.
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (at == 0 || graphemeEnds[at - 1]) starts.push_back(at);
+    }
+    const auto cutAfter = [&](std::size_t graphemes) {
+        while (graphemes > 0 && IsSpace(characters[starts[graphemes - 1]].code)) --graphemes;
+        return text.substr(0, characters[starts[graphemes]].offset) + "…";
+    };
+    // The fewest graphemes, none, always count as fitting.
+    std::size_t fitting = 0;
+    TextLayout trial;
+    for (std::size_t tooMany = starts.size(); tooMany - fitting > 1;) {
+        const std::size_t middle = std::midpoint(fitting, tooMany);
+        trial.Set(cutAfter(middle), style, box);
+        (trial.Fits() ? fitting : tooMany) = middle;
+    }
+    return cutAfter(fitting);
+}
+
 Vec2 TextLayout::PreferredSize(float width) const {
     if (characters.empty()) return {};
     const auto known = std::ranges::find(measurements, width, &Measurement::width);

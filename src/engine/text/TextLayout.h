@@ -42,6 +42,10 @@ public:
     Vec2 PreferredSize(float width = Unbounded) const;
     // The room that it takes as it is laid out, which may be more than the box.
     Vec2 Size() const { return size; }
+    // Whether it takes no more room than the box, but for less than half of its last line.
+    bool Fits() const;
+    // As much of the text as fits the box, cut between two graphemes and ended with "…"; all of it when it fits.
+    std::string Shortened() const;
     float FontSize() const { return fontSize; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     std::string LineText(int line) const;
