@@ -41,11 +41,11 @@ std::size_t After(const std::string& text, std::size_t offset) {
     return after == ends.end() ? text.size() : *after;
 }
 
-// The longest start of what is typed that keeps the text within the limit. Graphemes may join across the caret, as a
-// flag's second half does with its first.
+// The longest start of what is typed that keeps the text within the limit. A grapheme may join one on either side of
+// the caret, as a flag's second half does its first.
 std::string Fitting(std::string_view before, std::string_view typed, std::string_view after, int limit) {
     const std::vector<std::size_t> ends = GraphemeEndOffsets(typed);
-    for (int count = std::min(static_cast<int>(ends.size()), limit + 1); count > 0; --count) {
+    for (int count = std::min(static_cast<int>(ends.size()), limit + 2); count > 0; --count) {
         const std::string_view kept = typed.substr(0, ends[count - 1]);
         if (GraphemeCount(std::string(before).append(kept).append(after)) <= limit) return std::string(kept);
     }

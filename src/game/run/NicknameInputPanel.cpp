@@ -16,6 +16,7 @@ void NicknameInputPanel::OnCreated() {
     confirmButton->onClick.Subscribe(this, &NicknameInputPanel::OnConfirmClicked);
     cancelButton->onClick.Subscribe(this, &NicknameInputPanel::OnCancelClicked);
     nicknameInput->onSubmit.Subscribe(this, [this](const std::string&) { OnConfirmClicked(); });
+    nicknameInput->characterLimit = NicknameLength;
     SetActive(panelRoot, false);
 }
 

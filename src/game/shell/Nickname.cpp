@@ -1,5 +1,6 @@
 #include "game/shell/Nickname.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Strings.h"
@@ -22,15 +23,12 @@ std::string OneLine(std::string_view text) {
 
 std::string TidyNickname(std::string_view nickname) {
     const std::string line = Trim(OneLine(nickname));
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(line);
     std::size_t kept = 0;
-    int count = 0;
-    for (const std::size_t end : GraphemeEndOffsets(line)) {
-        if (count++ == NicknameLength) break;
-        if (static_cast<int>(CodePoints(std::string_view(line).substr(kept, end - kept)).size()) >
-            MostCodesInAGrapheme) {
-            break;
-        }
-        kept = end;
+    for (std::size_t grapheme = 0; grapheme < std::min<std::size_t>(ends.size(), NicknameLength); ++grapheme) {
+        const std::string_view each = std::string_view(line).substr(kept, ends[grapheme] - kept);
+        if (CodePoints(each).size() > MostCodesInAGrapheme) break;
+        kept = ends[grapheme];
     }
     const std::string tidy = TrimEnd(std::string_view(line).substr(0, kept));
     return tidy.empty() ? std::string(DefaultNickname) : tidy;
