@@ -7,6 +7,7 @@
 #include "game/shell/GlobalSceneManager.h"
 #include "game/story/NodeGraphComponent.h"
 #include "support/GameTest.h"
+#include "support/HardTexts.h"
 #include "support/StandInScenes.h"
 
 namespace afterhours {
@@ -187,6 +188,15 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
     for (const auto& [typed, nickname] : cases) {
         Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));
         EXPECT_EQ(flow->PlayerNickname(), nickname) << typed;
+        Settle();
+        LeaveToMenu();
+    }
+    for (const std::string& typed : HardTexts) {
+        Play("tap @Start\nsee @ConfirmNickname");
+        player.Type(typed);
+        Play("tap @ConfirmNickname");
+        EXPECT_LE(GraphemeCount(flow->PlayerNickname()), 12) << typed.substr(0, 40);
+        EXPECT_EQ(flow->PlayerNickname(), TidyNickname(typed)) << typed.substr(0, 40);
         Settle();
         LeaveToMenu();
     }
