@@ -17,16 +17,15 @@ struct Closer {
     void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 
-// Opening one reads ICU's rules, which takes far longer than using it; each thread keeps its own.
-UBreakIterator* IteratorFor(UBreakIteratorType type) {
-    thread_local std::unique_ptr<UBreakIterator, Closer> graphemes, lines;
-    auto& kept = type == UBRK_CHARACTER ? graphemes : lines;
-    if (!kept) {
-        UErrorCode status = U_ZERO_ERROR;
-        kept.reset(ubrk_open(type, "zh", nullptr, 0, &status));
-        if (U_FAILURE(status)) kept.reset();
-    }
-    return kept.get();
+using Iterator = std::unique_ptr<UBreakIterator, Closer>;
+
+// ICU reads its rules once; opening an iterator on them takes a few microseconds, and a text is broken only when it
+// changes.
+Iterator Open(UBreakIteratorType type, const std::u16string& units) {
+    UErrorCode status = U_ZERO_ERROR;
+    Iterator iterator(ubrk_open(type, "zh", units.data(), static_cast<std::int32_t>(units.size()), &status));
+    if (U_FAILURE(status)) iterator.reset();
+    return iterator;
 }
 
 char32_t Valid(char32_t code) {
@@ -59,18 +58,15 @@ std::vector<bool> Ends(UBreakIteratorType type, std::span<const char32_t> codes)
         }
         codeOfUnit.push_back(at);
     }
-    UBreakIterator* iterator = IteratorFor(type);
-    UErrorCode status = U_ZERO_ERROR;
-    if (iterator) ubrk_setText(iterator, units.data(), static_cast<std::int32_t>(units.size()), &status);
-    if (!iterator || U_FAILURE(status)) {
+    const Iterator iterator = Open(type, units);
+    if (!iterator) {
         ends.assign(codes.size(), true);
         return ends;
     }
-    ubrk_first(iterator);
-    for (std::int32_t end = ubrk_next(iterator); end != UBRK_DONE; end = ubrk_next(iterator)) {
+    ubrk_first(iterator.get());
+    for (std::int32_t end = ubrk_next(iterator.get()); end != UBRK_DONE; end = ubrk_next(iterator.get())) {
         if (end > 0) ends[codeOfUnit[end - 1]] = true;
     }
-    ubrk_setText(iterator, nullptr, 0, &status);
     ends.back() = true;
     return ends;
 }
