@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/Breaks.h"
+
 namespace afterhours {
 namespace {
 
@@ -73,12 +75,48 @@ int Utf16Length(std::string_view text) {
 }
 
 std::string Utf16Prefix(std::string_view text, int units) {
-    size_t length = 0;
+    std::u32string codes;
+    std::vector<std::size_t> ends;
     for (std::string_view rest = text; !rest.empty() && units > 0;) {
-        units -= Utf16Units(TakeCodePoint(rest));
-        if (units >= 0) length = text.size() - rest.size();
+        const char32_t code = TakeCodePoint(rest);
+        units -= Utf16Units(code);
+        if (units < 0) break;
+        codes += code;
+        ends.push_back(text.size() - rest.size());
     }
-    return std::string(text.substr(0, length));
+    // Whether the last grapheme taken is whole depends on what follows it.
+    std::string_view rest = text.substr(ends.empty() ? 0 : ends.back());
+    if (!rest.empty()) codes += TakeCodePoint(rest);
+    const std::vector<bool> graphemeEnds = GraphemeEnds(codes);
+    for (std::size_t at = ends.size(); at > 0; --at) {
+        if (graphemeEnds[at - 1]) return std::string(text.substr(0, ends[at - 1]));
+    }
+    return {};
+}
+
+std::vector<std::size_t> GraphemeEndOffsets(std::string_view text) {
+    std::u32string codes;
+    std::vector<std::size_t> ends;
+    for (std::string_view rest = text; !rest.empty();) {
+        codes += TakeCodePoint(rest);
+        ends.push_back(text.size() - rest.size());
+    }
+    const std::vector<bool> graphemeEnds = GraphemeEnds(codes);
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 0; at < ends.size(); ++at) {
+        if (graphemeEnds[at]) offsets.push_back(ends[at]);
+    }
+    return offsets;
+}
+
+int GraphemeCount(std::string_view text) {
+    return static_cast<int>(GraphemeEndOffsets(text).size());
+}
+
+std::string GraphemePrefix(std::string_view text, int count) {
+    if (count <= 0) return {};
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
+    return std::string(count < static_cast<int>(ends.size()) ? text.substr(0, ends[count - 1]) : text);
 }
 
 bool IsSpace(char32_t codePoint) {

@@ -14,10 +14,19 @@ std::u32string CodePoints(std::string_view text);
 std::string ToUtf8(char32_t codePoint);
 std::string ToUtf8(std::u32string_view codePoints);
 
-// The game measures text in UTF-16 units: a Chinese character is one, an emoji two.
+// The game measures text in UTF-16 units: a Chinese character is one, an emoji two, a flag four.
 int Utf16Length(std::string_view text);
-// The longest start of the text that has at most that many units; it never cuts a character.
+// The longest start of the text that has at most that many units. It never cuts a grapheme (see below): a flag or a
+// family of emoji comes whole once all of its units fit.
 std::string Utf16Prefix(std::string_view text, int units);
+
+// A grapheme is a character as a player sees and counts it: a flag, a family of emoji joined by joiners, an emoji with
+// its skin tone and a letter with its marks are one each.
+int GraphemeCount(std::string_view text);
+// The longest start of the text that has at most that many graphemes.
+std::string GraphemePrefix(std::string_view text, int count);
+// Where each grapheme of the text ends, in bytes, in order.
+std::vector<std::size_t> GraphemeEndOffsets(std::string_view text);
 
 // These know the Unicode spaces, such as U+3000.
 bool IsSpace(char32_t codePoint);

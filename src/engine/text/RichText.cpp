@@ -179,6 +179,14 @@ std::string PlainText(std::span<const StyledCharacter> characters) {
     return text;
 }
 
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char each : text) {
+        escaped += each == '<' ? "&lt;" : each == '&' ? "<noparse>&</noparse>" : std::string(1, each);
+    }
+    return escaped;
+}
+
 std::string VisibleText(std::string_view richText) {
     return PlainText(ParseRichText(richText, {}));
 }

@@ -47,6 +47,9 @@ struct StyledCharacter {
 // known one that the end of the text cuts short is dropped, for that is how a typewriter leaves it.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style);
 
+// Markup that shows the text as it stands, tags, entities and all: for what a player typed.
+std::string Escaped(std::string_view text);
+
 // The text as a player reads it: without its tags and inline pictures.
 std::string VisibleText(std::string_view richText);
 std::string PlainText(std::span<const StyledCharacter> characters);

@@ -60,7 +60,8 @@ private:
             const bool visible = list.IsVisible(transform, reach);
             Vec2 pen = line.corner + Vec2{0, line.baseline};
             for (; glyph != layout.glyphs.end() && glyph->character < line.end; ++glyph) {
-                if (visible && !IsControl(CharacterOf(*glyph).code)) (this->*visit)(*glyph, pen);
+                const bool shown = glyph->character < layout.shown;
+                if (visible && shown && !IsControl(CharacterOf(*glyph).code)) (this->*visit)(*glyph, pen);
                 pen.x += glyph->advance * layout.fontSize;
             }
         }

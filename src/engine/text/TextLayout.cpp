@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/text/Breaks.h"
 #include "engine/text/Characters.h"
 
 namespace afterhours {
@@ -21,18 +22,24 @@ float ShareBefore(auto alignment) {
 
 }  // namespace
 
-void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize) {
-    const bool reshape = lines.empty() || newText != text || newStyle != style;
-    if (!reshape && boxSize == box) return;
+void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize, std::string_view whole) {
+    const std::string_view laidOut = whole.size() > newText.size() && whole.starts_with(newText) ? whole : newText;
+    const bool reshape = lines.empty() || laidOut != text || newStyle != style;
+    const bool rearrange = reshape || boxSize != box;
+    if (!rearrange && newText.size() == shownBytes) return;
     box = boxSize;
     if (reshape) {
-        text = newText;
+        text = laidOut;
         style = newStyle;
         lines.clear();
         measurements.clear();
         Shape();
     }
-    Arrange();
+    // Typing shapes nothing anew: the start of a text has the characters that begin the whole of it.
+    shownBytes = newText.size();
+    shown = shownBytes == text.size() ? characters.size()
+                                      : std::min(ParseRichText(newText, style).size(), characters.size());
+    if (rearrange) Arrange();
 }
 
 void TextLayout::Arrange() {
@@ -65,7 +72,17 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float atSize, float width) 
     const float room = style.wrap ? (width + Slack) / atSize : Unbounded;
     std::vector<Line> broken;
     for (std::size_t begin = 0; begin < characters.size(); begin = broken.back().end) {
-        broken.push_back(MeasureLine(begin, EndOfLine(begin, room), atSize));
+        std::size_t end = EndOfLine(begin, room);
+        const bool endsParagraph = end == characters.size() || characters[end - 1].code == '\n';
+        const bool wrapped = !broken.empty() && characters[broken.back().end - 1].code != '\n';
+        if (endsParagraph && wrapped) {
+            const std::size_t earlier = EndOfShortLastLine(broken.back().begin, begin, end, room);
+            if (earlier != begin) {
+                broken.back() = MeasureLine(broken.back().begin, earlier, atSize);
+                begin = earlier;
+            }
+        }
+        broken.push_back(MeasureLine(begin, end, atSize));
     }
     if (characters.empty() || characters.back().code == '\n') {
         broken.push_back(MeasureLine(characters.size(), characters.size(), atSize));
@@ -73,7 +90,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float atSize, float width) 
     return broken;
 }
 
-// A word that is longer than a whole line is cut where the line is full.
+// A word that is longer than a whole line is cut where the line is full, between two graphemes.
 std::size_t TextLayout::EndOfLine(std::size_t begin, float room) const {
     std::size_t lastBreak = begin;
     float width = 0;
@@ -81,10 +98,45 @@ std::size_t TextLayout::EndOfLine(std::size_t begin, float room) const {
         if (characters[at].code == '\n') return at + 1;
         width += advances[at];
         const bool overflows = width > room && advances[at] > 0 && !IsSpace(characters[at].code);
-        if (overflows && at > begin) return lastBreak > begin ? lastBreak : at;
+        if (overflows && at > begin) {
+            if (lastBreak > begin) return lastBreak;
+            std::size_t cut = at;
+            while (cut > begin && !graphemeEnds[cut - 1]) --cut;
+            if (cut > begin) return cut;
+            while (!graphemeEnds[cut]) ++cut;
+            return cut + 1;
+        }
         if (mayBreakAfter[at]) lastBreak = at + 1;
     }
     return characters.size();
+}
+
+// A paragraph does not end on a line of one character and its punctuation ("的。") when the line above it, from
+// `begin` to `lastBegin`, can give up enough of its end and keep two graphemes. Where the line above ends instead, or
+// `lastBegin`.
+std::size_t TextLayout::EndOfShortLastLine(std::size_t begin, std::size_t lastBegin, std::size_t lastEnd,
+                                           float room) const {
+    constexpr int Fewest = 2;
+    if (GraphemesBesidesPunctuation(lastBegin, lastEnd) >= Fewest) return lastBegin;
+    std::size_t inkEnd = lastEnd;
+    while (inkEnd > lastBegin && IsSpace(characters[inkEnd - 1].code)) --inkEnd;
+    for (std::size_t at = lastBegin - 1; at > begin; --at) {
+        if (!mayBreakAfter[at - 1]) continue;
+        if (WidthOf(at, inkEnd) > room) return lastBegin;
+        if (std::count(graphemeEnds.begin() + begin, graphemeEnds.begin() + at, true) < Fewest) return lastBegin;
+        if (GraphemesBesidesPunctuation(at, lastEnd) >= Fewest) return at;
+    }
+    return lastBegin;
+}
+
+int TextLayout::GraphemesBesidesPunctuation(std::size_t begin, std::size_t end) const {
+    int count = 0;
+    for (std::size_t at = begin; at < end; ++at) {
+        const bool starts = at == 0 || graphemeEnds[at - 1];
+        const char32_t code = characters[at].code;
+        if (starts && !IsSpace(code) && (characters[at].picture || !IsPunctuation(code))) ++count;
+    }
+    return count;
 }
 
 TextLayout::Line TextLayout::MeasureLine(std::size_t begin, std::size_t end, float atSize) const {
@@ -106,6 +158,31 @@ float TextLayout::WidthOf(std::size_t begin, std::size_t end) const {
     return std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f);
 }
 
+bool TextLayout::Fits() const {
+    return lines.empty() || (size.x <= box.x + Slack && size.y <= box.y + Slack + lines.back().height / 2);
+}
+
+std::string TextLayout::Shortened() const {
+    if (Fits()) return text;
+    std::vector<std::size_t> starts;  // Of each grapheme, as characters.
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (at == 0 || graphemeEnds[at - 1]) starts.push_back(at);
+    }
+    const auto cutAfter = [&](std::size_t graphemes) {
+        while (graphemes > 0 && IsSpace(characters[starts[graphemes - 1]].code)) --graphemes;
+        return text.substr(0, characters[starts[graphemes]].offset) + "…";
+    };
+    // The fewest graphemes, none, always count as fitting.
+    std::size_t fitting = 0;
+    TextLayout trial;
+    for (std::size_t tooMany = starts.size(); tooMany - fitting > 1;) {
+        const std::size_t middle = std::midpoint(fitting, tooMany);
+        trial.Set(cutAfter(middle), style, box);
+        (trial.Fits() ? fitting : tooMany) = middle;
+    }
+    return cutAfter(fitting);
+}
+
 Vec2 TextLayout::PreferredSize(float width) const {
     if (characters.empty()) return {};
     const auto known = std::ranges::find(measurements, width, &Measurement::width);
@@ -116,7 +193,8 @@ Vec2 TextLayout::PreferredSize(float width) const {
 
 std::string TextLayout::LineText(int line) const {
     const Line& wanted = lines.at(line);
-    std::string plain = PlainText(std::span(characters).subspan(wanted.begin, wanted.end - wanted.begin));
+    const std::size_t begin = std::min(wanted.begin, shown);
+    std::string plain = PlainText(std::span(characters).subspan(begin, std::min(wanted.end, shown) - begin));
     if (plain.ends_with('\n')) plain.pop_back();
     return plain;
 }

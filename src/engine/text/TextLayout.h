@@ -34,12 +34,18 @@ public:
     static constexpr float LineHeight = 1.25f;
     static constexpr float PictureHeight = 1.15f;
 
-    void Set(std::string_view text, const TextStyle& style, Vec2 boxSize);
+    // `whole`, when `text` is a start of it, is what a typewriter will show in the end: the lines break, and the text
+    // sits, as they will then, and only the characters of `text` are drawn.
+    void Set(std::string_view text, const TextStyle& style, Vec2 boxSize, std::string_view whole = {});
 
     // The room that the text takes at the style's full size when it is wrapped (if the style wraps) at this width.
     Vec2 PreferredSize(float width = Unbounded) const;
     // The room that it takes as it is laid out, which may be more than the box.
     Vec2 Size() const { return size; }
+    // Whether it takes no more room than the box, but for less than half of its last line.
+    bool Fits() const;
+    // As much of the text as fits the box, cut between two graphemes and ended with "…"; all of it when it fits.
+    std::string Shortened() const;
     float FontSize() const { return fontSize; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     std::string LineText(int line) const;
@@ -74,19 +80,24 @@ private:
     float FittingFontSize() const;
     std::vector<Line> BreakLines(float atSize, float width) const;
     std::size_t EndOfLine(std::size_t begin, float room) const;
+    std::size_t EndOfShortLastLine(std::size_t begin, std::size_t end, std::size_t lastEnd, float room) const;
+    int GraphemesBesidesPunctuation(std::size_t begin, std::size_t end) const;
     Line MeasureLine(std::size_t begin, std::size_t end, float atSize) const;
     static Vec2 Extent(const std::vector<Line>& broken);
     float WidthOf(std::size_t begin, std::size_t end) const;
     std::size_t OffsetOf(std::size_t character) const;
     bool IsAtRest(float scale) const;
 
-    std::string text;
+    std::string text;  // What is laid out: the whole, if there is one.
     TextStyle style;
     Vec2 box;
+    std::size_t shownBytes = 0;  // Of the text.
+    std::size_t shown = 0;       // Characters.
 
     std::vector<StyledCharacter> characters;
     std::vector<ShapedGlyph> glyphs;
-    std::vector<float> advances;  // Of each character, in multiples of the style's size.
+    std::vector<float> advances;     // Of each character, in multiples of the style's size.
+    std::vector<bool> graphemeEnds;  // After each character.
     std::vector<bool> mayBreakAfter;
 
     std::vector<Line> lines;

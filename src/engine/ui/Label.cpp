@@ -12,18 +12,18 @@ void Label::Describe(Fields& fields) {
     fields("text", text)("size", size)("minSize", minSize)("font", font)("align", align)("wrap", wrap);
     fields("richText", richText)("bold", bold)("italic", italic)("lineSpacing", lineSpacing);
     fields("outlineWidth", outlineWidth)("outlineColor", outlineColor);
-    fields("backdrop", backdrop)("backdropPadding", backdropPadding);
+    fields("backdrop", backdrop)("backdropPadding", backdropPadding)("ellipsis", ellipsis);
 }
 
-void Label::Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const {
+void Label::Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shownColor) const {
     if (text.empty()) return;
-    layout.Set(text, Style(), rect.size);
+    const TextLayout& shown = Shown(rect.size);
     if (backdrop) {
         const Rect words = TextRect();
-        const Paint paint{Color::White.WithAlpha(shown.a), backdrop};
+        const Paint paint{Color::White.WithAlpha(shownColor.a), backdrop};
         list.AddSliced(toWorld, Rect::Around(words.Center(), words.size + backdropPadding * 2), paint);
     }
-    layout.Draw(list, toWorld, rect.min, {shown, outlineColor, outlineWidth});
+    shown.Draw(list, toWorld, rect.min, {shownColor, outlineColor, outlineWidth});
 }
 
 std::optional<Extent> Label::Measure(Axis axis) const {
@@ -52,12 +52,30 @@ float Label::PreferredHeight() const {
 }
 
 const TextLayout& Label::Lines() const {
-    layout.Set(text, Style(), GetTransform().Size());
+    layout.Set(text, Style(), GetTransform().Size(), wholeText);
     return layout;
 }
 
+// The full lines are kept as well, for they give the label's preferred size.
+const TextLayout& Label::Shown(Vec2 box) const {
+    layout.Set(text, Style(), box, wholeText);
+    if (!ellipsis || layout.Fits()) {
+        isShortened = false;
+        return layout;
+    }
+    // Finding the cut takes a few layouts; a shortened layout that still holds it is kept.
+    if (!isShortened || shortenedFrom != text || shortenedStyle != Style() || shortenedBox != box) {
+        shortenedFrom = text;
+        shortenedStyle = Style();
+        shortenedBox = box;
+        shortened.Set(layout.Shortened(), shortenedStyle, box);
+        isShortened = true;
+    }
+    return shortened;
+}
+
 Rect Label::TextRect() const {
-    const Vec2 taken = Lines().Size();
+    const Vec2 taken = Shown(GetTransform().Size()).Size();
     return {GetTransform().LocalRect().PointAt(PointOf(align)) - taken * PointOf(align), taken};
 }
 

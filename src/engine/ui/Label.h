@@ -16,7 +16,7 @@ public:
     Label() { catchesPointer = false; }
 
     void Describe(Fields& fields) override;
-    void Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shown) const override;
+    void Draw(DrawList& list, const Affine& toWorld, const Rect& rect, Color shownColor) const override;
     std::optional<Extent> Measure(Axis axis) const override;
     void AddMeasureInputs(Fingerprint& inputs) const override;
 
@@ -30,12 +30,17 @@ public:
     Rect TextRect() const;
 
     std::string text;
+    // A typewriter sets it to the whole line, of which `text` is the part shown so far: the lines break, and the words
+    // sit, where they will when all of it is shown.
+    std::string wholeText;
     float size = 36;
     // Above zero, a text that does not fit shrinks, but not below this size.
     float minSize = 0;
     Font font = Font::Body;
     Align align = Align::Center;
     bool wrap = true;
+    // What does not fit, at the smallest size, is cut short with "…": for texts that the player or a file gives.
+    bool ellipsis = false;
     bool richText = true;
     bool bold = false;
     bool italic = false;
@@ -48,8 +53,15 @@ public:
 
 private:
     TextStyle Style() const;
+    // The lines as they are drawn: shortened, if they must be.
+    const TextLayout& Shown(Vec2 box) const;
 
     mutable TextLayout layout;
+    mutable TextLayout shortened;
+    mutable bool isShortened = false;
+    mutable std::string shortenedFrom;
+    mutable TextStyle shortenedStyle;
+    mutable Vec2 shortenedBox;
     // What layouts last saw; the revision counts its changes.
     mutable std::string seenText;
     mutable TextStyle seenStyle;

@@ -28,18 +28,28 @@ std::string OneLine(std::string_view text) {
     return ToUtf8(characters);
 }
 
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
+// The caret steps over, and Backspace takes away, a whole grapheme: never half a flag.
 std::size_t Before(const std::string& text, std::size_t offset) {
-    while (offset > 0 && ContinuesCharacter(text[--offset])) continue;
-    return offset;
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
+    const auto after = std::ranges::lower_bound(ends, offset);
+    return after == ends.begin() ? 0 : *std::prev(after);
 }
 
 std::size_t After(const std::string& text, std::size_t offset) {
-    while (offset < text.size() && ContinuesCharacter(text[++offset])) continue;
-    return offset;
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
+    const auto after = std::ranges::upper_bound(ends, offset);
+    return after == ends.end() ? text.size() : *after;
+}
+
+// The longest start of what is typed that keeps the text within the limit. A grapheme may join one on either side of
+// the caret, as a flag's second half does its first.
+std::string Fitting(std::string_view before, std::string_view typed, std::string_view after, int limit) {
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(typed);
+    for (int count = std::min(static_cast<int>(ends.size()), limit + 2); count > 0; --count) {
+        const std::string_view kept = typed.substr(0, ends[count - 1]);
+        if (GraphemeCount(std::string(before).append(kept).append(after)) <= limit) return std::string(kept);
+    }
+    return {};
 }
 
 }  // namespace
@@ -93,7 +103,7 @@ void TextField::SetText(std::string_view value) {
 
 void TextField::SetTextWithoutNotify(std::string_view value) {
     text = OneLine(value);
-    if (characterLimit > 0) text = Utf16Prefix(text, characterLimit);
+    if (characterLimit > 0) text = GraphemePrefix(text, characterLimit);
     caretOffset = text.size();
     allSelected = false;
     composition.clear();
@@ -176,8 +186,10 @@ void TextField::Replace(std::size_t begin, std::size_t end, std::string_view typ
         end = text.size();
     }
     std::string inserted = OneLine(typed);
-    const int kept = Utf16Length(text) - Utf16Length(text.substr(begin, end - begin));
-    if (characterLimit > 0) inserted = Utf16Prefix(inserted, std::max(characterLimit - kept, 0));
+    if (characterLimit > 0) {
+        const std::string_view whole = text;
+        inserted = Fitting(whole.substr(0, begin), inserted, whole.substr(end), characterLimit);
+    }
     if (begin == end && inserted.empty()) return;
     text.replace(begin, end - begin, inserted);
     caretOffset = begin + inserted.size();

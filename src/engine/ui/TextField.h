@@ -32,7 +32,7 @@ public:
     void Unfocus();
     bool HasFocus() const;
 
-    int characterLimit = 0;  // In UTF-16 units; 0 is none.
+    int characterLimit = 0;  // In graphemes, the characters that a player sees; 0 is none.
     Ref<Label> placeholder;
     Event<const std::string&> onChanged;
     Event<const std::string&> onSubmit;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/platform/Calendar.h"
+#include "game/shell/Nickname.h"
 
 namespace afterhours {
 
@@ -43,7 +44,7 @@ std::string GameSaveData::ModeAndDifficultyName() const {
 }
 
 std::string GameSaveData::ShownNickname() const {
-    return playerNickname.empty() ? "我" : playerNickname;
+    return TidyNickname(playerNickname);
 }
 
 }  // namespace afterhours

@@ -7,6 +7,7 @@
 #include "game/progress/CappedSum.h"
 #include "game/progress/RecordStore.h"
 #include "game/progress/SaveParticipants.h"
+#include "game/shell/Nickname.h"
 
 // The counting. StatAchievements.cpp turns it into achievements, and StatTexts.cpp into words.
 namespace afterhours {
@@ -53,7 +54,7 @@ void GameStatsTracker::SyncSessionMeta(std::string_view nickname, std::string_vi
 
 void GameStatsTracker::SetMeta(std::string_view nickname, std::string_view roommate, GameMode mode,
                                GameDifficulty difficulty) {
-    data.playerNickname = nickname.empty() ? "我" : nickname;
+    data.playerNickname = TidyNickname(nickname);
     data.chosenRoommate = roommate;
     data.gameMode = mode;
     data.gameDifficulty = difficulty;

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/IfPresent.h"
 #include "game/progress/GameStatsTracker.h"
+#include "game/shell/Nickname.h"
 
 namespace afterhours {
 
@@ -34,7 +35,7 @@ void GameEndStatsPanelController::RefreshBaseInfo() {
     if (!GameStatsTracker::Instance) return;
     const GameEndStatsData& run = GameStatsTracker::Instance->Data();
     const std::string mode = GameModeSettings::GetDisplayName(run.gameMode);
-    SetText(nicknameText, "玩家昵称：" + (run.playerNickname.empty() ? "我" : run.playerNickname));
+    SetText(nicknameText, "玩家昵称：" + TidyNickname(run.playerNickname));
     SetText(roommateText, "舍友：" + (run.chosenRoommate.empty() ? "无" : run.chosenRoommate));
     SetText(modeText, "游戏模式：" + (mode.empty() ? "未知模式" : mode));
     if (!IsBlank(run.endingReason)) SetText(endingReasonText, run.endingReason);

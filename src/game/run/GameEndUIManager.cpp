@@ -66,7 +66,7 @@ void GameEndUIManager::RefreshAll() {
 
 void GameEndUIManager::RefreshBaseInfo() {
     const GameEndStatsData run = FinishedRun();
-    SetText(nicknameText, "昵称：" + Or(run.playerNickname, "我"));
+    SetText(nicknameText, "昵称：" + TidyNickname(run.playerNickname));
     SetText(roommateText, "室友：" + Or(run.chosenRoommate, "无"));
     SetText(modeText, "模式：" + GameModeSettings::GetCombinedDisplayName(run.gameMode, run.gameDifficulty));
 }

@@ -59,10 +59,6 @@ bool GameFlowManager::IsHardLikeDifficulty() const {
     return GameDifficultyRules::IsHardLike(activeDifficulty);
 }
 
-std::string GameFlowManager::TidyNickname(std::string_view nickname) {
-    return Trim(IsBlank(nickname) ? DefaultNickname : nickname);
-}
-
 void GameFlowManager::SetNickname(std::string_view nickname) {
     run.playerNickname = TidyNickname(nickname);
     if (EmbeddedGameConsoleUI::Instance) EmbeddedGameConsoleUI::Instance->RefreshConsoleButton(PlayerNickname());

@@ -11,6 +11,7 @@
 #include "game/run/FlowStep.h"
 #include "game/run/StartingItemEntry.h"
 #include "game/settings/GameModeSettings.h"
+#include "game/shell/Nickname.h"
 
 namespace afterhours {
 
@@ -22,15 +23,12 @@ class GameFlowManager final : public Component, public Singleton<GameFlowManager
 public:
     enum class FlowState { MainMenu, Running, Finished };
 
-    static constexpr std::string_view DefaultNickname = "我";
+    static constexpr std::string_view DefaultNickname = afterhours::DefaultNickname;
     // For the modes that skip the story in which the room-mate is chosen.
     static constexpr std::string_view DefaultRoommate = "铁罐";
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
-
-    // Trimmed, and the default for a blank one.
-    static std::string TidyNickname(std::string_view nickname);
 
     // The choice that every new run starts with.
     static GameMode LoadSavedGameModeFromPrefs();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "game/run/GameFlowManager.h"
+#include "game/shell/Nickname.h"
 
 namespace afterhours {
 
@@ -16,6 +16,7 @@ void NicknameInputPanel::OnCreated() {
     confirmButton->onClick.Subscribe(this, &NicknameInputPanel::OnConfirmClicked);
     cancelButton->onClick.Subscribe(this, &NicknameInputPanel::OnCancelClicked);
     nicknameInput->onSubmit.Subscribe(this, [this](const std::string&) { OnConfirmClicked(); });
+    nicknameInput->characterLimit = NicknameLength;
     SetActive(panelRoot, false);
 }
 
@@ -29,7 +30,7 @@ void NicknameInputPanel::Show(std::string_view defaultNickname, ConfirmCallback 
 }
 
 void NicknameInputPanel::OnConfirmClicked() {
-    const std::string nickname = GameFlowManager::TidyNickname(nicknameInput->Text());
+    const std::string nickname = TidyNickname(nicknameInput->Text());
     SetActive(panelRoot, false);
     Notify(onConfirm, nickname);
 }

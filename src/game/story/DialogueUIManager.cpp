@@ -18,7 +18,7 @@ constexpr std::string_view PlayerSpeaker = "我";
 std::string ShownName(const std::string& speakerName) {
     if (speakerName != PlayerSpeaker || !GameFlowManager::Instance) return speakerName;
     const std::string& nickname = GameFlowManager::Instance->PlayerNickname();
-    return Replace(Replace(nickname, "<", "&lt;"), ">", "&gt;");
+    return Escaped(nickname);
 }
 
 }  // namespace

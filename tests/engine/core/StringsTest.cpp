@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Regex.h"
+#include "support/HardTexts.h"
 
 namespace afterhours {
 namespace {
@@ -16,6 +17,47 @@ TEST(StringsTest, PrefixesCountUtf16UnitsAndNeverCutACharacter) {
     for (int units = -1; units <= 6; ++units) prefixes.push_back(Utf16Prefix(text, units));
     EXPECT_THAT(prefixes, ElementsAre("", "", "a", "a钱", "a钱", "a钱💰", text, text));
     EXPECT_EQ(ToUtf8(CodePoints("a\xE9\x92")), "a\uFFFD\uFFFD");
+}
+
+TEST(StringsTest, GraphemesAreCharactersAsAPlayerSeesThem) {
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+        {"小明🇨🇳🇯🇵", {"小", "明", "🇨🇳", "🇯🇵"}},
+        {"a🇨b", {"a", "🇨", "b"}},
+        {"👨‍👩‍👧‍👦家", {"👨‍👩‍👧‍👦", "家"}},
+        {"👩🏽‍🚀👍🏻", {"👩🏽‍🚀", "👍🏻"}},
+        {"🏴󠁧󠁢󠁳󠁣󠁴󠁿1️⃣", {"🏴󠁧󠁢󠁳󠁣󠁴󠁿", "1️⃣"}},
+        {"e\u0301\u0302x", {"e\u0301\u0302", "x"}},
+        {"\r\n\u200Da", {"\r\n", "\u200D", "a"}},
+        {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},
+    };
+    for (const auto& [text, graphemes] : cases) {
+        std::vector<std::string_view> found;
+        std::size_t begin = 0;
+        for (const std::size_t end : GraphemeEndOffsets(text)) {
+            found.push_back(text.substr(begin, end - begin));
+            begin = end;
+        }
+        EXPECT_EQ(found, graphemes) << text;
+        EXPECT_EQ(GraphemeCount(text), static_cast<int>(graphemes.size())) << text;
+        EXPECT_EQ(GraphemePrefix(text, 2), std::string(graphemes[0]) + std::string(graphemes[1])) << text;
+    }
+}
+
+// A typewriter shows a flag, a family or a letter with its marks once all of its units are due, never a part of it.
+TEST(StringsTest, Utf16PrefixesAreWholeGraphemes) {
+    std::vector<std::string> prefixes;
+    for (int units = 0; units <= 7; ++units) prefixes.push_back(Utf16Prefix("a🇨🇳e\u0301", units));
+    EXPECT_THAT(prefixes, ElementsAre("", "a", "a", "a", "a", "a🇨🇳", "a🇨🇳", "a🇨🇳e\u0301"));
+    for (const std::string& text : HardTexts) {
+        std::string before;
+        for (int units = 0, length = Utf16Length(text); units <= length; ++units) {
+            const std::string prefix = Utf16Prefix(text, units);
+            EXPECT_TRUE(prefix.starts_with(before) && text.starts_with(prefix)) << text << " " << units;
+            EXPECT_EQ(GraphemePrefix(text, GraphemeCount(prefix)), prefix) << text << " " << units;
+            before = prefix;
+        }
+        EXPECT_EQ(before, text);
+    }
 }
 
 TEST(StringsTest, TrimmingKnowsUnicodeSpaces) {

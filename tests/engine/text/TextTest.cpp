@@ -1,4 +1,6 @@
+#include "engine/core/Strings.h"
 #include "engine/text/TextLayout.h"
+#include "support/HardTexts.h"
 #include "support/PixelTest.h"
 
 namespace afterhours {
@@ -8,8 +10,8 @@ using testing::ElementsAre;
 
 class Text : public PixelTest {
 protected:
-    std::vector<std::string> Lines(std::string_view text, float width) {
-        layout.Set(text, {.size = 10}, {width, 100});
+    std::vector<std::string> Lines(std::string_view text, float width, std::string_view whole = {}) {
+        layout.Set(text, {.size = 10}, {width, 100}, whole);
         std::vector<std::string> lines;
         for (int line = 0; line < layout.LineCount(); ++line) lines.push_back(layout.LineText(line));
         return lines;
@@ -31,6 +33,10 @@ TEST_F(Text, TagsAreHiddenUnlessUnknown) {
         {"a\xFF\xE4\xB8", "a\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [source, visible] : cases) EXPECT_EQ(VisibleText(source), visible) << source;
+    for (const auto& [source, _] : cases) EXPECT_EQ(VisibleText(Escaped(source)), ToUtf8(CodePoints(source))) << source;
+    for (const std::string_view typed : {"&g", "a&", "</noparse>&lt;", "<color=red"}) {
+        EXPECT_EQ(VisibleText(Escaped(typed)), typed);
+    }
 }
 
 TEST_F(Text, ATypewriterNeverShowsHalfATag) {
@@ -55,10 +61,88 @@ TEST_F(Text, LinesBreakAsChineseAndEnglishAllow) {
     for (const std::string mark : {"，", "。", "！", "？", "）"}) {
         EXPECT_THAT(Lines("一二三四" + mark + "五", 40), ElementsAre("一二三", "四" + mark + "五"));
     }
-    EXPECT_THAT(Lines("一二三（四）", 40), ElementsAre("一二三", "（四）"));
+    EXPECT_THAT(Lines("一二三（四五）", 40), ElementsAre("一二三", "（四五）"));
+    EXPECT_THAT(Lines("一二三“四五”", 40), ElementsAre("一二三", "“四五”"));
+    EXPECT_THAT(Lines("一二三四”五六", 40), ElementsAre("一二三", "四”五六"));
     EXPECT_THAT(Lines("after hours", 40), ElementsAre("after ", "hours"));
     EXPECT_THAT(Lines("一\n\n二\n", 40), ElementsAre("一", "", "二", ""));
     EXPECT_THAT(Lines("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+// Unless the line above would be left as short, or the last would not fit.
+TEST_F(Text, AParagraphEndsOnAtLeastTwoCharactersBesidesPunctuation) {
+    const std::tuple<std::string_view, float, std::vector<std::string>> cases[] = {
+        {"一二三四五", 40, {"一二三", "四五"}},
+        {"一二三四的。", 40, {"一二三", "四的。"}},
+        {"一二三四五六", 40, {"一二三四", "五六"}},
+        {"一二三四五六七八头。\n一二三四五", 40, {"一二三四", "五六七", "八头。", "一二三", "四五"}},
+        {"一二“三”四五", 40, {"一二", "“三”", "四五"}},
+        {"一二三四五。。。", 40, {"一二三四", "五。。。"}},
+        {"一二三", 20, {"一二", "三"}},
+        {"一二三四🇨🇳", 40, {"一二三", "四🇨🇳"}},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Lines(text, width), lines) << text;
+}
+
+// Else the last character but one would go down a line, and come back up with the last.
+TEST_F(Text, ATypedTextIsBrokenAsItsWholeWillBe) {
+    const std::string whole = "一二三四五<color=red>六</color>";
+    EXPECT_THAT(Lines("一二三四五", 40), ElementsAre("一二三", "四五"));
+    EXPECT_THAT(Lines("一二三四五", 40, whole), ElementsAre("一二三四", "五"));
+    EXPECT_THAT(Lines("一二三四五<col", 40, whole), ElementsAre("一二三四", "五"));
+    EXPECT_THAT(Lines(whole, 40, whole), ElementsAre("一二三四", "五六"));
+    EXPECT_THAT(Lines("一二", 40, "三四"), ElementsAre("一二"));
+    layout.Set("一", {.size = 10, .align = TextAlign::Center}, {100, 100}, "一二三");
+    EXPECT_EQ(layout.CaretAt(0).min.x, 35);
+}
+
+// The body font has no Chinese form of them, under any language: the layout gives them their square.
+TEST_F(Text, QuotationMarksInChineseTakeTheWidthOfACharacter) {
+    const auto advances = [&](std::string_view text) {
+        layout.Set(text, {.size = 100}, ScreenSize);
+        std::vector<float> widths;
+        std::size_t at = 0;
+        for (const char32_t code : CodePoints(text)) {
+            const std::size_t next = at + ToUtf8(code).size();
+            widths.push_back(layout.CaretAt(next).min.x - layout.CaretAt(at).min.x);
+            at = next;
+        }
+        return widths;
+    };
+    const std::vector<float> chinese = advances("你“好”‘吗’");
+    ASSERT_EQ(chinese.size(), 7u);
+    for (const float width : chinese) EXPECT_NEAR(width, chinese[0], 0.01f);
+    EXPECT_NEAR(chinese[0], 100, 1);
+    const std::vector<float> western = advances("“Hi”");
+    EXPECT_LT(western.front(), 50);
+    EXPECT_LT(western.back(), 50);
+}
+
+// Every path that lays a text out takes these, and every start of them that a typewriter shows.
+TEST_F(Text, AnyTextIsLaidOutAndDrawnWithoutCuttingAGrapheme) {
+    DrawList list;
+    for (const std::string& text : HardTexts) {
+        const std::string visible = VisibleText(text);
+        for (const float width : {0.f, 45.f, 200.f, TextLayout::Unbounded}) {
+            const std::vector<std::string> lines = Lines(text, width);
+            int graphemes = 0;
+            std::string joined;
+            for (const std::string& line : lines) {
+                graphemes += GraphemeCount(line);
+                joined += line;
+            }
+            EXPECT_EQ(joined, Replace(visible, "\n", "")) << text << " " << width;
+            EXPECT_EQ(graphemes, GraphemeCount(Replace(visible, "\n", ""))) << text << " " << width;
+            list.Begin({}, 1);
+            layout.Draw(list, {}, {}, {Color::White, Color::Black, 2});
+        }
+        const int length = Utf16Length(text);
+        for (int units = 0; units <= length; units += std::max(1, length / 64)) {
+            layout.Set(Utf16Prefix(text, units), {.size = 30, .minSize = 10}, {300, 100});
+            list.Begin({}, 1);
+            layout.Draw(list, {}, {}, {});
+        }
+    }
 }
 
 TEST_F(Text, MeasuresShrinksAndAligns) {

@@ -165,13 +165,21 @@ TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimit) {
     Show("\n    - {name: Nickname, template: ui/field, set: {TextField.characterLimit: 4}}");
     auto& field = Named<TextField>("Nickname");
     Tap(At("Nickname"));
-    Type(Kind::Text, "一\n二三💰");
+    Type(Kind::Text, "一\n二🇨🇳👨‍👩‍👧五");
+    Step();
+    EXPECT_EQ(field.Text(), "一二🇨🇳👨‍👩‍👧");
     Press(Key::LeftArrow);
     Press(Key::Backspace);
-    EXPECT_EQ(field.Text(), "一三");
-    Type(Kind::Text, "💰五");
+    EXPECT_EQ(field.Text(), "一二👨‍👩‍👧");
+    Type(Kind::Text, "🇯🇵五");
     Press(Key::Delete);
-    EXPECT_EQ(field.Text(), "一💰");
+    EXPECT_EQ(field.Text(), "一二🇯🇵");
+    // The second half of a flag joins the first, and so fits.
+    Type(Kind::Text, "🇨");
+    Step();
+    Type(Kind::Text, "🇳e\u0301");
+    Step();
+    EXPECT_EQ(field.Text(), "一二🇯🇵🇨🇳");
     Tap({10, 10});
     EXPECT_FALSE(field.HasFocus());
 

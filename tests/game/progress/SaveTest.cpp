@@ -4,14 +4,17 @@
 #include "ProgressTest.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/progress/SaveLoadPanel.h"
 #include "game/progress/SaveParticipants.h"
 #include "game/progress/SaveSlotInfo.h"
+#include "game/shell/Nickname.h"
 #include "game/story/BoolVariableManager.h"
 #include "playtest/ProjectFolder.h"
+#include "support/HardTexts.h"
 
 namespace afterhours {
 namespace {
@@ -252,6 +255,44 @@ TEST_F(SaveTest, SlotsAreListedNewestFirstWithSpokenTimes) {
     std::vector<int> order;
     for (const SaveSlotInfo& info : SaveSlotInfo::ListFor(SaveLoadMode::Save)) order.push_back(info.slotIndex);
     EXPECT_THAT(order, ElementsAre(8, 4, 7, 1, 0, 2, 3, 5, 6, 9));
+}
+
+// A nickname that a file brings is held to the rules of a typed one, and no text of a file runs past its box.
+TEST_F(SaveTest, WhatAFileSaysKeepsWithinTheSaveListAndTheDetails) {
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    SaveLoadPanel& panel = *Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>();
+    const auto expectWithinItsBox = [](const SceneObject& object, const std::string& text) {
+        const Label& label = object.Get<Label>() ? *object.Get<Label>() : *object.GetInChildren<Label>();
+        const Rect box = label.GetTransform().LocalRect();
+        const Rect taken = label.TextRect();
+        const Rect roomy = Rect::Around(box.Center(), box.size + Vec2{2, 2});
+        EXPECT_TRUE(roomy.Contains(taken.min) && roomy.Contains(taken.Max()))
+            << object.Name() << " of " << text.substr(0, 40) << " takes " << taken.size.x << " x " << taken.size.y;
+    };
+    for (std::size_t first = 0; first < HardTexts.size(); first += Saves().MaxSaveSlots()) {
+        for (int slot = 0; slot < Saves().MaxSaveSlots(); ++slot) {
+            const std::string& text = HardTexts[(first + slot) % HardTexts.size()];
+            GameSaveData save = StorySave(text);
+            save.playerNickname = text;
+            WriteSlot(slot, save);
+        }
+        panel.Open(SaveLoadMode::Load);
+        Play("see @Slot0");
+        for (int slot = 0; slot < Saves().MaxSaveSlots(); ++slot) {
+            const std::string& text = HardTexts[(first + slot) % HardTexts.size()];
+            const std::string nickname = TidyNickname(Saves().GetSaveData(slot)->playerNickname);
+            EXPECT_LE(GraphemeCount(nickname), 12) << text;
+            SceneObject& row = *FindObject(Format("Slot{0}", slot));
+            EXPECT_THAT(row.GetInChildren<Label>()->text, testing::StartsWith(nickname + " | "));
+            expectWithinItsBox(row, text);
+            row.Get<Button>()->onClick.Raise();
+            const SceneObject& details = *panel.Owner().FindChild("Window/Sheet/Details");
+            EXPECT_EQ(details.FindChild("Nickname")->Get<Label>()->text, nickname);
+            for (const char* line : {"Nickname", "Time", "Scene"}) expectWithinItsBox(*details.FindChild(line), text);
+        }
+        panel.Close();
+    }
 }
 
 TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {

@@ -7,6 +7,7 @@
 #include "game/shell/GlobalSceneManager.h"
 #include "game/story/NodeGraphComponent.h"
 #include "support/GameTest.h"
+#include "support/HardTexts.h"
 #include "support/StandInScenes.h"
 
 namespace afterhours {
@@ -173,15 +174,41 @@ TEST_F(RunFlowTest, APlannedVisitIsForcedWithinItsTurnsUntilItHappens) {
     EXPECT_FALSE(flow->ShouldForceNightVisitThisTurn("楚侯", 5));
 }
 
+// Characters as a player counts them: a flag or a family is one, and none is cut in half.
 TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
-    const std::pair<const char*, const char*> cases[] = {{"　 ", "我"},
-                                                         {"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"}};
+    const std::string marks = "\u0336\u0337\u0338\u0334\u0335\u0321\u0322\u0327\u0328\u0316";
+    const std::pair<std::string, std::string> cases[] = {
+        {"　 ", "我"},
+        {"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
+        {"🇨🇳🇯🇵🇺🇸🇬🇧🇫🇷🇩🇪🇮🇹🇰🇷🇧🇷🇮🇳🇨🇦🇲🇽🇦🇺", "🇨🇳🇯🇵🇺🇸🇬🇧🇫🇷🇩🇪🇮🇹🇰🇷🇧🇷🇮🇳🇨🇦🇲🇽"},
+        {"小明👨‍👩‍👧‍👦👩🏽‍🚀一二三四五六七八九十",
+         "小明👨‍👩‍👧‍👦👩🏽‍🚀一二三四五六七八"},
+        {"阿呆 e\u0301" + marks + "x", "阿呆"},
+    };
     for (const auto& [typed, nickname] : cases) {
         Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));
-        EXPECT_EQ(flow->PlayerNickname(), nickname);
+        EXPECT_EQ(flow->PlayerNickname(), nickname) << typed;
         Settle();
         LeaveToMenu();
     }
+    for (const std::string& typed : HardTexts) {
+        Play("tap @Start\nsee @ConfirmNickname");
+        player.Type(typed);
+        Play("tap @ConfirmNickname");
+        EXPECT_LE(GraphemeCount(flow->PlayerNickname()), 12) << typed.substr(0, 40);
+        EXPECT_EQ(flow->PlayerNickname(), TidyNickname(typed)) << typed.substr(0, 40);
+        Settle();
+        LeaveToMenu();
+    }
+    // What a file holds goes through the same rules.
+    const std::pair<std::string, std::string> read[] = {
+        {"\xED\xA0\x80阿\xF0\x9F\x87", "\uFFFD\uFFFD\uFFFD阿\uFFFD\uFFFD\uFFFD"},
+        {"张\n三\u2028\t", "张三"},
+        {std::string(2000, 'W'), std::string(12, 'W')},
+        {"一二三四五六七八九十甲 乙", "一二三四五六七八九十甲"},
+        {"", "我"},
+    };
+    for (const auto& [stored, nickname] : read) EXPECT_EQ(TidyNickname(stored), nickname) << stored.substr(0, 20);
 }
 
 TEST_F(RunFlowTest, TheLonePickerChangesTheCurrentChoiceButNotTheNextRun) {

@@ -12,6 +12,7 @@
 #include "game/story/CodeBasedNodeGraph.h"
 #include "game/story/GraphTransitionController.h"
 #include "game/story/StoryTest.h"
+#include "support/HardTexts.h"
 
 namespace afterhours {
 namespace {
@@ -195,6 +196,31 @@ TEST_F(StoryGraphTest, TheTypewriterHoldsBackHalfAnEmoji) {
     std::vector<std::string> steps;
     for (; typing; player.Step(6)) steps.push_back(label.text);
     EXPECT_THAT(steps, ElementsAre("", "好", "好", "好💰"));
+}
+
+// Whatever a line or a nickname holds, the screen types it out one whole grapheme after another.
+TEST_F(StoryGraphTest, AnyLineAndNicknameAreTypedWithoutCuttingAGrapheme) {
+    player.Allow("sessionId");
+    for (const std::string& text : HardTexts) {
+        GameFlowManager::Instance->RestoreNickname(text);
+        // A script is read as UTF-8, and one line is one line.
+        const std::string said = ToUtf8(CodePoints(Replace(Replace(text, "\r", ""), "\n", "")));
+        Start(NewGraph("[a] 我：" + GraphemePrefix(said, 100)));
+        Play("see @Line");
+        const Label& line = *FindObject("Line")->Get<Label>();
+        std::vector<std::string> shown;
+        for (int wait = 0; !Screen().IsTyping() && wait < 300; ++wait) player.Step();
+        for (; Screen().IsTyping(); player.Step()) {
+            if (shown.empty() || shown.back() != line.text) shown.push_back(line.text);
+            line.Lines();
+        }
+        for (const std::string& prefix : shown) {
+            EXPECT_EQ(GraphemePrefix(line.text, GraphemeCount(prefix)), prefix) << text.substr(0, 40);
+        }
+        EXPECT_EQ(VisibleText(FindObject("Speaker")->Get<Label>()->text), TidyNickname(text));
+        Screen().TriggerDialogueContinue();
+        player.Step();
+    }
 }
 
 TEST_F(StoryGraphTest, ACodeStoryInheritsPicturesAndItsBranchesMeetAgain) {

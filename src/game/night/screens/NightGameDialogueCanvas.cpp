@@ -113,6 +113,10 @@ void NightGameDialogueCanvas::ShowDialogue(const std::string& text, float speed,
 
 // One character after another, `speed` a second; without a speed, one a frame.
 Routine NightGameDialogueCanvas::Type(std::string text, float speed) {
+    if (dialogueText) dialogueText->wholeText = text;
+    const ScopeGuard done([label = dialogueText] {
+        if (label) label->wholeText.clear();
+    });
     for (int shown = 1, length = Utf16Length(text); shown <= length; ++shown) {
         if (dialogueText) dialogueText->text = Utf16Prefix(text, shown);
         if (speed > 0) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace afterhours {
+
+// Where a text may be cut, by Unicode's current rules. Any sequence of codes is safe here, surrogates and codes beyond
+// Unicode too: they count as U+FFFD.
+
+// Whether a grapheme, a character as a player sees it, ends after each code: a flag, a family joined by joiners, an
+// emoji with its skin tone and a letter with its marks are one grapheme each. The last code always ends one.
+std::vector<bool> GraphemeEnds(std::span<const char32_t> codes);
+
+// Whether a line may end after each code, as Chinese is set: no line starts with a closing mark such as ，。！？）” and
+// none ends with an opening one such as （“. A line may always end after the last code; it always ends after U+000A.
+std::vector<bool> LineBreaks(std::span<const char32_t> codes);
+
+// Whether the code is a mark of punctuation, in Chinese or any other script.
+bool IsPunctuation(char32_t code);
+
+}  // namespace afterhours
