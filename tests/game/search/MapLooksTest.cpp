@@ -7,7 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "game/search/GameTimeSystem.h"
 #include "game/search/SearchGameManager.h"
+#include "game/search/map/ActivityPoint.h"
 #include "game/search/map/DepthSorted.h"
+#include "game/search/map/EvacuationEntrance.h"
 #include "game/search/map/MapGenerator.h"
 #include "game/search/player/PlayerController2D.h"
 #include "support/GameTest.h"
@@ -20,6 +22,22 @@ constexpr Vec2 OpenGround{112, -46};
 constexpr LayerMask Obstacles = LayerMask::Of(1) | LayerMask::Of(2);
 // What a drawing shows where it is at least half opaque.
 constexpr float Seen = 0.5f;
+
+Vec2 WhereInPicture(const SpriteRenderer& sprite, Vec2 point) {
+    const Rect bounds = sprite.WorldBounds();
+    return {(point.x - bounds.min.x) / bounds.size.x, (point.y - bounds.min.y) / bounds.size.y};
+}
+
+// How far out from the middle of a sprite its drawing is seen that way, in world units.
+float DrawnReach(const SpriteRenderer& sprite, Vec2 direction) {
+    const Vec2 middle = sprite.WorldBounds().Center();
+    float reach = 0;
+    for (float along = 0;; along += 0.005f) {
+        const Vec2 at = WhereInPicture(sprite, middle + direction * along);
+        if (at.x < 0 || at.y < 0 || at.x > 1 || at.y > 1) return reach;
+        if (sprite.picture->AlphaAt(at) >= Seen) reach = along;
+    }
+}
 
 // The height of the map at which the lowest seen row of a sprite's drawing lies.
 float DrawnFoot(const SpriteRenderer& sprite) {
@@ -62,6 +80,42 @@ struct MapLooksTest : GameTest {
         return *placed;
     }
 };
+
+// The ring shows the zone that takes E: standing on its band brings the prompt, and a step off it takes the prompt
+// away, all round. The player is in the zone once their own circle touches it, so that step is their width.
+TEST_F(MapLooksTest, AnActivitysPromptShowsOnItsRingAndNotBeyond) {
+    const float offTheRing = WalkerRadius() + 0.05f;
+    for (const ActivitySpawnEntry& entry : Game().ActivitySpawnEntries()) {
+        SceneObject& placed = PlaceOnOpenGround(entry.prefab);
+        const std::string name = entry.Activity()->ActivityName();
+        const SpriteRenderer& ring = *placed.FindChild("Marker/Ring")->Get<SpriteRenderer>();
+        const SceneObject& prompt = *placed.FindChild("Hint");
+        const Vec2 middle = ring.WorldBounds().Center();
+        for (float degrees = 0; degrees < 360; degrees += 45) {
+            const Vec2 way = Vec2{1, 0}.Rotated(degrees);
+            const float edge = DrawnReach(ring, way);
+            StandAt(middle + way * (edge - 0.05f));
+            EXPECT_TRUE(prompt.IsActive()) << name << " on its ring, " << degrees << " degrees round";
+            StandAt(middle + way * (edge + offTheRing));
+            EXPECT_FALSE(prompt.IsActive()) << name << " off its ring, " << degrees << " degrees round";
+        }
+        DestroyNow(&placed);
+    }
+}
+
+// The zone reaches on to the kerb, past the mark, so that walking on to the bus still boards; but all of the mark is
+// in.
+TEST_F(MapLooksTest, AnywhereOnTheBoardingMarkBoards) {
+    Game().Debug_CompleteAll();
+    player.Step();
+    const auto& entrance = *FindFirst<EvacuationEntrance>();
+    const SpriteRenderer& mark = *entrance.Get<SpriteRenderer>();
+    for (float degrees = 0; degrees < 360; degrees += 45) {
+        const Vec2 way = Vec2{1, 0}.Rotated(degrees);
+        StandAt(mark.WorldBounds().Center() + way * (DrawnReach(mark, way) - 0.05f));
+        EXPECT_TRUE(entrance.IsPlayerInside()) << degrees << " degrees round";
+    }
+}
 
 // Something that stands on the map, and the band of heights at which it meets the ground: from its origin to the
 // lowest row of its drawing, whichever is lower.
