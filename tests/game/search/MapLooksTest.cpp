@@ -72,10 +72,8 @@ struct MapLooksTest : GameTest {
     }
 
     SceneObject& PlaceOnOpenGround(SceneObject* kind) {
-        SceneObject* placed = Instantiate(kind, nullptr, [](SceneObject& copy) {
-            copy.SetActive(true);
-            copy.GetTransform().SetPosition(OpenGround);
-        });
+        SceneObject* placed =
+            Instantiate(kind, nullptr, [](SceneObject& copy) { copy.GetTransform().SetPosition(OpenGround); });
         player.Step(2);
         return *placed;
     }
@@ -117,8 +115,8 @@ TEST_F(MapLooksTest, AnywhereOnTheBoardingMarkBoards) {
     }
 }
 
-// Something that stands on the map, and the band of heights at which it meets the ground: from its origin to the
-// lowest row of its drawing, whichever is lower.
+// Something that stands on the map, and the band of heights at which it meets the ground: between its origin and the
+// lowest row of its drawing. Whoever stands below the band is in front of it, and above it behind.
 struct Standing {
     const SceneObject* thing;
     float lowest;
@@ -188,29 +186,31 @@ TEST_F(MapLooksTest, ThePlayerWalkingPastAnythingThatStandsIsDrawnInDepthOrder) 
         while (!isClear(behind)) behind += Just;
 
         for (const float line : {inFront, behind}) {
-            int overlaps = 0;
+            int checked = 0;
             StandAt({left - halfFigure, line});
             Input::InjectKey(Key::D, true);
-            while (Feet().x < right + halfFigure) {
+            for (int frame = 0; Feet().x < right + halfFigure && frame < 60 * 10; ++frame) {
                 player.Step();
                 const Rect figure = Figure().WorldBounds();
                 for (const Standing& each : standing) {
                     for (const SpriteRenderer* sprite : each.thing->GetAllInChildren<SpriteRenderer>()) {
                         if (sprite->sortingLayer != Figure().sortingLayer || !sprite->WorldBounds().Overlaps(figure))
                             continue;
-                        ++overlaps;
                         const std::string where = Format("{0} at {1}, player's feet at {2}", sprite->Owner().Path(),
                                                          sprite->GetTransform().Position(), Feet());
                         if (Feet().y < each.lowest - Just / 2) {
                             EXPECT_GT(Figure().Order(), sprite->Order()) << "in front of " << where;
+                            ++checked;
                         } else if (Feet().y > each.highest + Just / 2) {
                             EXPECT_LT(Figure().Order(), sprite->Order()) << "behind " << where;
+                            ++checked;
                         }
                     }
                 }
             }
             Input::InjectKey(Key::D, false);
-            EXPECT_GT(overlaps, 0) << kind->Name() << " at " << line;
+            EXPECT_GE(Feet().x, right + halfFigure) << kind->Name() << ": the walk at " << line << " was stopped";
+            EXPECT_GT(checked, 0) << kind->Name() << ": the walk at " << line << " never crossed it on screen";
         }
         DestroyNow(&placed);
     }
