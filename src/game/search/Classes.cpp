@@ -10,6 +10,7 @@
 #include "game/search/map/EvacuationEntrance.h"
 #include "game/search/map/MapGenerator.h"
 #include "game/search/map/NodeGraphResourcePoint.h"
+#include "game/search/map/ZoneRing.h"
 #include "game/search/missedbus/SearchTimeoutBusPerformance.h"
 #include "game/search/missedbus/SearchTimeoutPlayerPerformance.h"
 #include "game/search/missedbus/SearchTimeoutSettlementController.h"
@@ -25,7 +26,8 @@ namespace afterhours {
 
 void RegisterSearchClasses(Classes& classes) {
     classes.Add<SearchGameManager, GameTimeSystem, BusIntroController, CameraZoomController>();
-    classes.Add<MapGenerator, ResourcePoint, NodeGraphResourcePoint, ActivityPoint, EvacuationEntrance, DepthSorted>();
+    classes.Add<MapGenerator, ResourcePoint, NodeGraphResourcePoint, ActivityPoint, EvacuationEntrance, DepthSorted,
+                ZoneRing>();
     classes.Add<PlayerController2D, SearchSystem, WalkingFigure>();
     classes.Add<SearchGameUIManager, VirtualJoystick, UIHoldButton>();
     classes.Add<SearchTimeoutSettlementController, SearchTimeoutBusPerformance, SearchTimeoutPlayerPerformance,

@@ -34,6 +34,7 @@ public:
     PlayerController2D& Player() const { return *playerRoot; }
     bool IsPlayerControllable() const;
     const std::vector<Ref<ActivityPoint>>& ActivityPoints() const { return activityPoints; }
+    const std::vector<ActivitySpawnEntry>& ActivitySpawnEntries() const { return activitySpawnEntries; }
 
     void TriggerCurrentActivity();
     // Plays the graph, if any, with the clock stopped, then spends the time. `onComplete` is not called if that ends

@@ -19,8 +19,12 @@ void DepthSorted::OnFirstFrame() {
 void DepthSorted::Sort() {
     constexpr float OrdersPerUnit = 100;
     int order = RoundToInt(-GetTransform().Position().y * OrdersPerUnit);
-    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>()) sprite->sortingOrder = order++;
-    if (Canvas* lettering = Owner().GetInChildren<Canvas>()) lettering->sortingOrder = order;
+    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->sortingLayer == StandingLayer) sprite->sortingOrder = order++;
+    }
+    for (Canvas* lettering : Owner().GetAllInChildren<Canvas>()) {
+        if (lettering->worldSpace && lettering->sortingLayer == StandingLayer) lettering->sortingOrder = order;
+    }
 }
 
 }  // namespace afterhours

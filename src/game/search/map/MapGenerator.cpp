@@ -41,6 +41,15 @@ void MapGenerator::Describe(Fields& fields) {
     fields("waterPool", waterPool)("foodPool", foodPool)("randomPool", randomPool);
 }
 
+std::vector<SceneObject*> MapGenerator::PointTemplates() const {
+    std::vector<SceneObject*> templates;
+    const ResourcePoint* points[] = {resourcePointPrefab.Get(), nodeGraphResourcePointPrefab.Get()};
+    for (const ResourcePoint* point : points) {
+        if (point) templates.push_back(&point->Owner());
+    }
+    return templates;
+}
+
 void MapGenerator::ClearAllResourcePoints() {
     // At once, or their colliders would still block the points that are placed in this frame.
     for (SceneObject* child : Owner().Children()) DestroyNow(child);

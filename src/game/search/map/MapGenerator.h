@@ -44,6 +44,8 @@ public:
     std::vector<ResourcePointSaveData> CapturePoints() const;
 
     const std::vector<Ref<ResourcePoint>>& Points() const { return spawnedPoints; }
+    // Those that it may place: the resource point's and the event point's.
+    std::vector<SceneObject*> PointTemplates() const;
     int SpawnedCount() const { return static_cast<int>(spawnedPoints.size()); }
 
     Event<> OnMapReady;
