@@ -194,17 +194,6 @@ std::optional<std::string> ReadGoodCopy(std::string_view name, const Files::Whol
     return content;
 }
 
-// A write that a crash or a power cut stopped leaves its draft. No write runs while the folder is opened.
-void ClearStaleDrafts(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry.depth() > 0 && entry->is_directory(ignored)) entry.disable_recursion_pending();
-        if (entry->path().extension() == ".tmp" && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
-    }
-}
-
 }  // namespace
 
 DataFolderError::DataFolderError(std::filesystem::path folder, FileCause cause, const std::string& message)
@@ -216,11 +205,19 @@ void Files::Open(const fs::path& dataFolder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = LastError();
-    if (!error) return ClearStaleDrafts(folder);
+    if (!error) return;
     throw DataFolderError(
         folder, CauseOf(error),
         Format("Games cannot be saved in {0} ({1}). Make it writable, or name another folder with --data-dir.",
                folder.string(), error.message()));
+}
+
+void Files::Claim(std::string_view name) {
+    // Regular files only: what else lies there, a link too, no write of ours made.
+    for (const fs::path& draft : {PathOf(name) += ".tmp", GoodCopyOf(name) += ".tmp"}) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
+    }
 }
 
 const fs::path& Files::DataFolder() {

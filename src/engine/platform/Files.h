@@ -44,13 +44,16 @@ public:
 // The player's data folder. Names are relative to it, such as "Saves/save_0.json".
 //
 // Each file written here has a good copy beside it, NAME.good, which only a later write replaces; a file found damaged
-// is kept as NAME.bak, NAME.bak.2 and so on, never over an earlier one. Drafts are NAME.tmp, and those that a write
-// cut short are cleared when the folder is opened.
+// is kept as NAME.bak, NAME.bak.2 and so on, never over an earlier one. A write drafts the file as NAME.tmp and its
+// good copy as NAME.good.tmp; those that a crash left are cleared when their file is claimed. Nothing else in the
+// folder is ever removed, renamed or written: it may be a folder that the player shares with other things.
 namespace Files {
 
 // An empty path stands for the per-user folder. Throws DataFolderError if nothing can be written there.
 void Open(const std::filesystem::path& dataFolder);
 const std::filesystem::path& DataFolder();
+// Names a file that the game writes, before it is first read: clears the drafts that a write of it cut short.
+void Claim(std::string_view name);
 std::filesystem::path PathOf(std::string_view name);
 
 bool Exists(std::string_view name);

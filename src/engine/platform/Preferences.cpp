@@ -50,6 +50,7 @@ Record ReadRecord() {
 
 struct Store {
     Store() {
+        Files::Claim(FileName);
         const Record record = ReadRecord();
         for (const auto& [key, value] : record.ints) values[key] = value;
         for (const auto& [key, value] : record.floats) values[key] = value;

@@ -25,6 +25,7 @@ void NewSaveSystem::OnCreated() {
     if (!ClaimInstance()) return;
     Owner().Root().SurviveSceneLoads();
     EnsureSaveDirectory();
+    for (int slot = 0; slot < maxSaveSlots; ++slot) Files::Claim(FileName(slot));
 }
 
 void NewSaveSystem::EnsureSaveDirectory() const {

@@ -27,6 +27,8 @@ struct RecordStore {
     std::optional<Record> Load(std::string& error) const {
         std::optional<Record> record;
         if (!usePreferenceStore) {
+            // Its owner loads it as it comes to life, before anything writes it.
+            Files::Claim(saveFileName);
             Files::ReadWhole(
                 saveFileName,
                 [&](const std::string& text, std::string& why) {

@@ -72,14 +72,27 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
     EXPECT_EQ(Files::Read("file"), "content");
 }
 
-TEST_F(FilesTest, DraftsThatAWriteLeftAreClearedAtTheNextStart) {
+TEST_F(FilesTest, OnlyTheDraftsOfAClaimedFileAreCleared) {
     Files::SetWriteFault([](auto, WriteStep step) { return step == WriteStep::Rename ? throw PowerCut() : false; });
     EXPECT_THROW((void)Files::Write("Saves/save_0.json", "new"), PowerCut);
     Files::SetWriteFault({});
     ASSERT_TRUE(Files::Exists("Saves/save_0.json.tmp"));
+    std::ofstream(Files::PathOf("Saves/save_0.json.good.tmp")) << "new";
+    // The player's own, among them the drafts of a file that nobody claims and a link where a draft would be.
+    const std::string theirs[] = {"notes.tmp", "sub/other.tmp", "Saves/notes.tmp", "Saves/save_1.json.tmp",
+                                  "elsewhere"};
+    for (const std::string& name : theirs) ASSERT_TRUE(Files::Write(name, "theirs"));
+    std::filesystem::create_symlink(Files::PathOf("elsewhere"), Files::PathOf("linked.json.tmp"));
+
     Restart();
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
+    Files::Claim("Saves/save_0.json");
+    Files::Claim("linked.json");
     EXPECT_FALSE(Files::Exists("Saves/save_0.json.tmp"));
+    EXPECT_FALSE(Files::Exists("Saves/save_0.json.good.tmp"));
     EXPECT_FALSE(Files::Exists("Saves/save_0.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Files::PathOf("linked.json.tmp")));
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
 }
 
 TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {

@@ -213,6 +213,23 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, RefusedWriteTest,
                                                           WriteStep::Rename)),
                          StepCaseName);
 
+TEST_F(FileFaultTest, AStartClearsTheDraftsOfTheGamesFilesAndNothingElse) {
+    Play(RunMenu);
+    // A data folder named with --data-dir may be shared with other things.
+    const std::string theirs[] = {"notes.tmp", "sub/other.tmp", "sub/deeper/more.tmp", "Saves/notes.tmp", "x.json.tmp"};
+    for (const std::string& name : theirs) Play(Format("write {0} \"theirs\"", name));
+    for (const PlayerFile& file : Files_)
+        Play(Format("write {0}.tmp \"ours\"\nwrite {0}.good.tmp \"ours\"", file.name));
+
+    Restart(Files_[0]);
+    Play("tap \"去玩《放学以后》\"\nsee scene SampleScene");
+    for (const PlayerFile& file : Files_) {
+        EXPECT_FALSE(fs::exists(Files::PathOf(file.name + ".tmp"))) << file.name;
+        EXPECT_FALSE(fs::exists(Files::PathOf(file.name + ".good.tmp"))) << file.name;
+    }
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
+}
+
 TEST_F(FileFaultTest, ANightWhoseSavesCannotBeWrittenSaysSoOnceAndPlaysOn) {
     player.Allow("写入文件失败");
     Play(RunMenu);
