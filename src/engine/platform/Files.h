@@ -23,7 +23,9 @@ struct [[nodiscard]] FileResult {
 
 // What the player should hear of a file of theirs. Each is told once, until the same file or folder works again.
 struct FileTrouble {
-    enum class Kind { WriteFailed, DeleteFailed, Restored, Lost };
+    // A damaged file, or one gone from outside while its good copy stayed, is Restored or Missing from that copy; with
+    // no good copy that reads whole it is Lost.
+    enum class Kind { WriteFailed, DeleteFailed, Restored, Missing, Lost };
 
     Kind kind;
     std::string name;
@@ -56,6 +58,7 @@ const std::filesystem::path& DataFolder();
 void Claim(std::string_view name);
 std::filesystem::path PathOf(std::string_view name);
 
+// Whether anything lies at the name, a link to nowhere too, or its good copy stands in for a file gone from outside.
 bool Exists(std::string_view name);
 // Gives nothing, and the reason in `error`, for a file that is missing, cannot be read or is no regular file (a
 // folder, a pipe, a device: none of them is opened in a way that could wait).
@@ -63,9 +66,10 @@ std::optional<std::string> Read(std::string_view name, std::string* error = null
 
 // Whether a file's content reads back whole; if not, the reason goes to `why`.
 using WholeTest = std::function<bool(const std::string& content, std::string& why)>;
-// Reads a file of the player's that `isWhole` accepts. One that is there but damaged is kept under a new name, and the
-// last good copy, if there is one, is loaded and written back in its place. Gives nothing for a file that is missing,
-// with an empty `error`, or for one that is damaged and has no good copy, with the reason in `error`. Either damage is
+// Reads a file of the player's that `isWhole` accepts. One that is there but damaged, a link to nowhere too, is kept
+// under a new name, and the last good copy, if there is one, is loaded and written back in its place; so is the good
+// copy of a file gone from outside. Gives nothing for a file that was never written or was deleted, with an empty
+// `error`, or for one that is damaged and has no good copy, with the reason in `error`. Each of these but the first is
 // a trouble.
 std::optional<std::string> ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error = nullptr);
 

@@ -142,7 +142,8 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     EXPECT_EQ(Files::Read("count.bak.3"), "4 1");
     EXPECT_EQ(Files::TakeTroubles().size(), 3u);
 
-    // With its good copy damaged too, the file is lost, and both are left for the player.
+    // With its good copy damaged too, the file is lost, and both are left for the player, where neither stands in for
+    // it.
     std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "x";
     std::ofstream(Files::PathOf("count"), std::ios::trunc) << "y";
     EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
@@ -151,6 +152,7 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     ASSERT_EQ(troubles.size(), 1u);
     EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
     EXPECT_EQ(troubles[0].keptAs, "count.bak.4");
+    EXPECT_EQ(Files::Read("count.good.bak"), "x");
     EXPECT_FALSE(Files::Exists("count"));
 
     // A deleted file does not come back from its good copy.
@@ -158,6 +160,38 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     ASSERT_TRUE(Files::Delete("count"));
     EXPECT_FALSE(Files::ReadWhole("count", isWhole));
     EXPECT_FALSE(Files::Exists("count.good"));
+}
+
+TEST_F(FilesTest, AFileGoneFromOutsideComesBackFromItsGoodCopyAndADeletedOneNever) {
+    const Files::WholeTest isWhole = [](const std::string& text, std::string&) { return text == "41"; };
+    ASSERT_TRUE(Files::Write("count", "41"));
+    std::filesystem::remove(Files::PathOf("count"));
+    EXPECT_TRUE(Files::Exists("count")) << "its good copy stands in for it";
+    EXPECT_EQ(Files::ReadWhole("count", isWhole), "41");
+    EXPECT_EQ(Files::Read("count"), "41");
+    std::vector<FileTrouble> troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Missing);
+    EXPECT_EQ(troubles[0].keptAs, "");
+
+    // With its good copy damaged too, nothing comes back, and the copy is kept for the player.
+    std::filesystem::remove(Files::PathOf("count"));
+    std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "4";
+    std::string error;
+    EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
+    EXPECT_THAT(error, HasSubstr("kept as count.good.bak"));
+    troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
+    EXPECT_EQ(Files::Read("count.good.bak"), "4");
+    EXPECT_FALSE(Files::Exists("count"));
+
+    // A delete that cannot take the good copy leaves the file too, so that what stays is what the player sees.
+    ASSERT_TRUE(Files::Write("count", "7"));
+    std::filesystem::remove(Files::PathOf("count.good"));
+    ASSERT_TRUE(Files::Write("count.good/inside", "x"));
+    EXPECT_FALSE(Files::Delete("count"));
+    EXPECT_EQ(Files::Read("count"), "7");
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirValuesAndTypesOverARestart) {

@@ -1,5 +1,5 @@
-// Every file of the player's against a disk that damages it and one that refuses to write it: the game starts, says
-// so on screen, keeps the damaged file, and goes on from the last good copy.
+// Every file of the player's against a disk that damages or loses it and one that refuses to write it: the game starts,
+// says so on screen, keeps the damaged file, and goes on from the last good copy.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "game/progress/NewSaveSystem.h"
 #include "game/settings/GameSettingsService.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace afterhours {
 namespace {
@@ -182,6 +183,60 @@ const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3]
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
                          testing::Combine(testing::ValuesIn(AllFiles), testing::ValuesIn(AllDamages)), CaseName);
+
+// A file gone from outside while its good copy stayed: deleted, or a link to a drive that is not mounted.
+struct Loss {
+    std::string name;
+    bool byLink;
+};
+
+const Loss Losses[] = {{"Deleted", false}, {"LinkToNowhere", true}};
+
+class GoneFileTest : public FileFaultTest,
+                     public testing::WithParamInterface<std::tuple<const PlayerFile*, const Loss*>> {};
+
+TEST_P(GoneFileTest, ComesBackFromItsGoodCopyAndIsTold) {
+    const auto [file, loss] = GetParam();
+    Reach(*file);
+    EXPECT_EQ(player.CountInLog("[文件]"), 0) << "a first launch has nothing to tell";
+    const fs::path path = Files::PathOf(file->name);
+    const std::string good = *Files::Read(file->name);
+    fs::remove(path);
+    // The link leads into a folder that is there, so that a write through it would show.
+    const TempFolder drive;
+    if (loss->byLink) fs::create_symlink(drive.Path() / path.filename(), path);
+
+    Restart(*file);
+    Play("see \"有个文件不见了\"\nsee \"已换回上次保存时完好的那份\"");
+    EXPECT_EQ(file->held(), 1);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(Files::Read(file->name), good);
+    EXPECT_TRUE(fs::is_empty(drive.Path()));
+    if (loss->byLink) {
+        Play(Format("see \"链接改名为 {0}.bak\"", path.filename().string()));
+        EXPECT_EQ(fs::read_symlink(fs::path(path) += ".bak"), drive.Path() / path.filename());
+    } else {
+        Play(Format("see \"请把旁边的 {0}.good 也删掉\"", path.filename().string()));
+    }
+}
+
+std::string LossCaseName(const testing::TestParamInfo<GoneFileTest::ParamType>& info) {
+    std::string name = std::get<0>(info.param)->name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name + "_" + std::get<1>(info.param)->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, GoneFileTest,
+                         testing::Combine(testing::ValuesIn(AllFiles), testing::Values(&Losses[0], &Losses[1])),
+                         LossCaseName);
+
+TEST_F(FileFaultTest, ASaveDeletedInTheGameDoesNotComeBack) {
+    Reach(Files_[4]);
+    ASSERT_TRUE(NewSaveSystem::Instance->DeleteSave(1));
+    Restart(Files_[0]);
+    EXPECT_FALSE(NewSaveSystem::Instance->HasSave(1));
+    EXPECT_EQ(player.CountInLog("[文件]"), 0);
+}
 
 class RefusedWriteTest : public FileFaultTest,
                          public testing::WithParamInterface<std::tuple<const PlayerFile*, WriteStep>> {};
