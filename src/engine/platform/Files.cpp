@@ -201,7 +201,7 @@ std::string KeepDamaged(std::string_view name, const fs::path& damaged) {
 
 std::optional<std::string> ReadGoodCopy(std::string_view name, const Files::WholeTest& isWhole) {
     std::string content, why;
-    if (ReadAll(GoodCopyOf(name), content) || !isWhole(content, why)) return std::nullopt;
+    if (ReadAll(GoodCopyOf(name), content) || isWhole(content, why) != Files::Verdict::Whole) return std::nullopt;
     return content;
 }
 
@@ -256,14 +256,17 @@ std::optional<std::string> Files::Read(std::string_view name, std::string* error
 std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error) {
     std::string content, why;
     const std::error_code failure = ReadAll(PathOf(name), content);
-    if (!failure && isWhole(content, why)) return content;
+    const Verdict verdict = failure ? Verdict::Damaged : isWhole(content, why);
+    if (verdict == Verdict::Whole) return content;
     // Never written, or deleted with its good copy.
     const bool gone = !LiesThere(PathOf(name));
     if (gone && !HasGoodCopy(name)) return std::nullopt;
     if (failure) why = failure.message();
 
+    std::optional<std::string> good = ReadGoodCopy(name, isWhole);
+    if (verdict == Verdict::HoldsNothing && !good) return content;
     std::string keptAs = gone ? "" : KeepDamaged(name, PathOf(name));
-    if (std::optional<std::string> good = ReadGoodCopy(name, isWhole)) {
+    if (good) {
         (void)Write(name, *good);
         // Deleted from outside, or a link to a drive that is not mounted.
         const bool missing = failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;

@@ -64,8 +64,11 @@ bool Exists(std::string_view name);
 // folder, a pipe, a device: none of them is opened in a way that could wait).
 std::optional<std::string> Read(std::string_view name, std::string* error = nullptr);
 
-// Whether a file's content reads back whole; if not, the reason goes to `why`.
-using WholeTest = std::function<bool(const std::string& content, std::string& why)>;
+// What a reader makes of a file's content. One that holds nothing, such as a record that names none of its fields,
+// stands only while there is no good copy that reads whole.
+enum class Verdict { Whole, HoldsNothing, Damaged };
+// Judges a file's content; the reason why it is damaged goes to `why`.
+using WholeTest = std::function<Verdict(const std::string& content, std::string& why)>;
 // Reads a file of the player's that `isWhole` accepts. One that is there but damaged, a link to nowhere too, is kept
 // under a new name, and the last good copy, if there is one, is loaded and written back in its place; so is the good
 // copy of a file gone from outside. Gives nothing for a file that was never written or was deleted, with an empty

@@ -124,7 +124,8 @@ TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {
 TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) {
     const Files::WholeTest isWhole = [](const std::string& text, std::string& why) {
         why = "not a number";
-        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+        const bool number = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+        return number ? Files::Verdict::Whole : Files::Verdict::Damaged;
     };
     std::string error;
     EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
@@ -163,7 +164,9 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
 }
 
 TEST_F(FilesTest, AFileGoneFromOutsideComesBackFromItsGoodCopyAndADeletedOneNever) {
-    const Files::WholeTest isWhole = [](const std::string& text, std::string&) { return text == "41"; };
+    const Files::WholeTest isWhole = [](const std::string& text, std::string&) {
+        return text == "41" ? Files::Verdict::Whole : Files::Verdict::Damaged;
+    };
     ASSERT_TRUE(Files::Write("count", "41"));
     std::filesystem::remove(Files::PathOf("count"));
     EXPECT_TRUE(Files::Exists("count")) << "its good copy stands in for it";
@@ -226,6 +229,15 @@ TEST_F(FilesTest, UnreadablePreferencesAreSetAside) {
     EXPECT_EQ(Preferences::GetInt("Seen", 7), 7);
     EXPECT_THAT(TakeProblems(), HasSubstr("preferences.json.bak"));
     EXPECT_EQ(Files::Read("preferences.json.bak"), "{\"ints\": [");
+}
+
+TEST_F(FilesTest, PreferencesThatHoldNothingStandWithoutAGoodCopyThatHoldsMore) {
+    application.reset();
+    std::ofstream(dataFolder.Path() / "preferences.json") << R"({"notOurs": 1})";
+    Restart();
+    EXPECT_FALSE(Preferences::Has("notOurs"));
+    EXPECT_EQ(Files::Read("preferences.json"), R"({"notOurs": 1})");
+    EXPECT_THAT(Files::TakeTroubles(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ const Damage Damages[] = {
          return Format("{{{0}: {{}}}}", good.substr(key, end - key + 1));
      },
      nullptr},
+    // JSON that the game would read as its defaults, and so as nothing at all.
+    {"NoKey", [](const std::string&) { return std::string("{}"); }, nullptr},
+    {"UnknownKeysOnly", [](const std::string&) { return std::string(R"({"notOurs": [1, 2]})"); }, nullptr},
     {"Folder", nullptr,
      [](const fs::path& path) {
          fs::create_directory(path);
@@ -178,8 +181,8 @@ std::string CaseName(const testing::TestParamInfo<DamagedFileTest::ParamType>& i
 }
 
 const PlayerFile* AllFiles[] = {&Files_[0], &Files_[1], &Files_[2], &Files_[3], &Files_[4]};
-const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3],
-                              &Damages[4], &Damages[5], &Damages[6]};
+const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3], &Damages[4],
+                              &Damages[5], &Damages[6], &Damages[7], &Damages[8]};
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
                          testing::Combine(testing::ValuesIn(AllFiles), testing::ValuesIn(AllDamages)), CaseName);
