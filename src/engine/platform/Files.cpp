@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 using Files::WriteStep;
 
 constexpr size_t BlockSize = 16 * 1024;
-constexpr int MostKeptCopies = 1000;
 
 struct Storage {
     fs::path folder;
@@ -189,14 +188,13 @@ bool HasGoodCopy(std::string_view name) {
 }
 
 // Moves what was found damaged at the name, or at the name of its good copy, to the first free NAME.bak, NAME.bak.2,
-// ... Gives the name it took, or none if it stays.
+// ... A folder holds so many names only, so one is free. Gives the name it took, or none if it stays.
 std::string KeepDamaged(std::string_view name, const fs::path& damaged) {
-    for (int number = 1; number <= MostKeptCopies; ++number) {
+    for (int number = 1;; ++number) {
         const std::string kept = number == 1 ? Format("{0}.bak", name) : Format("{0}.bak.{1}", name, number);
         if (LiesThere(Files::PathOf(kept))) continue;
         return rename(damaged.c_str(), Files::PathOf(kept).c_str()) == 0 ? kept : "";
     }
-    return "";
 }
 
 std::optional<std::string> ReadGoodCopy(std::string_view name, const Files::WholeTest& isWhole) {
@@ -267,7 +265,8 @@ std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTe
     if (verdict == Verdict::HoldsNothing && !good) return content;
     std::string keptAs = gone ? "" : KeepDamaged(name, PathOf(name));
     if (good) {
-        (void)Write(name, *good);
+        // A damaged file that could not be moved stays as the player is told it does.
+        if (gone || !keptAs.empty()) (void)Write(name, *good);
         // Deleted from outside, or a link to a drive that is not mounted.
         const bool missing = failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
         TellDamage(name, missing ? FileTrouble::Kind::Missing : FileTrouble::Kind::Restored, keptAs);

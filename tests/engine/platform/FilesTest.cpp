@@ -163,6 +163,23 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     EXPECT_FALSE(Files::Exists("count.good"));
 }
 
+TEST_F(FilesTest, ADamagedFileIsKeptHoweverManyAreKeptAlready) {
+    const Files::WholeTest isWhole = [](const std::string& text, std::string&) {
+        return text == "41" ? Files::Verdict::Whole : Files::Verdict::Damaged;
+    };
+    ASSERT_TRUE(Files::Write("count", "41"));
+    std::ofstream(Files::PathOf("count.bak")) << "old";
+    for (int number = 2; number <= 1000; ++number)
+        std::ofstream(Files::PathOf(Format("count.bak.{0}", number))) << "old";
+    std::ofstream(Files::PathOf("count"), std::ios::trunc) << "4x";
+    EXPECT_EQ(Files::ReadWhole("count", isWhole), "41");
+    const std::vector<FileTrouble> troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].keptAs, "count.bak.1001");
+    EXPECT_EQ(Files::Read("count.bak.1001"), "4x");
+    EXPECT_EQ(Files::Read("count.bak.1000"), "old");
+}
+
 TEST_F(FilesTest, AFileGoneFromOutsideComesBackFromItsGoodCopyAndADeletedOneNever) {
     const Files::WholeTest isWhole = [](const std::string& text, std::string&) {
         return text == "41" ? Files::Verdict::Whole : Files::Verdict::Damaged;
