@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,15 +21,21 @@ std::string Pretty(Record record) {
 }
 
 // Missing keys keep their defaults and unknown ones are ignored. Gives nothing, and the reason in `error`, for a text
-// that is not a JSON object or has a value of the wrong type.
+// that is not a JSON object or has a value of the wrong type. `namesAField` tells whether the object named any of the
+// record's fields: one that names none, as `{}` does, holds nothing but the defaults.
 template <Described Record>
-std::optional<Record> Parse(std::string_view text, std::string* error = nullptr) {
+std::optional<Record> Parse(std::string_view text, std::string* error = nullptr, bool* namesAField = nullptr) {
     try {
         const Value value = Value::ParseJson(text);
         if (!value.IsMap()) value.Fail("expected an object");
         Record record{};
         Reader reader;
         Codec<Record>::Read(record, value, reader);
+        if (namesAField) {
+            const Fields fields = Fields::Of(record);
+            *namesAField =
+                std::ranges::any_of(value.AsMap(), [&](const Value& entry) { return fields.Has(entry.key); });
+        }
         return record;
     } catch (const DataError& failure) {
         if (error) *error = failure.what();

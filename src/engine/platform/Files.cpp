@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 using Files::WriteStep;
 
 constexpr size_t BlockSize = 16 * 1024;
-constexpr int MostKeptCopies = 1000;
 
 struct Storage {
     fs::path folder;
@@ -177,32 +176,31 @@ void SyncFolder(const fs::path& path) {
     if (folder.descriptor >= 0) fsync(folder.descriptor);
 }
 
-// Moves a damaged file to the first free NAME.bak, NAME.bak.2, ... Gives the name it took, or none if it stays.
-std::string KeepDamaged(std::string_view name) {
-    for (int number = 1; number <= MostKeptCopies; ++number) {
+// Whether anything lies at the path, a link to nowhere too.
+bool LiesThere(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool HasGoodCopy(std::string_view name) {
+    std::error_code ignored;
+    return fs::is_regular_file(GoodCopyOf(name), ignored);
+}
+
+// Moves what was found damaged at the name, or at the name of its good copy, to the first free NAME.bak, NAME.bak.2,
+// ... A folder holds so many names only, so one is free. Gives the name it took, or none if it stays.
+std::string KeepDamaged(std::string_view name, const fs::path& damaged) {
+    for (int number = 1;; ++number) {
         const std::string kept = number == 1 ? Format("{0}.bak", name) : Format("{0}.bak.{1}", name, number);
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(Files::PathOf(kept), error))) continue;
-        return rename(Files::PathOf(name).c_str(), Files::PathOf(kept).c_str()) == 0 ? kept : "";
+        if (LiesThere(Files::PathOf(kept))) continue;
+        return rename(damaged.c_str(), Files::PathOf(kept).c_str()) == 0 ? kept : "";
     }
-    return "";
 }
 
 std::optional<std::string> ReadGoodCopy(std::string_view name, const Files::WholeTest& isWhole) {
     std::string content, why;
-    if (ReadAll(GoodCopyOf(name), content) || !isWhole(content, why)) return std::nullopt;
+    if (ReadAll(GoodCopyOf(name), content) || isWhole(content, why) != Files::Verdict::Whole) return std::nullopt;
     return content;
-}
-
-// A write that a crash or a power cut stopped leaves its draft. No write runs while the folder is opened.
-void ClearStaleDrafts(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry.depth() > 0 && entry->is_directory(ignored)) entry.disable_recursion_pending();
-        if (entry->path().extension() == ".tmp" && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
-    }
 }
 
 }  // namespace
@@ -216,11 +214,19 @@ void Files::Open(const fs::path& dataFolder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error = LastError();
-    if (!error) return ClearStaleDrafts(folder);
+    if (!error) return;
     throw DataFolderError(
         folder, CauseOf(error),
         Format("Games cannot be saved in {0} ({1}). Make it writable, or name another folder with --data-dir.",
                folder.string(), error.message()));
+}
+
+void Files::Claim(std::string_view name) {
+    // Regular files only: what else lies there, a link too, no write of ours made.
+    for (const fs::path& draft : {PathOf(name) += ".tmp", GoodCopyOf(name) += ".tmp"}) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
+    }
 }
 
 const fs::path& Files::DataFolder() {
@@ -234,8 +240,7 @@ fs::path Files::PathOf(std::string_view name) {
 }
 
 bool Files::Exists(std::string_view name) {
-    std::error_code ignored;
-    return fs::exists(PathOf(name), ignored);
+    return LiesThere(PathOf(name)) || HasGoodCopy(name);
 }
 
 std::optional<std::string> Files::Read(std::string_view name, std::string* error) {
@@ -249,16 +254,27 @@ std::optional<std::string> Files::Read(std::string_view name, std::string* error
 std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error) {
     std::string content, why;
     const std::error_code failure = ReadAll(PathOf(name), content);
-    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) return std::nullopt;
-    if (!failure && isWhole(content, why)) return content;
+    const Verdict verdict = failure ? Verdict::Damaged : isWhole(content, why);
+    if (verdict == Verdict::Whole) return content;
+    // Never written, or deleted with its good copy.
+    const bool gone = !LiesThere(PathOf(name));
+    if (gone && !HasGoodCopy(name)) return std::nullopt;
     if (failure) why = failure.message();
 
-    const std::string keptAs = KeepDamaged(name);
-    if (std::optional<std::string> good = ReadGoodCopy(name, isWhole)) {
-        (void)Write(name, *good);
-        TellDamage(name, FileTrouble::Kind::Restored, keptAs);
+    std::optional<std::string> good = ReadGoodCopy(name, isWhole);
+    if (verdict == Verdict::HoldsNothing && !good) return content;
+    std::string keptAs = gone ? "" : KeepDamaged(name, PathOf(name));
+    if (good) {
+        // A damaged file that could not be moved stays as the player is told it does.
+        if (gone || !keptAs.empty()) (void)Write(name, *good);
+        // Deleted from outside, or a link to a drive that is not mounted.
+        const bool missing = failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
+        TellDamage(name, missing ? FileTrouble::Kind::Missing : FileTrouble::Kind::Restored, keptAs);
         return good;
     }
+    // Nor does a good copy that does not read whole stand in for the file any longer.
+    const std::string copyKeptAs = HasGoodCopy(name) ? KeepDamaged(Format("{0}.good", name), GoodCopyOf(name)) : "";
+    if (gone) keptAs = copyKeptAs;
     TellDamage(name, FileTrouble::Kind::Lost, keptAs);
     if (error) *error = keptAs.empty() ? why : Format("{0}; the damaged file is kept as {1}", why, keptAs);
     return std::nullopt;
@@ -287,13 +303,15 @@ FileResult Files::Write(std::string_view name, std::string_view content) {
 }
 
 FileResult Files::Delete(std::string_view name) {
+    // The good copy goes first: a delete that fails half-way leaves the file as the player saw it, and a file that is
+    // deleted does not come back from its copy.
     std::error_code error;
-    fs::remove(PathOf(name), error);
+    fs::remove(GoodCopyOf(name), error);
+    if (!error) fs::remove(PathOf(name), error);
     FileResult result = ResultOf(error, "delete", name);
     Storage& storage = Service<Storage>();
     if (result) {
         storage.told.erase(DeleteKey(name));
-        fs::remove(GoodCopyOf(name), error);
     } else {
         Tell(DeleteKey(name), {FileTrouble::Kind::DeleteFailed, std::string(name), result.cause});
     }

@@ -23,7 +23,9 @@ struct [[nodiscard]] FileResult {
 
 // What the player should hear of a file of theirs. Each is told once, until the same file or folder works again.
 struct FileTrouble {
-    enum class Kind { WriteFailed, DeleteFailed, Restored, Lost };
+    // A damaged file, or one gone from outside while its good copy stayed, is Restored or Missing from that copy; with
+    // no good copy that reads whole it is Lost.
+    enum class Kind { WriteFailed, DeleteFailed, Restored, Missing, Lost };
 
     Kind kind;
     std::string name;
@@ -44,25 +46,33 @@ public:
 // The player's data folder. Names are relative to it, such as "Saves/save_0.json".
 //
 // Each file written here has a good copy beside it, NAME.good, which only a later write replaces; a file found damaged
-// is kept as NAME.bak, NAME.bak.2 and so on, never over an earlier one. Drafts are NAME.tmp, and those that a write
-// cut short are cleared when the folder is opened.
+// is kept as NAME.bak, NAME.bak.2 and so on, never over an earlier one. A write drafts the file as NAME.tmp and its
+// good copy as NAME.good.tmp; those that a crash left are cleared when their file is claimed. Nothing else in the
+// folder is ever removed, renamed or written: it may be a folder that the player shares with other things.
 namespace Files {
 
 // An empty path stands for the per-user folder. Throws DataFolderError if nothing can be written there.
 void Open(const std::filesystem::path& dataFolder);
 const std::filesystem::path& DataFolder();
+// Names a file that the game writes, before it is first read: clears the drafts that a write of it cut short.
+void Claim(std::string_view name);
 std::filesystem::path PathOf(std::string_view name);
 
+// Whether anything lies at the name, a link to nowhere too, or its good copy stands in for a file gone from outside.
 bool Exists(std::string_view name);
 // Gives nothing, and the reason in `error`, for a file that is missing, cannot be read or is no regular file (a
 // folder, a pipe, a device: none of them is opened in a way that could wait).
 std::optional<std::string> Read(std::string_view name, std::string* error = nullptr);
 
-// Whether a file's content reads back whole; if not, the reason goes to `why`.
-using WholeTest = std::function<bool(const std::string& content, std::string& why)>;
-// Reads a file of the player's that `isWhole` accepts. One that is there but damaged is kept under a new name, and the
-// last good copy, if there is one, is loaded and written back in its place. Gives nothing for a file that is missing,
-// with an empty `error`, or for one that is damaged and has no good copy, with the reason in `error`. Either damage is
+// What a reader makes of a file's content. One that holds nothing, such as a record that names none of its fields,
+// stands only while there is no good copy that reads whole.
+enum class Verdict { Whole, HoldsNothing, Damaged };
+// Judges a file's content; the reason why it is damaged goes to `why`.
+using WholeTest = std::function<Verdict(const std::string& content, std::string& why)>;
+// Reads a file of the player's that `isWhole` accepts. One that is there but damaged, a link to nowhere too, is kept
+// under a new name, and the last good copy, if there is one, is loaded and written back in its place; so is the good
+// copy of a file gone from outside. Gives nothing for a file that was never written or was deleted, with an empty
+// `error`, or for one that is damaged and has no good copy, with the reason in `error`. Each of these but the first is
 // a trouble.
 std::optional<std::string> ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error = nullptr);
 

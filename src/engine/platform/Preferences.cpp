@@ -6,7 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/RecordFile.h"
 
 namespace afterhours {
 namespace {
@@ -37,19 +37,15 @@ struct Record {
 
 // A damaged file gives way to its last good copy; with none, the preferences start afresh.
 Record ReadRecord() {
-    std::optional<Record> record;
     std::string error;
-    const auto read = [&](const std::string& text, std::string& why) {
-        record = Json::Parse<Record>(text, &why);
-        return record.has_value();
-    };
-    if (Files::ReadWhole(FileName, read, &error)) return *record;
+    if (std::optional<Record> record = Files::ReadRecord<Record>(FileName, &error)) return *record;
     if (!error.empty()) Log::Warning("The preferences are unreadable and start afresh: {0}", error);
     return {};
 }
 
 struct Store {
     Store() {
+        Files::Claim(FileName);
         const Record record = ReadRecord();
         for (const auto& [key, value] : record.ints) values[key] = value;
         for (const auto& [key, value] : record.floats) values[key] = value;

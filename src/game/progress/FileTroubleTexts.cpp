@@ -5,6 +5,10 @@
 namespace afterhours {
 namespace {
 
+std::string FileNameOf(const std::string& name) {
+    return std::filesystem::path(name).filename().string();
+}
+
 // What the file holds, as the player knows it.
 std::string WhatItHolds(const std::string& name) {
     if (name.starts_with("Saves/save_")) {
@@ -37,19 +41,29 @@ std::string CauseText(FileCause cause, std::string_view folder = "存档文件�
     }
 }
 
+// What a file gone from outside and put back means to the player: nothing is lost, but one they deleted on purpose
+// needs its good copy deleted too. In its place there may have been a link to a drive that is not mounted.
+std::string MissingText(const FileTrouble& trouble) {
+    if (!trouble.keptAs.empty())
+        return Format("原处的链接指向的文件找不到了，链接改名为 {0}，留在原处。", FileNameOf(trouble.keptAs));
+    return Format("若是你有意删掉的，请把旁边的 {0}.good 也删掉。", FileNameOf(trouble.name));
+}
+
 }  // namespace
 
 std::string FileTroubleText(const FileTrouble& trouble) {
     const std::string what = WhatItHolds(trouble.name);
-    const std::string kept = trouble.keptAs.empty() ? "坏掉的文件还在原处。"
-                                                    : Format("坏掉的文件改名为 {0}，留在原处。",
-                                                             std::filesystem::path(trouble.keptAs).filename().string());
+    const std::string kept = trouble.keptAs.empty()
+                                 ? "坏掉的文件还在原处。"
+                                 : Format("坏掉的文件改名为 {0}，留在原处。", FileNameOf(trouble.keptAs));
     switch (trouble.kind) {
         case FileTrouble::Kind::WriteFailed:
             return Format("没能保存{0}：{1}。\n游戏可以接着玩，之后会再试着保存。", what, CauseText(trouble.cause));
         case FileTrouble::Kind::DeleteFailed: return Format("没能删掉{0}：{1}。", what, CauseText(trouble.cause));
         case FileTrouble::Kind::Restored:
             return Format("有个文件坏了：{0}。\n已换回上次保存时完好的那份。{1}", what, kept);
+        case FileTrouble::Kind::Missing:
+            return Format("有个文件不见了：{0}。\n已换回上次保存时完好的那份。{1}", what, MissingText(trouble));
         case FileTrouble::Kind::Lost:
             return Format("有个文件坏了：{0}。\n没有完好的备份，{1}。{2}", what, WhatIsLost(trouble.name), kept);
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Calendar.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/RecordFile.h"
 #include "game/items/ItemDatabase.h"
 #include "game/story/BoolVariableManager.h"
 
@@ -25,6 +25,7 @@ void NewSaveSystem::OnCreated() {
     if (!ClaimInstance()) return;
     Owner().Root().SurviveSceneLoads();
     EnsureSaveDirectory();
+    for (int slot = 0; slot < maxSaveSlots; ++slot) Files::Claim(FileName(slot));
 }
 
 void NewSaveSystem::EnsureSaveDirectory() const {
@@ -53,12 +54,8 @@ bool NewSaveSystem::HasSave(int slot) const {
 
 // A damaged file gives way to the slot's last good copy, as every file of the player's does.
 std::optional<GameSaveData> NewSaveSystem::ReadSlot(int slot, std::string& error) {
-    std::optional<GameSaveData> save;
-    const auto read = [&](const std::string& text, std::string& why) {
-        save = Json::Parse<GameSaveData>(text, &why);
-        return save.has_value();
-    };
-    if (!Files::ReadWhole(FileName(slot), read, &error) && error.empty()) error = "the file is gone";
+    std::optional<GameSaveData> save = Files::ReadRecord<GameSaveData>(FileName(slot), &error);
+    if (!save && error.empty()) error = "the file is gone";
     return save;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/RecordFile.h"
 
 namespace afterhours {
 
@@ -21,24 +21,18 @@ struct RecordStore {
     FileResult Delete() const;
 
     // None if nothing is stored. A damaged file gives way to its last good copy, and is kept under a name of its own
-    // (Files::ReadWhole); with no good copy, it gives none and the reason in `error`. In the preference store, blanks
+    // (Files::ReadRecord); with no good copy, it gives none and the reason in `error`. In the preference store, blanks
     // count as nothing, and a damaged text gives none and is set aside as a key of its own.
     template <Described Record>
     std::optional<Record> Load(std::string& error) const {
-        std::optional<Record> record;
         if (!usePreferenceStore) {
-            Files::ReadWhole(
-                saveFileName,
-                [&](const std::string& text, std::string& why) {
-                    record = Json::Parse<Record>(text, &why);
-                    return record.has_value();
-                },
-                &error);
-            return record;
+            // Its owner loads it as it comes to life, before anything writes it.
+            Files::Claim(saveFileName);
+            return Files::ReadRecord<Record>(saveFileName, &error);
         }
         const std::optional<std::string> text = ReadText(&error);
         if (text && IsBlank(*text)) return std::nullopt;
-        record = text ? Json::Parse<Record>(*text, &error) : std::nullopt;
+        std::optional<Record> record = text ? Json::Parse<Record>(*text, &error) : std::nullopt;
         if (!record) error += SetAside();
         return record;
     }

@@ -72,14 +72,27 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
     EXPECT_EQ(Files::Read("file"), "content");
 }
 
-TEST_F(FilesTest, DraftsThatAWriteLeftAreClearedAtTheNextStart) {
+TEST_F(FilesTest, OnlyTheDraftsOfAClaimedFileAreCleared) {
     Files::SetWriteFault([](auto, WriteStep step) { return step == WriteStep::Rename ? throw PowerCut() : false; });
     EXPECT_THROW((void)Files::Write("Saves/save_0.json", "new"), PowerCut);
     Files::SetWriteFault({});
     ASSERT_TRUE(Files::Exists("Saves/save_0.json.tmp"));
+    std::ofstream(Files::PathOf("Saves/save_0.json.good.tmp")) << "new";
+    // The player's own, among them the drafts of a file that nobody claims and a link where a draft would be.
+    const std::string theirs[] = {"notes.tmp", "sub/other.tmp", "Saves/notes.tmp", "Saves/save_1.json.tmp",
+                                  "elsewhere"};
+    for (const std::string& name : theirs) ASSERT_TRUE(Files::Write(name, "theirs"));
+    std::filesystem::create_symlink(Files::PathOf("elsewhere"), Files::PathOf("linked.json.tmp"));
+
     Restart();
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
+    Files::Claim("Saves/save_0.json");
+    Files::Claim("linked.json");
     EXPECT_FALSE(Files::Exists("Saves/save_0.json.tmp"));
+    EXPECT_FALSE(Files::Exists("Saves/save_0.json.good.tmp"));
     EXPECT_FALSE(Files::Exists("Saves/save_0.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Files::PathOf("linked.json.tmp")));
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
 }
 
 TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {
@@ -111,7 +124,8 @@ TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {
 TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) {
     const Files::WholeTest isWhole = [](const std::string& text, std::string& why) {
         why = "not a number";
-        return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+        const bool number = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+        return number ? Files::Verdict::Whole : Files::Verdict::Damaged;
     };
     std::string error;
     EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
@@ -129,7 +143,8 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     EXPECT_EQ(Files::Read("count.bak.3"), "4 1");
     EXPECT_EQ(Files::TakeTroubles().size(), 3u);
 
-    // With its good copy damaged too, the file is lost, and both are left for the player.
+    // With its good copy damaged too, the file is lost, and both are left for the player, where neither stands in for
+    // it.
     std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "x";
     std::ofstream(Files::PathOf("count"), std::ios::trunc) << "y";
     EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
@@ -138,6 +153,7 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     ASSERT_EQ(troubles.size(), 1u);
     EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
     EXPECT_EQ(troubles[0].keptAs, "count.bak.4");
+    EXPECT_EQ(Files::Read("count.good.bak"), "x");
     EXPECT_FALSE(Files::Exists("count"));
 
     // A deleted file does not come back from its good copy.
@@ -145,6 +161,57 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     ASSERT_TRUE(Files::Delete("count"));
     EXPECT_FALSE(Files::ReadWhole("count", isWhole));
     EXPECT_FALSE(Files::Exists("count.good"));
+}
+
+TEST_F(FilesTest, ADamagedFileIsKeptHoweverManyAreKeptAlready) {
+    const Files::WholeTest isWhole = [](const std::string& text, std::string&) {
+        return text == "41" ? Files::Verdict::Whole : Files::Verdict::Damaged;
+    };
+    ASSERT_TRUE(Files::Write("count", "41"));
+    std::ofstream(Files::PathOf("count.bak")) << "old";
+    for (int number = 2; number <= 1000; ++number)
+        std::ofstream(Files::PathOf(Format("count.bak.{0}", number))) << "old";
+    std::ofstream(Files::PathOf("count"), std::ios::trunc) << "4x";
+    EXPECT_EQ(Files::ReadWhole("count", isWhole), "41");
+    const std::vector<FileTrouble> troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].keptAs, "count.bak.1001");
+    EXPECT_EQ(Files::Read("count.bak.1001"), "4x");
+    EXPECT_EQ(Files::Read("count.bak.1000"), "old");
+}
+
+TEST_F(FilesTest, AFileGoneFromOutsideComesBackFromItsGoodCopyAndADeletedOneNever) {
+    const Files::WholeTest isWhole = [](const std::string& text, std::string&) {
+        return text == "41" ? Files::Verdict::Whole : Files::Verdict::Damaged;
+    };
+    ASSERT_TRUE(Files::Write("count", "41"));
+    std::filesystem::remove(Files::PathOf("count"));
+    EXPECT_TRUE(Files::Exists("count")) << "its good copy stands in for it";
+    EXPECT_EQ(Files::ReadWhole("count", isWhole), "41");
+    EXPECT_EQ(Files::Read("count"), "41");
+    std::vector<FileTrouble> troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Missing);
+    EXPECT_EQ(troubles[0].keptAs, "");
+
+    // With its good copy damaged too, nothing comes back, and the copy is kept for the player.
+    std::filesystem::remove(Files::PathOf("count"));
+    std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "4";
+    std::string error;
+    EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
+    EXPECT_THAT(error, HasSubstr("kept as count.good.bak"));
+    troubles = Files::TakeTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
+    EXPECT_EQ(Files::Read("count.good.bak"), "4");
+    EXPECT_FALSE(Files::Exists("count"));
+
+    // A delete that cannot take the good copy leaves the file too, so that what stays is what the player sees.
+    ASSERT_TRUE(Files::Write("count", "7"));
+    std::filesystem::remove(Files::PathOf("count.good"));
+    ASSERT_TRUE(Files::Write("count.good/inside", "x"));
+    EXPECT_FALSE(Files::Delete("count"));
+    EXPECT_EQ(Files::Read("count"), "7");
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
@@ -179,6 +246,15 @@ TEST_F(FilesTest, UnreadablePreferencesAreSetAside) {
     EXPECT_EQ(Preferences::GetInt("Seen", 7), 7);
     EXPECT_THAT(TakeProblems(), HasSubstr("preferences.json.bak"));
     EXPECT_EQ(Files::Read("preferences.json.bak"), "{\"ints\": [");
+}
+
+TEST_F(FilesTest, PreferencesThatHoldNothingStandWithoutAGoodCopyThatHoldsMore) {
+    application.reset();
+    std::ofstream(dataFolder.Path() / "preferences.json") << R"({"notOurs": 1})";
+    Restart();
+    EXPECT_FALSE(Preferences::Has("notOurs"));
+    EXPECT_EQ(Files::Read("preferences.json"), R"({"notOurs": 1})");
+    EXPECT_THAT(Files::TakeTroubles(), testing::IsEmpty());
 }
 
 }  // namespace

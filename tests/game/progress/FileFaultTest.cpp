@@ -1,5 +1,5 @@
-// Every file of the player's against a disk that damages it and one that refuses to write it: the game starts, says
-// so on screen, keeps the damaged file, and goes on from the last good copy.
+// Every file of the player's against a disk that damages or loses it and one that refuses to write it: the game starts,
+// says so on screen, keeps the damaged file, and goes on from the last good copy.
 #include <sys/stat.h>
 
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "game/progress/NewSaveSystem.h"
 #include "game/settings/GameSettingsService.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace afterhours {
 namespace {
@@ -110,6 +111,9 @@ const Damage Damages[] = {
          return Format("{{{0}: {{}}}}", good.substr(key, end - key + 1));
      },
      nullptr},
+    // JSON that the game would read as its defaults, and so as nothing at all.
+    {"NoKey", [](const std::string&) { return std::string("{}"); }, nullptr},
+    {"UnknownKeysOnly", [](const std::string&) { return std::string(R"({"notOurs": [1, 2]})"); }, nullptr},
     {"Folder", nullptr,
      [](const fs::path& path) {
          fs::create_directory(path);
@@ -177,11 +181,65 @@ std::string CaseName(const testing::TestParamInfo<DamagedFileTest::ParamType>& i
 }
 
 const PlayerFile* AllFiles[] = {&Files_[0], &Files_[1], &Files_[2], &Files_[3], &Files_[4]};
-const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3],
-                              &Damages[4], &Damages[5], &Damages[6]};
+const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3], &Damages[4],
+                              &Damages[5], &Damages[6], &Damages[7], &Damages[8]};
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
                          testing::Combine(testing::ValuesIn(AllFiles), testing::ValuesIn(AllDamages)), CaseName);
+
+// A file gone from outside while its good copy stayed: deleted, or a link to a drive that is not mounted.
+struct Loss {
+    std::string name;
+    bool byLink;
+};
+
+const Loss Losses[] = {{"Deleted", false}, {"LinkToNowhere", true}};
+
+class GoneFileTest : public FileFaultTest,
+                     public testing::WithParamInterface<std::tuple<const PlayerFile*, const Loss*>> {};
+
+TEST_P(GoneFileTest, ComesBackFromItsGoodCopyAndIsTold) {
+    const auto [file, loss] = GetParam();
+    Reach(*file);
+    EXPECT_EQ(player.CountInLog("[文件]"), 0) << "a first launch has nothing to tell";
+    const fs::path path = Files::PathOf(file->name);
+    const std::string good = *Files::Read(file->name);
+    fs::remove(path);
+    // The link leads into a folder that is there, so that a write through it would show.
+    const TempFolder drive;
+    if (loss->byLink) fs::create_symlink(drive.Path() / path.filename(), path);
+
+    Restart(*file);
+    Play("see \"有个文件不见了\"\nsee \"已换回上次保存时完好的那份\"");
+    EXPECT_EQ(file->held(), 1);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(Files::Read(file->name), good);
+    EXPECT_TRUE(fs::is_empty(drive.Path()));
+    if (loss->byLink) {
+        Play(Format("see \"链接改名为 {0}.bak\"", path.filename().string()));
+        EXPECT_EQ(fs::read_symlink(fs::path(path) += ".bak"), drive.Path() / path.filename());
+    } else {
+        Play(Format("see \"请把旁边的 {0}.good 也删掉\"", path.filename().string()));
+    }
+}
+
+std::string LossCaseName(const testing::TestParamInfo<GoneFileTest::ParamType>& info) {
+    std::string name = std::get<0>(info.param)->name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name + "_" + std::get<1>(info.param)->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, GoneFileTest,
+                         testing::Combine(testing::ValuesIn(AllFiles), testing::Values(&Losses[0], &Losses[1])),
+                         LossCaseName);
+
+TEST_F(FileFaultTest, ASaveDeletedInTheGameDoesNotComeBack) {
+    Reach(Files_[4]);
+    ASSERT_TRUE(NewSaveSystem::Instance->DeleteSave(1));
+    Restart(Files_[0]);
+    EXPECT_FALSE(NewSaveSystem::Instance->HasSave(1));
+    EXPECT_EQ(player.CountInLog("[文件]"), 0);
+}
 
 class RefusedWriteTest : public FileFaultTest,
                          public testing::WithParamInterface<std::tuple<const PlayerFile*, WriteStep>> {};
@@ -212,6 +270,23 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, RefusedWriteTest,
                                           testing::Values(WriteStep::Create, WriteStep::Write, WriteStep::Sync,
                                                           WriteStep::Rename)),
                          StepCaseName);
+
+TEST_F(FileFaultTest, AStartClearsTheDraftsOfTheGamesFilesAndNothingElse) {
+    Play(RunMenu);
+    // A data folder named with --data-dir may be shared with other things.
+    const std::string theirs[] = {"notes.tmp", "sub/other.tmp", "sub/deeper/more.tmp", "Saves/notes.tmp", "x.json.tmp"};
+    for (const std::string& name : theirs) Play(Format("write {0} \"theirs\"", name));
+    for (const PlayerFile& file : Files_)
+        Play(Format("write {0}.tmp \"ours\"\nwrite {0}.good.tmp \"ours\"", file.name));
+
+    Restart(Files_[0]);
+    Play("tap \"去玩《放学以后》\"\nsee scene SampleScene");
+    for (const PlayerFile& file : Files_) {
+        EXPECT_FALSE(fs::exists(Files::PathOf(file.name + ".tmp"))) << file.name;
+        EXPECT_FALSE(fs::exists(Files::PathOf(file.name + ".good.tmp"))) << file.name;
+    }
+    for (const std::string& name : theirs) EXPECT_EQ(Files::Read(name), "theirs") << name;
+}
 
 TEST_F(FileFaultTest, ANightWhoseSavesCannotBeWrittenSaysSoOnceAndPlaysOn) {
     player.Allow("写入文件失败");
