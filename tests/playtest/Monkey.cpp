@@ -143,6 +143,7 @@ void Monkey::PressOn() {
     // The match waits for a serve.
     if (milestone == "match") player.Press(Key::Space);
     if (Scenes::Find("SearchGameScene") && !GameFlowManager::Instance->InOverlayDialogue()) RoamPark();
+    player.LetChoicesSettle();
     const auto point = choice.Pick(Mood::Earnest);
     if (point) player.TapAt(*point);
     player.Wait(point ? random.Range(0.f, 0.2f) : 0.5f);

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Survey.h"
 #include "game/Game.h"
 
 namespace afterhours {
@@ -156,20 +157,24 @@ void Playtest::TapAt(Vec2 point, float seconds) {
 }
 
 void Playtest::Tap(const Target& target) {
+    LetChoicesSettle();
     TapAt(AwaitTapPoint(target));
 }
 
 bool Playtest::TryTap(const Target& target) {
+    LetChoicesSettle();
     const auto point = target.TapPoint();
     if (point) TapAt(*point);
     return point.has_value();
 }
 
 void Playtest::Hold(const Target& target, float seconds) {
+    LetChoicesSettle();
     TapAt(AwaitTapPoint(target), seconds);
 }
 
 void Playtest::Drag(const Target& from, const Target& to) {
+    LetChoicesSettle();
     Await(to.Description(), [&] { return from.TapPoint() && to.IsVisible(); });
     DragBetween(AwaitTapPoint(from), to.TapPoint().value_or(*to.Center()));
 }
@@ -215,6 +220,14 @@ void Playtest::Read() {
     Await("a talk", isTalking);
     const auto hasEnded = [&] { return choice.TapPoint() || (!TryTap(next) && !Within(SilenceThatEnds, isTalking)); };
     Await("the talk to end", hasEnded, LongestTalk);
+}
+
+void Playtest::LetChoicesSettle() {
+    // A guard takes a press once none has gone down for a moment.
+    constexpr float LongestSettling = 2;
+    if (Survey::IsSettling())
+        Await(
+            "the choices to settle", [] { return !Survey::IsSettling(); }, LongestSettling);
 }
 
 void Playtest::Shot(const fs::path& file) {

@@ -52,19 +52,22 @@ public:
     bool Within(float seconds, const std::function<bool()>& condition);
     void Await(const std::string& what, const std::function<bool()>& condition, float seconds = Patience);
 
-    // These wait for their targets.
+    // These wait for their targets. Those that press wait first for what a PressGuard keeps from the pointer to settle,
+    // as a person who sees choices come up stops clicking to read them.
     void Hover(const Target& target);
     void Tap(const Target& target);
     void Hold(const Target& target, float seconds);
     void Drag(const Target& from, const Target& to);
     // Taps only what can be tapped right now.
     bool TryTap(const Target& target);
+    // At once, as a player clicking on without reading.
     void TapAt(Vec2 point, float seconds = 0);
     void DragBetween(Vec2 from, Vec2 to);
     void Press(Key key, float seconds = 0);
     void Type(const std::string& text);
     // Taps through dialogue until a choice shows or the talk ends.
     void Read();
+    void LetChoicesSettle();
 
     // Drops the game as a kill would, and boots it again on the same data folder.
     void Restart();

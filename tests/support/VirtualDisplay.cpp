@@ -47,8 +47,13 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
 }
 
 ChildProcess::~ChildProcess() {
+    if (HasEnded()) return;
     kill(id, SIGTERM);
     waitpid(id, nullptr, 0);
+}
+
+bool ChildProcess::HasEnded() {
+    return ended = ended || waitpid(id, nullptr, WNOHANG) == id;
 }
 
 VirtualDisplay::VirtualDisplay(PixelSize size) : size(size), server(ServerCommand(size, folder.Path())) {

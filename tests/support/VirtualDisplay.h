@@ -20,8 +20,11 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    bool HasEnded();
+
 private:
     pid_t id = 0;
+    bool ended = false;
 };
 
 // An X server without a screen, on which this process and its children then open their windows. They draw in software,

@@ -42,11 +42,12 @@ void Pointer::MoveTo(Vec2 position) {
     Send(event.dragged, &DragHandler::OnDrag, event);
 }
 
-void Pointer::Press() {
+void Pointer::Press(float runStart) {
     if (isPressed) Cancel();
     isPressed = true;
     event.pressPosition = event.position;
     event.pressTime = Time::Now(Clock::Real);
+    event.runStart = runStart;
     event.pressHit = event.hit;
     pressReceiver = ReceiverOf<PressHandler>(event.hit);
     clickReceiver = ReceiverOf<ClickHandler>(event.hit);

@@ -18,7 +18,8 @@ public:
 
     // Also for a pointer that stands still, to notice what has moved under it.
     void MoveTo(Vec2 position);
-    void Press();
+    // `runStart` as in PointerEvent.
+    void Press(float runStart);
     void Release();
     // Ends the press without a click or a drop.
     void Cancel();

@@ -12,6 +12,7 @@ struct PointerEvent {
     Vec2 delta;  // Since its last event.
     Vec2 pressPosition;
     float pressTime = 0;  // In real seconds, when it went down.
+    float runStart = 0;   // In real seconds, when the run of presses that this one belongs to began (Pointers.h).
     float wheel = 0;      // 0.1 a notch, positive away from the player.
     bool isDragging = false;
     Ref<SceneObject> hit;       // The topmost graphic under the pointer.

@@ -1,5 +1,6 @@
 #include "engine/ui/Pointers.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Service.h"
@@ -16,6 +17,8 @@ constexpr int FramesBetweenLooks = 8;
 struct PointerTable {
     std::map<int, Pointer> byId;
     Event<SceneObject*> onPress;
+    float lastPress = -std::numeric_limits<float>::infinity();
+    float runStart = -std::numeric_limits<float>::infinity();
 };
 
 void Remove(int id) {
@@ -31,8 +34,11 @@ Pointer& Moved(const InputEvent& input) {
 
 void Press(const InputEvent& input) {
     Pointer& pointer = Moved(input);
+    PointerTable& table = Service<PointerTable>();
+    table.runStart = Pointers::RunStartOfAPressNow();
+    table.lastPress = Time::Now(Clock::Real);
     Pointers::OnPress().Raise(pointer.State().hit);
-    pointer.Press();
+    pointer.Press(table.runStart);
 }
 
 void Release(const InputEvent& input) {
@@ -68,6 +74,12 @@ void Pointers::Update() {
 
 Event<SceneObject*>& Pointers::OnPress() {
     return Service<PointerTable>().onPress;
+}
+
+float Pointers::RunStartOfAPressNow() {
+    const PointerTable& table = Service<PointerTable>();
+    const float now = Time::Now(Clock::Real);
+    return now - table.lastPress < RunGap ? table.runStart : now;
 }
 
 }  // namespace afterhours

@@ -14,6 +14,13 @@ void Update();
 // Raised for every press, before its handlers, with the object that was hit or none.
 Event<SceneObject*>& OnPress();
 
+// Presses that follow each other by less than this, in real seconds, are one run, whatever pointer made them and
+// wherever they went: a player clicking on through lines at four or ten clicks a second. A pause ends the run.
+inline constexpr float RunGap = 0.4f;
+
+// In real seconds: when the run began that a press going down now would belong to.
+float RunStartOfAPressNow();
+
 }  // namespace Pointers
 
 }  // namespace afterhours

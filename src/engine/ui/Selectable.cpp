@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Parts.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/PressGuard.h"
 
 namespace afterhours {
@@ -73,16 +74,16 @@ float Selectable::Lift() const {
 }
 
 bool Selectable::IsSettled() const {
-    return Admits(Time::Now(Clock::Real));
+    return Admits(Pointers::RunStartOfAPressNow());
 }
 
-bool Selectable::Admits(float pressTime) const {
+bool Selectable::Admits(float runStart) const {
     const PressGuard* guard = Owner().GetInParents<PressGuard>();
-    return !guard || !guard->IsActiveAndEnabled() || guard->Admits(pressTime, shownAt);
+    return !guard || !guard->IsActiveAndEnabled() || guard->Admits(runStart, shownAt);
 }
 
 bool Selectable::AcceptClick(const PointerEvent& event) {
-    if (!IsInteractable() || !Admits(event.pressTime)) return false;
+    if (!IsInteractable() || !Admits(event.runStart)) return false;
     PlaySound(clickSound);
     return true;
 }

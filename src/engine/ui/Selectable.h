@@ -55,7 +55,8 @@ private:
 
     Look CurrentLook() const;
 
-    bool Admits(float pressTime) const;
+    // For a press of a run that began then.
+    bool Admits(float runStart) const;
 
     int hoveringPointers = 0;
     int pressingPointers = 0;

@@ -85,4 +85,16 @@ std::vector<Survey::TapTarget> Survey::TapTargets() {
     return targets;
 }
 
+bool Survey::IsSettling() {
+    for (const Canvas* canvas : Canvas::BackToFront()) {
+        bool settling = false;
+        WalkCanvas(*canvas, Sense::Touch, [&](Graphic&, const Placement& placement) {
+            const Selectable* widget = Working(placement.widget);
+            settling = settling || (widget && widget->IsInteractable() && !widget->IsSettled());
+        });
+        if (settling) return true;
+    }
+    return false;
+}
+
 }  // namespace afterhours

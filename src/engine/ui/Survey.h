@@ -37,6 +37,9 @@ SceneObject* TapReceiverOf(SceneObject* object);
 std::optional<Vec2> FindTapPoint(SceneObject& object);
 // Every receiver that has such a point.
 std::vector<TapTarget> TapTargets();
+// Whether a widget that has come up is kept by its PressGuard from the presses of now: a player who sees new choices
+// come up stops clicking to read them.
+bool IsSettling();
 
 }  // namespace Survey
 

@@ -273,7 +273,7 @@ TEST_F(PointerTest, AGuardedPanelTakesNoPressFromBeforeItWasShownNorJustAfter) {
         SCOPED_TRACE(each.what);
         picks = 0;
         Named("Panel").SetActive(false);
-        Step();
+        RunFor(1);
         if (each.pressedAfterShown < 0) {
             // Held on what lay there before, and let go over the button.
             Send(Kind::PointerDown, At("Pick"), each.pointer);
@@ -297,6 +297,60 @@ TEST_F(PointerTest, AGuardedPanelTakesNoPressFromBeforeItWasShownNorJustAfter) {
     Named("Loose").SetActive(true);
     Tap(At("Loose"));
     EXPECT_EQ(loose, 1);
+}
+
+// The player clicks on through the lines, and the click that ends the last one brings up a choice under the pointer.
+// However long such a run of presses goes on, by mouse or fingers, on the choice or beside it, it chooses nothing;
+// after a pause a single click chooses at once, as the test player sees.
+TEST_F(PointerTest, AGuardedPanelTakesNoPressUntilTheClickingPauses) {
+    Show(R"(
+    - {name: Line, anchor: stretch, components: {Image: {color: clear}, Button: {}}}
+    - name: Panel
+      active: false
+      components: {PressGuard: {}}
+      children: [{name: Pick, template: ui/button}])");
+    constexpr int LastLine = 4;
+    constexpr int Presses = 24;
+    int lines = 0;
+    int picks = 0;
+    Named<Button>("Line").onClick.Subscribe(&Named("Line"), [&] {
+        if (++lines == LastLine) Named("Panel").SetActive(true);
+    });
+    Named<Button>("Pick").onClick.Subscribe(&Named("Pick"), [&] { ++picks; });
+    const Vec2 beside = At("Pick") + Vec2{0, 300};
+    struct Case {
+        const char* what;
+        float every;          // Seconds from one press to the next.
+        std::vector<int> by;  // The pointers, taking turns.
+        int besideUntil;      // The presses that land beside the choice, from the first.
+    };
+    for (const Case& each : {
+             Case{"the mouse ten times a second", 0.1f, {MousePointer}, 0},
+             Case{"the mouse four times a second", 0.25f, {MousePointer}, 0},
+             Case{"a finger four times a second", 0.25f, {1}, 0},
+             Case{"two fingers taking turns", 0.1f, {1, 2}, 0},
+             Case{"the mouse beside the choice, then on it", 0.1f, {MousePointer}, LastLine + 8},
+             Case{"a finger beside the choice, then on it", 0.25f, {1}, LastLine + 4},
+         }) {
+        SCOPED_TRACE(each.what);
+        Named("Panel").SetActive(false);
+        lines = picks = 0;
+        RunFor(1);
+        for (int press = 0; press < Presses; ++press) {
+            const int pointer = each.by[press % each.by.size()];
+            const Vec2 at = press < each.besideUntil ? beside : At("Pick");
+            Send(Kind::PointerDown, at, pointer);
+            Send(Kind::PointerUp, at, pointer);
+            RunFor(each.every - 2 * FrameTime);
+        }
+        ASSERT_TRUE(Named("Panel").IsActiveSelf());
+        EXPECT_EQ(picks, 0);
+        EXPECT_FALSE(Survey::FindTapPoint(Named("Pick")));
+        RunFor(0.5f - each.every);
+        EXPECT_TRUE(Survey::FindTapPoint(Named("Pick")));
+        Tap(At("Pick"), each.by.front());
+        EXPECT_EQ(picks, 1);
+    }
 }
 
 }  // namespace

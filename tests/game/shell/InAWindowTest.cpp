@@ -1,17 +1,19 @@
+#include "engine/core/Format.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "playtest/Playtest.h"
 #include "support/VirtualDisplay.h"
 
 namespace afterhours {
 namespace {
 
-// The game in a window that fills an X server of its own. It is drawn in software, so only the parts of the screen
-// that change are drawn again; what the screen shows after a while must still be what a frame drawn whole shows.
-class InAWindowTest : public testing::TestWithParam<std::pair<const char*, const char*>> {
+// The game in a window that fills an X server of its own.
+class InAWindow : public testing::Test {
 protected:
-    InAWindowTest() {
+    InAWindow() {
         Display::SetResolution(1920, 1080, true);
         player.Step();
         PumpSystemEvents();
@@ -20,6 +22,10 @@ protected:
     VirtualDisplay display{{1920, 1080}};
     Playtest player{{.inWindow = true}};
 };
+
+// It is drawn in software, so only the parts of the screen that change are drawn again; what the screen shows after a
+// while must still be what a frame drawn whole shows.
+class InAWindowTest : public InAWindow, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, InAWindowTest,
@@ -39,6 +45,42 @@ TEST_P(InAWindowTest, ShowsWhatAWholeFrameShows) {
          std::chrono::steady_clock::now() - start < std::chrono::seconds(2);)
         player.TakeTurn(pacer);
     EXPECT_EQ(display.PixelsOff(Screenshot()), 0);
+}
+
+// Clicks of the X server's own pointer, sent by another program while the game runs in real time: a player clicks
+// quickly on through the novel's line before the choice of racket, at the spot where the first option comes up, and
+// goes on for a while at ten and then four clicks a second. None of these clicks chooses; one after a pause does.
+class QuickClicksInAWindowTest : public InAWindow {
+protected:
+    // Plays on in real time until the clicks have been sent and heard.
+    void Click(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess clicker(command);
+        FramePacer pacer;
+        while (!clicker.HasEnded()) player.TakeTurn(pacer);
+        for (int frame = 0; frame < 10; ++frame) player.TakeTurn(pacer);
+    }
+};
+
+TEST_F(QuickClicksInAWindowTest, ChooseNothingUntilAPause) {
+    player.Run("include common/novel-menu.play\ntap \"开始故事\"\nbot read-novel\ntap \"其实我刚才在说梦话\"");
+    const Target line = Target::Text("兵器乃武人之脸面");
+    constexpr float LongestChapter = 300;
+    const auto isReached = [&] {
+        if (line.IsVisible()) return true;
+        player.TryTap(Target::Tagged("Continue"));
+        return false;
+    };
+    player.Await("the line before the choice", isReached, LongestChapter);
+    const Vec2 first = FindObject("FirstOfTwo", Inactive::Include)->GetTransform().Position();
+    const std::string x = Format("{0:F0}", first.x), y = Format("{0:F0}", ScreenSize.y - first.y);
+    Click({"mousemove", x, y, "click", "--repeat", "10", "--delay", "100", "1", "sleep", "0.1", "click", "--repeat",
+           "8", "--delay", "250", "1"});
+    EXPECT_TRUE(Target::Text("就决定是喵喵丸了").IsVisible());
+
+    Click({"sleep", "0.5", "click", "1"});
+    player.Run("see \"就它了\"");
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(StoryGraphTest, TheSkipButtonIsDimmedWhileItCanDoNothing) {
     EXPECT_TRUE(skip.interactable);
 }
 
-// The middle one of three options comes up where the player clicks on through the lines: a click that came a moment
-// too late for the line does not choose it.
+// The middle one of three options comes up where the player clicks on through the lines: clicks that go on four times a
+// second, as they did through the line, do not choose it, however long they go on; one after a pause does.
 TEST_F(StoryGraphTest, AChoiceTakesNoClickMeantForTheLineBefore) {
     Start(
         NewGraph("[a] 我：快走 -> q\n[q] #CHOICE#：走哪边？\n- 左边 -> l\n- 中间 -> m\n- 右边 -> r\n[l] 我：往左\n"
@@ -126,9 +126,12 @@ TEST_F(StoryGraphTest, AChoiceTakesNoClickMeantForTheLineBefore) {
     player.Await("the line's prompt", [&] { return next.TapPoint().has_value(); });
     player.TapAt(*next.TapPoint());
     player.Await("the choice", [&] { return middle.IsVisible(); });
-    player.TapAt(*middle.Center());
-    player.Wait(0.5f);
+    for (int press = 0; press < 12; ++press) {
+        player.TapAt(*middle.Center());
+        player.Wait(0.25f - 2.f / static_cast<float>(player.Options().framesPerSecond));
+    }
     EXPECT_TRUE(Screen().IsChoicePanelVisible());
+    player.Wait(0.5f - 0.25f);
     Play("tap \"中间\"\nsee \"直直地\"");
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Survey.h"
 #include "game/night/effects/CapabilityEffect.h"
 #include "game/night/effects/HelicopterHidingEffect.h"
@@ -230,6 +231,29 @@ TEST_F(RaidTest, APortraitHeldAtConfirmationIsCaughtAndItsCharacterReacts) {
     EXPECT_FALSE(Student("锚叔").IsActive());
     EXPECT_TRUE(Night().Sweeper()->IsActivated()) << "a caught 锚叔 turns sweeper";
     EXPECT_EQ(GameStatsTracker::Instance->Data().instructorCaughtStudentCount, 1);
+}
+
+// The click that ends the instructor's line brings up the hiding panel with its confirmation where the player clicks.
+// Clicking on four times a second, as through the lines, opens the door to nobody with everyone still in the hall.
+TEST_F(RaidTest, ClicksMeantForTheInstructorsLineDoNotOpenTheDoor) {
+    Seat({"墨枝", "楚侯", "咕噜"});
+    OpenDoorTo(Instructor());
+    Play("see \"教官来查房了\"");
+    SceneObject& confirm = *FindObject("ConfirmHide", Inactive::Include);
+    const Vec2 under = confirm.GetTransform().WorldBounds().Center();
+    const auto isConfirmed = [&] { return Hiding().IsSequenceRunning() && !confirm.Get<Button>()->interactable; };
+    const float tapping = 2.f / static_cast<float>(player.Options().framesPerSecond);
+    for (int press = 0; press < 24; ++press) {
+        player.TapAt(under);
+        player.Wait(0.25f - tapping);
+    }
+    ASSERT_TRUE(Hiding().IsSequenceRunning());
+    EXPECT_FALSE(isConfirmed());
+    EXPECT_EQ(Spot("Hall").HiddenStudentCount(), 3);
+
+    player.Wait(0.5f - 0.25f);
+    player.TapAt(under);
+    EXPECT_TRUE(isConfirmed());
 }
 
 TEST_F(RaidTest, TheWholeCastFitsInTheHallAndInTheLineUp) {
