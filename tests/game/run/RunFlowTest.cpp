@@ -134,10 +134,10 @@ TEST_F(RunFlowTest, ASaveThatWasNotWrittenIsNotReported) {
     player.Allow("SaveSystem");
     Files::SetWriteFault([](std::string_view name, Files::WriteStep) { return name.starts_with("Saves"); });
     Start(GameMode::Normal);
-    flow->SaveGame(1);
+    EXPECT_FALSE(flow->SaveGame(1));
     EXPECT_EQ(player.CountInLog("存档 → 槽位"), 0);
     Files::SetWriteFault({});
-    flow->SaveGame(1);
+    EXPECT_TRUE(flow->SaveGame(1));
     EXPECT_EQ(player.CountInLog("手动存档 → 槽位 1"), 1);
 }
 
