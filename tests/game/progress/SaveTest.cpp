@@ -16,6 +16,7 @@
 #include "game/story/BoolVariableManager.h"
 #include "playtest/ProjectFolder.h"
 #include "support/HardTexts.h"
+#include "support/Ink.h"
 
 namespace afterhours {
 namespace {
@@ -292,6 +293,23 @@ TEST_F(SaveTest, WhatAFileSaysKeepsWithinTheSaveListAndTheDetails) {
             EXPECT_EQ(details.FindChild("Nickname")->Get<Label>()->text, nickname);
             for (const char* line : {"Nickname", "Time", "Scene"}) expectWithinItsBox(*details.FindChild(line), text);
         }
+        panel.Close();
+    }
+}
+
+// However many marks a nickname brings, its ink stays on its row of the list of saves.
+TEST_F(SaveTest, ANicknameKeepsItsInkOnItsRow) {
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    SaveLoadPanel& panel = *Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>();
+    for (const std::string& text : HardTexts) {
+        GameSaveData save = StorySave();
+        save.playerNickname = text;
+        WriteSlot(1, save);
+        panel.Open(SaveLoadMode::Load);
+        Play("see @Slot1");
+        const SceneObject& row = *FindObject("Slot1");
+        EXPECT_TRUE(InkWithin(*row.GetInChildren<Label>(), row.GetTransform().WorldBounds())) << text.substr(0, 40);
         panel.Close();
     }
 }
