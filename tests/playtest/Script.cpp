@@ -155,6 +155,17 @@ void WriteFile(Playtest&, Line& line) {
     if (!(file << line.Word()).flush()) throw PlaytestFailure("cannot write " + path.string());
 }
 
+// As a disk would be: a full one refuses to write but lets a file be deleted, a read-only one refuses both.
+void SetDisk(Playtest&, Line& line) {
+    const std::string state = line.Word();
+    if (state == "fine") return Files::SetWriteFault({});
+    if (state == "full")
+        return Files::SetWriteFault([](auto, Files::WriteStep step) { return step != Files::WriteStep::Delete; },
+                                    ENOSPC);
+    if (state == "read-only") return Files::SetWriteFault([](auto, auto) { return true; }, EROFS);
+    throw PlaytestFailure("a disk is full, read-only or fine");
+}
+
 const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"seed", [](Playtest& player, Line& line) { player.Seed(RoundToInt(line.Number())); }},
     {"include", [](Playtest& player, Line& line) { player.RunFile(line.folder / line.Word()); }},
@@ -176,6 +187,7 @@ const std::map<std::string, void (*)(Playtest&, Line&)> Commands = {
     {"restart", [](Playtest& player, Line&) { player.Restart(); }},
     {"env", SetEnvironmentVariable},
     {"write", WriteFile},
+    {"disk", SetDisk},
     {"look", [](Playtest&, Line&) { std::cout << DescribeScreen(); }},
     {"shot", [](Playtest& player, Line& line) { player.Shot(line.Word()); }},
 };

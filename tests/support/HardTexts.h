@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace afterhours {
@@ -21,6 +22,12 @@ inline const std::vector<std::string> HardTexts = {
     "他说：“你好🇨🇳！”——然后……（笑）😂，「好」。",  // Chinese with emoji and its punctuation
     "<b>&gt;</color>\r\n\t末",                    // markup and control characters
     std::string(2000, 'W'),
+    [] {  // twelve letters under nine marks each, over and under them
+        std::string letters;
+        for (const char letter : std::string_view("abdfhklpqgjy"))
+            letters += letter + std::string("\u0300\u0301\u0302\u0303\u0304\u0306\u0316\u0317\u0318");
+        return letters;
+    }(),
 };
 
 }  // namespace afterhours

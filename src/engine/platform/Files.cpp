@@ -23,6 +23,7 @@ constexpr size_t BlockSize = 16 * 1024;
 struct Storage {
     fs::path folder;
     Files::WriteFault fault;
+    int faultError = EIO;
     // The troubles told that no success has undone yet.
     std::set<std::string, std::less<>> told;
     std::vector<FileTrouble> troubles;
@@ -132,9 +133,9 @@ std::error_code ReadAll(const fs::path& path, std::string& content) {
 }
 
 bool MayTake(WriteStep step, std::string_view name) {
-    const Files::WriteFault& fault = Service<Storage>().fault;
-    if (!fault || !fault(name, step)) return true;
-    errno = EIO;
+    const Storage& storage = Service<Storage>();
+    if (!storage.fault || !storage.fault(name, step)) return true;
+    errno = storage.faultError;
     return false;
 }
 
@@ -280,7 +281,7 @@ std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTe
     return std::nullopt;
 }
 
-FileResult Files::Write(std::string_view name, std::string_view content) {
+FileResult Files::Write(std::string_view name, std::string_view content, Asker asker) {
     const fs::path draft = PathOf(name) += ".tmp";
     std::error_code error;
     fs::create_directories(draft.parent_path(), error);
@@ -296,23 +297,27 @@ FileResult Files::Write(std::string_view name, std::string_view content) {
     if (result) {
         storage.told.erase(WriteKey(name));
         storage.told.erase(Format("damage {0}", name));
-    } else {
+    } else if (asker == Asker::Game) {
         Tell(WriteKey(name), {FileTrouble::Kind::WriteFailed, std::string(name), result.cause});
     }
     return result;
 }
 
-FileResult Files::Delete(std::string_view name) {
+FileResult Files::Delete(std::string_view name, Asker asker) {
     // The good copy goes first: a delete that fails half-way leaves the file as the player saw it, and a file that is
     // deleted does not come back from its copy.
     std::error_code error;
-    fs::remove(GoodCopyOf(name), error);
-    if (!error) fs::remove(PathOf(name), error);
+    if (MayTake(WriteStep::Delete, name)) {
+        fs::remove(GoodCopyOf(name), error);
+        if (!error) fs::remove(PathOf(name), error);
+    } else {
+        error = LastError();
+    }
     FileResult result = ResultOf(error, "delete", name);
     Storage& storage = Service<Storage>();
     if (result) {
         storage.told.erase(DeleteKey(name));
-    } else {
+    } else if (asker == Asker::Game) {
         Tell(DeleteKey(name), {FileTrouble::Kind::DeleteFailed, std::string(name), result.cause});
     }
     return result;
@@ -328,8 +333,9 @@ std::vector<FileTrouble> Files::TakeTroubles() {
     return std::exchange(Service<Storage>().troubles, {});
 }
 
-void Files::SetWriteFault(WriteFault fault) {
+void Files::SetWriteFault(WriteFault fault, int error) {
     Service<Storage>().fault = std::move(fault);
+    Service<Storage>().faultError = error;
 }
 
 }  // namespace afterhours

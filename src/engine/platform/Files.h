@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,7 +22,8 @@ struct [[nodiscard]] FileResult {
     FileCause cause = FileCause::Other;
 };
 
-// What the player should hear of a file of theirs. Each is told once, until the same file or folder works again.
+// What the player should hear of a file of theirs that the game wrote, deleted or read by itself. Each is told once,
+// until the same file or folder works again.
 struct FileTrouble {
     // A damaged file, or one gone from outside while its good copy stayed, is Restored or Missing from that copy; with
     // no good copy that reads whole it is Lost.
@@ -76,22 +78,27 @@ using WholeTest = std::function<Verdict(const std::string& content, std::string&
 // a trouble.
 std::optional<std::string> ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error = nullptr);
 
+// Who asked for a write or a delete, and so who tells the player that it failed. What the game does by itself is told
+// once for its folder, as a trouble; what the player asked for by a press is told by the screen where they pressed,
+// each time, and is no trouble.
+enum class Asker { Game, Player };
+
 // However it fails or is cut off, the file holds all of its old content or all of the new. Creates missing folders.
-// A failure is a trouble.
-FileResult Write(std::string_view name, std::string_view content);
-// Succeeds if the file is already gone. Its good copy goes with it. A failure is a trouble.
-FileResult Delete(std::string_view name);
+FileResult Write(std::string_view name, std::string_view content, Asker asker = Asker::Game);
+// Succeeds if the file is already gone. Its good copy goes with it.
+FileResult Delete(std::string_view name, Asker asker = Asker::Game);
 FileResult CreateFolder(std::string_view name);
 
 // The troubles since the last call, oldest first.
 std::vector<FileTrouble> TakeTroubles();
 
-// `Write` comes once for every block of the content.
-enum class WriteStep { Create, Write, Sync, Rename };
+// `Write` comes once for every block of the content; `Delete` is the one step of a delete.
+enum class WriteStep { Create, Write, Sync, Rename, Delete };
 
-// For tests. It is asked before each step of a write: true makes the step fail, an exception cuts the write off there.
+// For tests. It is asked before each step of a write or a delete: true makes the step fail with `error`, as the system
+// would (ENOSPC for a full disk, EROFS for one that is read only), and an exception cuts the write off there.
 using WriteFault = std::function<bool(std::string_view name, WriteStep step)>;
-void SetWriteFault(WriteFault fault);
+void SetWriteFault(WriteFault fault, int error = EIO);
 
 }  // namespace Files
 }  // namespace afterhours

@@ -106,16 +106,20 @@ void Preferences::Delete(std::string_view key) {
 }
 
 bool Preferences::Save() {
+    return static_cast<bool>(Save(Files::Asker::Game));
+}
+
+FileResult Preferences::Save(Files::Asker asker) {
     Store& store = Service<Store>();
-    if (!store.changed) return true;
+    if (!store.changed) return {};
     Record record;
     for (const auto& entry : store.values)
         std::visit([&](const auto& value) { record.Add(entry.first, value); }, entry.second);
 
-    const FileResult written = Files::Write(FileName, Json::Pretty(record));
+    FileResult written = Files::Write(FileName, Json::Pretty(record), asker);
     if (!written) Log::Error("The preferences were not saved: {0}", written.error);
     store.changed = !written;
-    return !store.changed;
+    return written;
 }
 
 }  // namespace afterhours

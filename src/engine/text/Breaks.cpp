@@ -88,4 +88,8 @@ bool IsPunctuation(char32_t code) {
     return u_ispunct(static_cast<UChar32>(Valid(code)));
 }
 
+bool IsStackingMark(char32_t code) {
+    return u_getCombiningClass(static_cast<UChar32>(Valid(code))) != 0;
+}
+
 }  // namespace afterhours

@@ -21,4 +21,9 @@ std::vector<bool> LineBreaks(std::span<const char32_t> codes);
 // Whether the code is a mark of punctuation, in Chinese or any other script.
 bool IsPunctuation(char32_t code);
 
+// Whether the code is a mark that is set above, below or through the character before it, over any such marks already
+// there: one with a combining class. An emoji's selector, a keycap's frame and a vowel sign that stands beside its
+// letter are not.
+bool IsStackingMark(char32_t code);
+
 }  // namespace afterhours

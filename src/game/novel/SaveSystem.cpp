@@ -12,16 +12,16 @@ namespace {
 
 // An empty text deletes the key. If the disk refuses, the key keeps what it held, so that the screens list the saves
 // that will be there at the next start.
-bool Commit(const std::string& key, const std::string& text) {
+FileResult Commit(const std::string& key, const std::string& text, Files::Asker asker) {
     const auto set = [&](const std::string& value) {
         if (value.empty()) return Preferences::Delete(key);
         Preferences::SetString(key, value);
     };
     const std::string previous = Preferences::GetString(key);
     set(text);
-    if (Preferences::Save()) return true;
-    set(previous);
-    return false;
+    FileResult saved = Preferences::Save(asker);
+    if (!saved) set(previous);
+    return saved;
 }
 
 void RecordGraph(SaveData& data, const StoryManager& story) {
@@ -66,8 +66,8 @@ std::string SaveSystem::LabelOf(int slot) {
     return slot == AutoSaveSlot ? "自动存档" : Format("手动存档 {0}", slot);
 }
 
-bool SaveSystem::Store(int slot, const SaveData& data) {
-    return Commit(KeyOf(slot), Json::Pretty(data));
+FileResult SaveSystem::Store(int slot, const SaveData& data, Files::Asker asker) {
+    return Commit(KeyOf(slot), Json::Pretty(data), asker);
 }
 
 bool SaveSystem::CheckSlot(int slot) const {
@@ -79,21 +79,22 @@ size_t SaveSystem::GetSaveDataSize(int slot) const {
     return IsValidSlotIndex(slot) ? Preferences::GetString(KeyOf(slot)).size() : 0;
 }
 
-bool SaveSystem::SaveGame(int slot) const {
-    if (!CheckSlot(slot)) return false;
+FileResult SaveSystem::SaveGame(int slot, Files::Asker asker) const {
+    if (!CheckSlot(slot)) return {Format("there is no slot {0}", slot)};
     if (!boolVariableManager || !StoryManager::Instance) {
         Log::Error("<color=red>[SaveSystem]</color> {0}，无法保存",
                    boolVariableManager ? "StoryManager实例未找到" : "BoolVariableManager未设置");
-        return false;
+        return {"no story to save"};
     }
     const SaveData data = Capture();
-    if (!Store(slot, data)) return false;
+    FileResult stored = Store(slot, data, asker);
+    if (!stored) return stored;
     if (enableDebugLogs) {
         Log::Info(GetSaveSummary(slot));
         Log::Info("?? [SaveSystem] 保存成功 - 槽位:{0}, 图表ID:{1}, 图表名称:{2}", slot, data.currentGraphId,
                   data.currentGraphName);
     }
-    return true;
+    return stored;
 }
 
 SaveData SaveSystem::Capture() const {
@@ -112,7 +113,7 @@ void SaveSystem::LoadGame(int slot) const {
     if (!data) return Log::Error("<color=red>[SaveSystem]</color> 槽位 {0} 的存档数据损坏", slot);
     if (data->ValidateAndRepairGraphReference() && enableDebugLogs) {
         Log::Info("<color=green>[SaveSystem]</color> 图表引用已修复: {0}", data->GetGraphName());
-        Store(slot, *data);
+        (void)Store(slot, *data);
     }
     Restore(*data);
     if (enableDebugLogs) ReportLoad(slot, *data);
@@ -142,19 +143,19 @@ std::optional<SaveData> SaveSystem::GetSaveData(int slot) const {
     return data;
 }
 
-bool SaveSystem::DeleteSave(int slot) const {
-    if (!CheckSlot(slot)) return false;
+FileResult SaveSystem::DeleteSave(int slot, Files::Asker asker) const {
+    if (!CheckSlot(slot)) return {Format("there is no slot {0}", slot)};
     if (slot == AutoSaveSlot) {
         Log::Warning("<color=yellow>[SaveSystem]</color> 不能删除自动存档槽位");
-        return false;
+        return {"the auto-save is never deleted"};
     }
     if (!HasSave(slot)) {
         Log::Warning("<color=yellow>[SaveSystem]</color> 槽位 {0} 没有存档可删除", slot);
-        return false;
+        return {Format("there is no save in slot {0}", slot)};
     }
-    if (!Commit(KeyOf(slot), {})) return false;
-    if (enableDebugLogs) Log::Info("<color=orange>[SaveSystem]</color> 已删除槽位 {0} 的存档", slot);
-    return true;
+    FileResult deleted = Commit(KeyOf(slot), {}, asker);
+    if (deleted && enableDebugLogs) Log::Info("<color=orange>[SaveSystem]</color> 已删除槽位 {0} 的存档", slot);
+    return deleted;
 }
 
 void SaveSystem::ResetAllBoolVariables() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Component.h"
 #include "game/novel/SaveData.h"
 
@@ -20,11 +21,12 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override { ClaimInstance(); }
 
-    // True once it is on the disk.
-    bool SaveGame(int slot) const;
+    // Succeeds once it is on the disk. The player's own saves and deletes, those of the save screen, are theirs to hear
+    // of when they fail (Files::Asker); the chapter's auto-save is the game's.
+    FileResult SaveGame(int slot, Files::Asker asker = Files::Asker::Game) const;
     void LoadGame(int slot) const;
     // Refuses the auto-save.
-    bool DeleteSave(int slot) const;
+    FileResult DeleteSave(int slot, Files::Asker asker = Files::Asker::Game) const;
     void ResetAllBoolVariables() const;
 
     int MaxSaveSlots() const { return maxSaveSlots; }
@@ -52,7 +54,7 @@ public:
 private:
     static std::string KeyOf(int slot);
     static std::string LabelOf(int slot);
-    static bool Store(int slot, const SaveData& data);
+    static FileResult Store(int slot, const SaveData& data, Files::Asker asker = Files::Asker::Game);
     bool CheckSlot(int slot) const;
     SaveData Capture() const;
     void Restore(const SaveData& data) const;

@@ -1,6 +1,7 @@
 #include "game/progress/FileTroubleTexts.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 
 namespace afterhours {
 namespace {
@@ -49,6 +50,11 @@ std::string MissingText(const FileTrouble& trouble) {
     return Format("若是你有意删掉的，请把旁边的 {0}.good 也删掉。", FileNameOf(trouble.name));
 }
 
+// The cause and its remedy on lines of their own, for the narrow pane beside a list of saves.
+std::string CauseLines(FileCause cause) {
+    return Replace(CauseText(cause), "，", "，\n") + "。";
+}
+
 }  // namespace
 
 std::string FileTroubleText(const FileTrouble& trouble) {
@@ -68,6 +74,14 @@ std::string FileTroubleText(const FileTrouble& trouble) {
             return Format("有个文件坏了：{0}。\n没有完好的备份，{1}。{2}", what, WhatIsLost(trouble.name), kept);
     }
     return what;
+}
+
+std::string FailedSaveText(int slot, FileCause cause) {
+    return Format("没能保存到槽位 {0}。\n{1}\n弄好以后再保存一次就行。", slot, CauseLines(cause));
+}
+
+std::string FailedDeleteText(int slot, FileCause cause) {
+    return Format("没能删掉存档 {0}。\n{1}\n弄好以后再删一次就行。", slot, CauseLines(cause));
 }
 
 std::string DataFolderText(const DataFolderError& error) {

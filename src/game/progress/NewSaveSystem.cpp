@@ -101,18 +101,19 @@ std::optional<int> NewSaveSystem::OldestAutoSaveSlot() const {
     return oldest;
 }
 
-bool NewSaveSystem::DeleteSave(int slot) {
-    if (!Files::Exists(FileName(slot))) return false;
-    if (const FileResult deleted = Files::Delete(FileName(slot)); !deleted) {
+FileResult NewSaveSystem::DeleteSave(int slot, Files::Asker asker) {
+    if (!Files::Exists(FileName(slot))) return {Format("there is no save in slot {0}", slot)};
+    FileResult deleted = Files::Delete(FileName(slot), asker);
+    if (!deleted) {
         Log::Error("[SaveSystem] 删除失败: {0}", deleted.error);
-        return false;
+        return deleted;
     }
     Debug("[SaveSystem] 已删除存档: {0}", GetSaveFilePath(slot));
-    return true;
+    return deleted;
 }
 
 void NewSaveSystem::ClearAllSaves() {
-    for (int slot = 0; slot < maxSaveSlots; ++slot) DeleteSave(slot);
+    for (int slot = 0; slot < maxSaveSlots; ++slot) (void)DeleteSave(slot);
     Debug("[SaveSystem] 已清除所有存档");
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Component.h"
 #include "game/progress/GameSaveData.h"
 
@@ -32,13 +33,15 @@ public:
     std::string GetSaveSummary(int slot) const;
     // The first empty slot, else the oldest auto-save, else -1.
     int AllocateAutoSaveSlot() const;
-    bool DeleteSave(int slot);
+    // Fails for an empty slot.
+    FileResult DeleteSave(int slot, Files::Asker asker = Files::Asker::Game);
     void ClearAllSaves();
     void MigrateFromPreferenceStore();
 
     static SaveContext DetermineCurrentContext();
-    // True if the file was written.
-    bool SaveGame(int slot, bool isAutoSave);
+    // Says why a save failed: the file could not be written, or there is nothing to save. A save by hand is the
+    // player's to hear of (Files::Asker), an auto-save the game's.
+    FileResult SaveGame(int slot, bool isAutoSave);
     void AutoSaveNightGame();
 
     // Whether it names a scene and a step that a run can go on from.

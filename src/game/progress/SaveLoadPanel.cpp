@@ -4,6 +4,7 @@
 #include "engine/ui/IfPresent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/progress/FileTroubleTexts.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/progress/SaveSlotInfo.h"
 #include "game/run/GameFlowManager.h"
@@ -122,8 +123,9 @@ void SaveLoadPanel::ResetConfirmDialogState() {
     SetActive(deleteConfirmPanel, false);
 }
 
+// The player pressed for it, so a failure is told here each time, in the words of its cause.
 void SaveLoadPanel::ExecuteSave(int slot) {
-    bool saved = false;
+    FileResult saved;
     if (GameFlowManager::Instance) {
         saved = GameFlowManager::Instance->SaveGame(slot);
         if (saved) Log::Info("<color=green>[SaveLoadPanel]</color> 通过 GameFlowManager 保存到槽位 {0}", slot);
@@ -132,7 +134,7 @@ void SaveLoadPanel::ExecuteSave(int slot) {
         saved = NewSaveSystem::Instance->SaveGame(slot, false);
     }
     ShowFreshList();
-    ShowHint(Format(saved ? "已保存到槽位 {0}" : "没能保存到槽位 {0}\n看看存储空间是不是满了", slot));
+    ShowHint(saved ? Format("已保存到槽位 {0}", slot) : FailedSaveText(slot, saved.cause));
 }
 
 void SaveLoadPanel::ExecuteLoad(int slot) {
@@ -147,8 +149,10 @@ void SaveLoadPanel::ExecuteLoad(int slot) {
 }
 
 void SaveLoadPanel::ExecuteDelete(int slot) {
-    if (NewSaveSystem::Instance->DeleteSave(slot)) Log::Info("[SaveLoadPanel] 已删除槽位 {0}", slot);
+    const FileResult deleted = NewSaveSystem::Instance->DeleteSave(slot, Files::Asker::Player);
+    if (deleted) Log::Info("[SaveLoadPanel] 已删除槽位 {0}", slot);
     ShowFreshList();
+    if (!deleted) ShowHint(FailedDeleteText(slot, deleted.cause));
 }
 
 }  // namespace afterhours

@@ -50,35 +50,37 @@ SaveContext NewSaveSystem::DetermineCurrentContext() {
     return scene == scenes->DialogueSceneName() ? SaveContext::Graph : SaveContext::None;
 }
 
-bool NewSaveSystem::SaveGame(int slot, bool isAutoSave) {
-    if (!IsValidSlot(slot)) return false;
+FileResult NewSaveSystem::SaveGame(int slot, bool isAutoSave) {
+    if (!IsValidSlot(slot)) return {Format("there is no slot {0}", slot)};
     const SaveContext context = DetermineCurrentContext();
     if (context == SaveContext::None) {
         Log::Error("[SaveSystem] 拒绝保存槽位 {0}：无法确定当前场景上下文，本次保存已跳过", slot);
-        return false;
+        return {"no scene that a save can go on from"};
     }
     // Right after a load the bag is still empty, and must not be saved so.
     ForceRestorePendingInventoryNow();
 
     const GameSaveData save = Capture(context, isAutoSave);
     const std::string text = Json::Pretty(save);
-    if (const FileResult written = Files::Write(FileName(slot), text); !written) {
+    // A save by hand is one that the player asked for, on the save panel.
+    FileResult written = Files::Write(FileName(slot), text, isAutoSave ? Files::Asker::Game : Files::Asker::Player);
+    if (!written) {
         Log::Error("[SaveSystem] 写入文件失败: {0}\n{1}", GetSaveFilePath(slot), written.error);
-        return false;
+        return written;
     }
     Debug(
         "<color=green>[SaveSystem]</color> 已保存到槽位 {0}（{1}）\n  上下文: {2}，大小: {3:F1}KB\n  模式: {4}\n  "
         "文件: {5}",
         slot, isAutoSave ? "自动" : "手动", context, Utf16Length(text) / 1024.0, save.ModeAndDifficultyName(),
         GetSaveFilePath(slot));
-    return true;
+    return written;
 }
 
 void NewSaveSystem::AutoSaveNightGame() {
     if (DetermineCurrentContext() != SaveContext::NightGame) return;
     const int slot = GameFlowManager::Instance ? GameFlowManager::Instance->CurrentAutoSaveSlot() : 0;
     if (slot < 0) return Log::Warning("[SaveSystem] NightGame 自动存档失败：未分配自动存档槽位");
-    SaveGame(slot, true);
+    (void)SaveGame(slot, true);
 }
 
 GameSaveData NewSaveSystem::Capture(SaveContext context, bool isAutoSave) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Component.h"
 #include "game/progress/NightVisitPlanSaveData.h"
 #include "game/run/FlowStep.h"
@@ -65,8 +66,8 @@ public:
     void ReturnToMainMenu();
     void PrepareForExternalSceneLeave();
 
-    // True if the file was written.
-    bool SaveGame(int slotIndex);
+    // A save by hand; the result says why it failed.
+    FileResult SaveGame(int slotIndex);
     void PerformAutoSave();
     void LoadGame(int slotIndex);
     // For the save system, which ends a load with ResumeFromStep.

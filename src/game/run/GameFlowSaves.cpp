@@ -5,11 +5,12 @@
 
 namespace afterhours {
 
-bool GameFlowManager::SaveGame(int slotIndex) {
+FileResult GameFlowManager::SaveGame(int slotIndex) {
     NewSaveSystem* saves = NewSaveSystem::Instance;
-    if (!saves || !saves->SaveGame(slotIndex, false)) return false;
-    Log::Info("<color=green>[GameFlow]</color> 手动存档 → 槽位 {0}", slotIndex);
-    return true;
+    if (!saves) return {"there is no save system"};
+    FileResult saved = saves->SaveGame(slotIndex, false);
+    if (saved) Log::Info("<color=green>[GameFlow]</color> 手动存档 → 槽位 {0}", slotIndex);
+    return saved;
 }
 
 void GameFlowManager::PerformAutoSave() {

@@ -121,6 +121,43 @@ TEST_F(FilesTest, AFailureIsToldOnceForItsFolderUntilSomethingThereWorksAgain) {
     EXPECT_THAT(told(), testing::ElementsAre("DeleteFailed Saves/save_2.json InTheWay"));
 }
 
+// What the player asked for is told by the screen where they asked, each time: it is no trouble, and it keeps no later
+// failure of the game's own from being told.
+TEST_F(FilesTest, AFailureThatThePlayerAskedForIsNoTroubleAndMutesNone) {
+    Files::SetWriteFault([](auto, auto) { return true; });
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_FALSE(Files::Write("Saves/save_1.json", "a", Files::Asker::Player));
+        EXPECT_FALSE(Files::Delete("Saves/save_2.json", Files::Asker::Player));
+    }
+    EXPECT_THAT(Files::TakeTroubles(), testing::IsEmpty());
+    EXPECT_FALSE(Files::Write("Saves/save_0.json", "a"));
+    EXPECT_FALSE(Files::Delete("Saves/save_0.json"));
+    EXPECT_EQ(Files::TakeTroubles().size(), 2u);
+    Files::SetWriteFault({});
+}
+
+// The system's word for a failure decides what the player is told to mend, at every step of a write and a delete.
+TEST_F(FilesTest, ACauseIsTakenFromTheSystemsErrorCode) {
+    const std::pair<int, FileCause> codes[] = {
+        {ENOSPC, FileCause::NoSpace},    {EDQUOT, FileCause::NoSpace},    {EACCES, FileCause::NotWritable},
+        {EPERM, FileCause::NotWritable}, {EROFS, FileCause::NotWritable}, {ENOTDIR, FileCause::InTheWay},
+        {EISDIR, FileCause::InTheWay},   {EIO, FileCause::Other},
+    };
+    for (const auto& [code, cause] : codes) {
+        for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+            SCOPED_TRACE(Format("{0} at {1}", code, step));
+            Files::SetWriteFault([step](auto, WriteStep now) { return now == step; }, code);
+            EXPECT_EQ(Files::Write("Saves/save_1.json", "a").cause, cause);
+        }
+        Files::SetWriteFault({});
+        ASSERT_TRUE(Files::Write("Saves/save_1.json", "a"));
+        Files::SetWriteFault([](auto, WriteStep now) { return now == WriteStep::Delete; }, code);
+        EXPECT_EQ(Files::Delete("Saves/save_1.json").cause, cause) << code;
+        EXPECT_TRUE(Files::Exists("Saves/save_1.json"));
+    }
+    Files::SetWriteFault({});
+}
+
 TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) {
     const Files::WholeTest isWhole = [](const std::string& text, std::string& why) {
         why = "not a number";

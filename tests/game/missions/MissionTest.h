@@ -32,7 +32,7 @@ protected:
     }
 
     void SaveAndLoad() {
-        GameFlowManager::Instance->SaveGame(9);
+        ASSERT_TRUE(GameFlowManager::Instance->SaveGame(9));
         GameFlowManager::Instance->ReturnToMainMenu();
         Play("see scene MainMenuScene\nwait 3");
         GameFlowManager::Instance->LoadGame(9);

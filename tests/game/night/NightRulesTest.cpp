@@ -39,7 +39,7 @@ protected:
 
     void ReloadWithSave(const std::function<void(GameSaveData&)>& tamper) {
         constexpr int Slot = 5;
-        GameFlowManager::Instance->SaveGame(Slot);
+        ASSERT_TRUE(GameFlowManager::Instance->SaveGame(Slot));
         GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
         tamper(save);
         std::ofstream(NewSaveSystem::GetSaveFilePath(Slot)) << Json::Pretty(save);

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Steam.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
 #include "game/novel/NovelTest.h"
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/achievements/AchievementManager.h"
@@ -17,6 +18,7 @@ namespace {
 
 using NovelProgressTest = NovelTest;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 AchievementManager& Achievements() {
     return *AchievementManager::Instance;
@@ -82,17 +84,36 @@ TEST_F(NovelProgressTest, ADamagedSlotShowsAsLostCanBeDeletedAndLeavesTheStoryRu
     EXPECT_EQ(Line(), "b");
 }
 
-TEST_F(NovelProgressTest, SavingTakesTheLowestFreeSlotAndAFullDiskChangesNone) {
+// A save or a delete that the player pressed for is told on the save screen each time that it fails, in the words of
+// its cause, and changes no slot; the chapter's own save is told once, at the top of the screen.
+TEST_F(NovelProgressTest, SavingTakesTheLowestFreeSlotAndEachRefusalByHandIsToldWhereItWasPressed) {
     Begin({"[a] 我：一"});
-    for (const int slot : {1, 2, 4, 5, 6, 7, 8, 9}) Saves().SaveGame(slot);
-    Files::SetWriteFault([](std::string_view, Files::WriteStep) { return true; });
-    player.Allow("preferences.json");
-    Play("tap @OpenSaves\ntap \"保存到槽位 3\"\nsee \"没能保存设置和《放学以后》的存档\"");
+    for (const int slot : {1, 2, 4, 5, 6, 7, 8, 9}) ASSERT_TRUE(Saves().SaveGame(slot));
+    player.Allow("preferences were not saved");
+    Play("tap @OpenSaves\nsee @Advice/Words");
+    Label& hint = *FindObject("Advice")->FindChild("Words")->Get<Label>();
+    const std::string advice = hint.text;
+    Files::SetWriteFault([](auto, auto) { return true; }, ENOSPC);
+    for (int press = 0; press < 2; ++press) {
+        hint.text.clear();
+        Play("tap \"保存到槽位 3\"\nsee \"没能保存到槽位 3。\"");
+        EXPECT_THAT(hint.text, HasSubstr("存储空间好像满了"));
+    }
     EXPECT_FALSE(Saves().HasSave(3));
-    EXPECT_FALSE(Saves().DeleteSave(4));
+    for (int press = 0; press < 2; ++press) {
+        hint.text.clear();
+        Play("tap @Slot4/Delete\ntap @DeleteQuestion/Confirm\nsee \"没能删掉存档 4。\"");
+    }
     EXPECT_TRUE(Saves().HasSave(4));
+    EXPECT_EQ(player.CountInLog("[文件]"), 0);
+
+    EXPECT_FALSE(Saves().SaveGame(0));
+    EXPECT_FALSE(Saves().SaveGame(0));
+    Play("see \"没能保存设置和《放学以后》的存档：存储空间好像满了\"\nsee not \"没能保存设置\"");
+    EXPECT_EQ(player.CountInLog("[文件]"), 1);
     Files::SetWriteFault({});
     Play("tap \"保存到槽位 3\"\nsee \"存档槽位已满\"");
+    EXPECT_EQ(hint.text, advice);
 }
 
 TEST_F(NovelProgressTest, TheAchievementStoreIsCleanedAndADamagedOneSetAside) {

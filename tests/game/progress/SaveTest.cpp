@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemDatabase.h"
 #include "game/progress/SaveLoadPanel.h"
@@ -15,6 +16,7 @@
 #include "game/story/BoolVariableManager.h"
 #include "playtest/ProjectFolder.h"
 #include "support/HardTexts.h"
+#include "support/Ink.h"
 
 namespace afterhours {
 namespace {
@@ -93,12 +95,12 @@ TEST_F(SaveTest, LoadingAStorySaveRestoresTheRunBeforeItAutoSavesAgain) {
 
     // Once its card has gone, the graph being played is named as the player knows it.
     player.Wait(6);
-    Saves().SaveGame(5, false);
+    ASSERT_TRUE(Saves().SaveGame(5, false));
     EXPECT_EQ(Saves().GetSaveData(5)->graphData->graphName, "抵达酒店");
 
     // A save made while the bag is still pending holds it too.
     Saves().LoadGame(3);
-    Saves().SaveGame(4, false);
+    ASSERT_TRUE(Saves().SaveGame(4, false));
     EXPECT_EQ(Saves().GetSaveData(4)->inventory.moneyInCents, 1250);
 }
 
@@ -194,7 +196,7 @@ TEST_F(SaveTest, AFailedOrCutOffWriteKeepsThePreviousSave) {
     Files::SetWriteFault([](auto, Files::WriteStep step) {
         return step == Files::WriteStep::Sync ? throw std::runtime_error("killed") : false;
     });
-    EXPECT_ANY_THROW(Saves().SaveGame(1, false));
+    EXPECT_ANY_THROW((void)Saves().SaveGame(1, false));
     Files::SetWriteFault({});
     EXPECT_EQ(Files::Read(SlotFile(1)), previous);
 }
@@ -295,6 +297,23 @@ TEST_F(SaveTest, WhatAFileSaysKeepsWithinTheSaveListAndTheDetails) {
     }
 }
 
+// However many marks a nickname brings, its ink stays on its row of the list of saves.
+TEST_F(SaveTest, ANicknameKeepsItsInkOnItsRow) {
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    SaveLoadPanel& panel = *Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>();
+    for (const std::string& text : HardTexts) {
+        GameSaveData save = StorySave();
+        save.playerNickname = text;
+        WriteSlot(1, save);
+        panel.Open(SaveLoadMode::Load);
+        Play("see @Slot1");
+        const SceneObject& row = *FindObject("Slot1");
+        EXPECT_TRUE(InkWithin(*row.GetInChildren<Label>(), row.GetTransform().WorldBounds())) << text.substr(0, 40);
+        panel.Close();
+    }
+}
+
 TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {
     WriteSlot(0, StorySave());
     Load(0);
@@ -317,13 +336,63 @@ TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {
             see "槽位 1 已有存档"
             tap @Question/Confirm
             see file Saves/save_1.json "777")");
-    player.Allow("写入文件失败");
-    Files::SetWriteFault([](auto, auto) { return true; });
-    Play(R"(tap "保存到槽位 3"
-            see "没能保存到槽位 3"
-            see not log "通过 GameFlowManager 保存到槽位 3")");
-    Files::SetWriteFault({});
     EXPECT_EQ(SaveLoadPanel::GetManualSaveCount(), 2);
+}
+
+// The player pressed for each of these, so each is told where they pressed, in the words of what the system said; the
+// game's own auto-save is still told once, at the top of the screen.
+TEST_F(SaveTest, EverySaveAndDeleteByHandThatFailsIsToldOnThePanelInTheWordsOfItsCause) {
+    struct Case {
+        int error;
+        Files::WriteStep step;
+        const char* words;
+    };
+    const Case cases[] = {
+        {ENOSPC, Files::WriteStep::Write, "存储空间好像满了，\n腾出一些地方就好。"},
+        {EDQUOT, Files::WriteStep::Create, "存储空间好像满了"},
+        {EROFS, Files::WriteStep::Create, "存档文件夹不让写入，\n请检查它的权限。"},
+        {EACCES, Files::WriteStep::Rename, "存档文件夹不让写入"},
+        {EPERM, Files::WriteStep::Delete, "存档文件夹不让写入"},
+        {EIO, Files::WriteStep::Sync, "磁盘好像出了点问题"},
+    };
+    WriteSlot(0, StorySave());
+    Load(0);
+    ASSERT_TRUE(Saves().SaveGame(1, false));
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)
+        ->Get<SaveLoadPanel>()
+        ->Open(SaveLoadMode::Save);
+    Play("see @Hint");
+    Label& hint = *FindObject("Hint")->Get<Label>();
+    player.Allow("写入文件失败");
+    player.Allow("删除失败");
+    for (const auto& [error, step, words] : cases) {
+        SCOPED_TRACE(words);
+        Files::SetWriteFault([step = step](auto, Files::WriteStep now) { return now == step; }, error);
+        const bool deleting = step == Files::WriteStep::Delete;
+        for (int press = 0; press < 2; ++press) {
+            hint.text.clear();
+            if (deleting) {
+                Play("tap @Slot1\ntap @DeleteSave\ntap @Question/Confirm");
+            } else {
+                Play("tap \"保存到槽位 2\"");
+            }
+            Play("see @Hint");
+            EXPECT_THAT(hint.text, testing::StartsWith(deleting ? "没能删掉存档 1。\n" : "没能保存到槽位 2。\n"));
+            EXPECT_THAT(hint.text, HasSubstr(words));
+        }
+        EXPECT_TRUE(Saves().HasSave(1));
+        EXPECT_FALSE(Saves().HasSave(2));
+    }
+    EXPECT_EQ(player.CountInLog("[文件]"), 0);
+
+    Files::SetWriteFault([](auto, auto) { return true; }, ENOSPC);
+    EXPECT_FALSE(Saves().SaveGame(0, true));
+    EXPECT_FALSE(Saves().SaveGame(0, true));
+    Play("see \"没能保存《熄灯之后》的存档 0：存储空间好像满了\"");
+    EXPECT_EQ(player.CountInLog("[文件]"), 1);
+    Files::SetWriteFault({});
 }
 
 }  // namespace

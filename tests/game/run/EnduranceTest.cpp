@@ -56,7 +56,7 @@ protected:
         std::ranges::sort(saves, std::greater());
         player.Run("restart\ntap @CloseNotice\nsee not scene UpdateNoticeScene");
         if (saves.empty()) return std::nullopt;
-        for (const auto& [time, slot] : saves | std::views::drop(1)) Saves().DeleteSave(slot);
+        for (const auto& [time, slot] : saves | std::views::drop(1)) EXPECT_TRUE(Saves().DeleteSave(slot));
         return saves.front().second;
     }
 

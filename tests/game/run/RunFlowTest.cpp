@@ -134,10 +134,10 @@ TEST_F(RunFlowTest, ASaveThatWasNotWrittenIsNotReported) {
     player.Allow("SaveSystem");
     Files::SetWriteFault([](std::string_view name, Files::WriteStep) { return name.starts_with("Saves"); });
     Start(GameMode::Normal);
-    flow->SaveGame(1);
+    EXPECT_FALSE(flow->SaveGame(1));
     EXPECT_EQ(player.CountInLog("存档 → 槽位"), 0);
     Files::SetWriteFault({});
-    flow->SaveGame(1);
+    EXPECT_TRUE(flow->SaveGame(1));
     EXPECT_EQ(player.CountInLog("手动存档 → 槽位 1"), 1);
 }
 
@@ -183,7 +183,9 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
         {"🇨🇳🇯🇵🇺🇸🇬🇧🇫🇷🇩🇪🇮🇹🇰🇷🇧🇷🇮🇳🇨🇦🇲🇽🇦🇺", "🇨🇳🇯🇵🇺🇸🇬🇧🇫🇷🇩🇪🇮🇹🇰🇷🇧🇷🇮🇳🇨🇦🇲🇽"},
         {"小明👨‍👩‍👧‍👦👩🏽‍🚀一二三四五六七八九十",
          "小明👨‍👩‍👧‍👦👩🏽‍🚀一二三四五六七八"},
-        {"阿呆 e\u0301" + marks + "x", "阿呆"},
+        // A letter keeps two of its marks, as many as a language sets on one; a keycap's frame stacks on nothing.
+        {"阿呆 e\u0301" + marks + "x", "阿呆 e\u0301\u0336x"},
+        {"Nguye\u0323\u0302n 1\uFE0F\u20E3", "Nguye\u0323\u0302n 1\uFE0F\u20E3"},
     };
     for (const auto& [typed, nickname] : cases) {
         Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));

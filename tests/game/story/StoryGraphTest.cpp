@@ -13,6 +13,7 @@
 #include "game/story/GraphTransitionController.h"
 #include "game/story/StoryTest.h"
 #include "support/HardTexts.h"
+#include "support/Ink.h"
 
 namespace afterhours {
 namespace {
@@ -221,6 +222,39 @@ TEST_F(StoryGraphTest, AnyLineAndNicknameAreTypedWithoutCuttingAGrapheme) {
             EXPECT_EQ(GraphemePrefix(line.text, GraphemeCount(prefix)), prefix) << text.substr(0, 40);
         }
         EXPECT_EQ(VisibleText(FindObject("Speaker")->Get<Label>()->text), TidyNickname(text));
+        Screen().TriggerDialogueContinue();
+        player.Step();
+    }
+}
+
+// However many marks a nickname brings, its ink stays on the name plate, and in the history off the line above.
+TEST_F(StoryGraphTest, ANicknameKeepsItsInkOnTheNamePlateAndOffTheLineAboveInTheHistory) {
+    player.Allow("sessionId");
+    for (const std::string& text : HardTexts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        GameFlowManager::Instance->RestoreNickname(text);
+        Screen().History().ClearHistory();
+        Start(NewGraph("[a] 旁白：gjpqy好 -> b\n[b] 我：好"));
+        Play("see @Line\nwait 1");
+        Screen().TriggerDialogueContinue();
+        Play("wait 1");
+        const Label& speaker = *FindObject("Speaker")->Get<Label>();
+        ASSERT_EQ(VisibleText(speaker.text), TidyNickname(text));
+        EXPECT_TRUE(InkWithin(speaker, FindObject("NamePlate")->GetTransform().WorldBounds()));
+
+        Play("tap @ShowHistory\nsee @History/Text");
+        Label& history = *FindObject("History")->FindChild("Window/Lines/Viewport/Content/Text")->Get<Label>();
+        const std::string lines = history.text;
+        const std::size_t second = lines.find('\n') + 1;
+        history.text = lines.substr(0, second);
+        const Rect above = InkOf(history);
+        history.text = "\n" + lines.substr(second);
+        const Rect below = InkOf(history);
+        history.text = lines;
+        ASSERT_THAT(VisibleText(lines.substr(second)), testing::StartsWith(TidyNickname(text) + ": 好"));
+        // They may meet, but not cross.
+        EXPECT_LE(below.Max().y, above.min.y) << "the line above ends at " << above.min.y;
+        Play("tap @History/Close");
         Screen().TriggerDialogueContinue();
         player.Step();
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/novel/SaveSystem.h"
 #include "game/novel/screens/NovelButtonSounds.h"
+#include "game/progress/FileTroubleTexts.h"
 
 namespace afterhours {
 namespace {
@@ -57,11 +58,11 @@ int NovelSaveScreen::GetNextAvailableSaveSlot() {
 }
 
 bool NovelSaveScreen::ManualSave() {
-    return HasAvailableSaveSlot() && SaveSystem::Instance->SaveGame(GetNextAvailableSaveSlot());
+    return HasAvailableSaveSlot() && SaveSystem::Instance->SaveGame(GetNextAvailableSaveSlot(), Files::Asker::Player);
 }
 
 void NovelSaveScreen::AutoSave() {
-    if (SaveSystem::Instance) SaveSystem::Instance->SaveGame(AutoSlot);
+    if (SaveSystem::Instance) (void)SaveSystem::Instance->SaveGame(AutoSlot);
 }
 
 void NovelSaveScreen::LoadGameFromSave(int slot) {
@@ -79,11 +80,12 @@ void NovelSaveScreen::Describe(Fields& fields) {
     fields("saveDetailTitle", saveDetailTitle)("saveDetailTime", saveDetailTime);
     fields("loadSaveButton", loadSaveButton)("deleteSaveButton", deleteSaveButton);
     fields("deleteConfirmPanel", deleteConfirmPanel)("deleteConfirmText", deleteConfirmText);
-    fields("confirmDeleteButton", confirmDeleteButton)("cancelDeleteButton", cancelDeleteButton);
+    fields("confirmDeleteButton", confirmDeleteButton)("cancelDeleteButton", cancelDeleteButton)("hintText", hintText);
     fields.Action("ShowSaveMenu", [this] { ShowSaveMenu(); });
 }
 
 void NovelSaveScreen::OnCreated() {
+    if (hintText) advice = hintText->text;
     WhenClicked(saveGameButton, this, &NovelSaveScreen::OnSaveGameClicked);
     WhenClicked(loadSaveButton, this, &NovelSaveScreen::OnLoadSelectedSave);
     WhenClicked(deleteSaveButton, this, &NovelSaveScreen::ShowDeleteConfirmation);
@@ -99,6 +101,7 @@ void NovelSaveScreen::ShowSaveMenu() {
 
 void NovelSaveScreen::RefreshSaveList() {
     UpdateSaveGameButtonState();
+    SetText(hintText, advice);
     if (!saveListContent || !saveItemButtonPrefab) return;
     saveListContent->DestroyChildren();
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -123,8 +126,18 @@ void NovelSaveScreen::UpdateSaveGameButtonState() {
             HasAvailableSaveSlot() ? Format("保存到槽位 {0}", GetNextAvailableSaveSlot()) : "存档槽位已满");
 }
 
+// The player pressed for it, so a failure is told here each time, where the advice stands while nothing is picked.
 void NovelSaveScreen::OnSaveGameClicked() {
-    if (ManualSave()) RefreshSaveList();
+    if (!HasAvailableSaveSlot()) return;
+    const int slot = GetNextAvailableSaveSlot();
+    const FileResult saved = SaveSystem::Instance->SaveGame(slot, Files::Asker::Player);
+    RefreshSaveList();
+    if (!saved) TellFailure(FailedSaveText(slot, saved.cause));
+}
+
+void NovelSaveScreen::TellFailure(std::string text) {
+    HideSaveDetail();
+    SetText(hintText, std::move(text));
 }
 
 void NovelSaveScreen::ShowSaveDetail(int slot) {
@@ -159,10 +172,12 @@ void NovelSaveScreen::AskToDelete(int slot) {
 }
 
 void NovelSaveScreen::OnConfirmDelete() {
-    if (currentSelectedSlot <= AutoSlot) return;
-    SaveSystem::Instance->DeleteSave(currentSelectedSlot);
+    const int slot = currentSelectedSlot;
+    if (slot <= AutoSlot) return;
+    const FileResult deleted = SaveSystem::Instance->DeleteSave(slot, Files::Asker::Player);
     HideSaveDetail();
     RefreshSaveList();
+    if (!deleted) TellFailure(FailedDeleteText(slot, deleted.cause));
 }
 
 }  // namespace afterhours

@@ -14,7 +14,8 @@ class Image;
 class Label;
 
 // Lists the used slots, to load or delete one. Opened during play it also saves, always into the next free slot.
-// Slot 0 is the auto-save: it can be loaded but not deleted.
+// Slot 0 is the auto-save: it can be loaded but not deleted. A save or a delete that fails is told in place of the
+// details, each time.
 class NovelSaveScreen final : public NovelScreen {
 public:
     // "今天 09:05", a weekday within a week, else the date. A text that is no time stays as it is.
@@ -43,6 +44,7 @@ private:
     void CreateSaveItem(int slot);
     void UpdateSaveGameButtonState();
     void OnSaveGameClicked();
+    void TellFailure(std::string text);
     void OnLoadSelectedSave() const { LoadGameFromSave(currentSelectedSlot); }
     void ShowDeleteConfirmation();
     void AskToDelete(int slot);
@@ -63,6 +65,8 @@ private:
     Ref<Label> deleteConfirmText;
     Ref<Button> confirmDeleteButton;
     Ref<Button> cancelDeleteButton;
+    Ref<Label> hintText;  // Stands in for the details while there are none.
+    std::string advice;   // What it says while nothing has gone wrong.
 
     int currentSelectedSlot = NoSlot;
 };
