@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/progress/GameSessionEndingType.h"
 #include "game/settings/GameModeSettings.h"
@@ -11,8 +12,14 @@ class Fields;
 
 // What has happened in one run. It travels in every save and is shown when the run ends.
 struct GameEndStatsData {
+    // The students of the night's roster; no run sees more come into the room.
+    static constexpr int ClassSize = 21;
+
     void Describe(Fields& fields);
     int TotalKnockCount() const;
+    // Holds a record read from a file to what play can make of it: each student named once, no more than the class,
+    // and the count no lower than the names.
+    void TidyEnteredStudents();
 
     std::string sessionId;
     std::string playerNickname = "我";
@@ -28,6 +35,9 @@ struct GameEndStatsData {
     int fieldMissionSentCount = 0;
     int fieldMissionSuccessReturnCount = 0;
     int uniqueStudentsEnteredRoomCount = 0;
+    // Who has been counted, by `itemGuid`. A save from before these were kept has none, and its count stands for
+    // students that it cannot name.
+    std::vector<std::string> enteredStudentKeys;
     int studentsRemainingAtEnd = 0;
     int totalItemsObtained = 0;
     float totalHungerRecoveredByItems = 0;

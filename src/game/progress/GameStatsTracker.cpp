@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "game/progress/CappedSum.h"
 #include "game/progress/RecordStore.h"
 #include "game/progress/SaveParticipants.h"
@@ -31,7 +32,6 @@ void GameStatsTracker::OnCreated() {
 
 void GameStatsTracker::ClearSession() {
     suppressReporting = false;
-    enteredStudentKeys.clear();
     data = {};
     Log::Info("[GameStats] 已清空本局统计");
 }
@@ -73,7 +73,7 @@ GameEndStatsData GameStatsTracker::ExportSaveData() {
 
 void GameStatsTracker::ImportSaveData(const GameEndStatsData& saved) {
     data = saved;
-    enteredStudentKeys.clear();
+    data.TidyEnteredStudents();
     EnsureSessionId();
     EvaluateAllAchievementConditions();
 }
@@ -102,10 +102,13 @@ void GameStatsTracker::Count(float& counter, float amount) {
 
 void GameStatsTracker::ReportStudentEnteredRoom(const ISavedObject* student) {
     if (suppressReporting || !student) return;
-    enteredStudentKeys.insert(student->ItemGuid().empty() ? student->SavedObjectName() : student->ItemGuid());
-    // Saves hold the count but not the keys, so after a load the set starts out too small.
+    std::vector<std::string>& entered = data.enteredStudentKeys;
+    const std::string key = student->ItemGuid().empty() ? student->SavedObjectName() : student->ItemGuid();
+    if (Includes(entered, key)) return;
+    entered.push_back(key);
+    // Until those named outnumber it, the count of an older save may already include them.
     int& count = data.uniqueStudentsEnteredRoomCount;
-    count = std::max(count, static_cast<int>(enteredStudentKeys.size()));
+    count = std::max(count, static_cast<int>(entered.size()));
 }
 
 bool GameStatsTracker::CommitCurrentSession() {

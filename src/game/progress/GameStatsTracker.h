@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -85,7 +84,6 @@ private:
 
     GameEndStatsData data;
     LifetimeGameStatsData lifetimeData;
-    std::set<std::string> enteredStudentKeys;
     bool suppressReporting = false;
 };
 

@@ -52,10 +52,7 @@ void NewStoryManager::LoadAndStartGraphByName(const std::string& graphName, cons
     if (!graph)
         return Log::Error("<color=red>[NewStoryManager]</color> 章节切换：未找到 GraphName='{0}' 的图表", graphName);
     SelectForFlow(graph);
-    if (withTransition && HasCard() && DialogueUIManager::Instance) DialogueUIManager::Instance->PauseAutoDialogue();
-    LoadBehindCard(*graph, startNodeId, withTransition, [] {
-        if (DialogueUIManager::Instance) DialogueUIManager::Instance->ResumeAutoDialogue();
-    });
+    LoadBehindCard(*graph, startNodeId, withTransition);
 }
 
 void NewStoryManager::PlayGraph(NodeGraphComponent* graph, const std::string& startNodeId, bool withTransition,
@@ -124,21 +121,30 @@ bool NewStoryManager::HasCard() const {
     return enableTransition && GraphTransitionController::Instance;
 }
 
-void NewStoryManager::LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard,
-                                     Callback onCardGone) {
+void NewStoryManager::LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard) {
     Callback load =
         WhileAlive([this, graph = Ref(&graph), startNodeId] { LoadAndStartGraphInstance(graph, startNodeId); });
     if (!withCard || !HasCard()) return load();
-    GraphTransitionController::Instance->SetCardPicture(graph.cardPicture);
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(&graph, false), load,
-                                                             std::move(onCardGone));
+    PlayCard(&graph, false, std::move(load));
 }
 
 void NewStoryManager::StartPoolEntry(int index, const std::string& startNodeId, bool isFirst) {
     Callback load = WhileAlive([this, index, startNodeId] { LoadAndStartGraph(index, startNodeId); });
     if (!HasCard()) return load();
-    GraphTransitionController::Instance->PlayGraphTransition(GetTransitionText(storyGraphPrefabs[index], isFirst),
-                                                             load);
+    PlayCard(storyGraphPrefabs[index], isFirst, std::move(load));
+}
+
+// The graph's first line is typed behind the card. Auto mode holds until the card has gone, so that its wait, and a
+// tap, begin only when the player can read the line; a card that is refused calls nothing back, and holds nothing.
+void NewStoryManager::PlayCard(const NodeGraphComponent* graph, bool isFirst, Callback onMidpoint) {
+    GraphTransitionController& card = *GraphTransitionController::Instance;
+    if (!card.IsTransitioning()) {
+        if (DialogueUIManager::Instance) DialogueUIManager::Instance->PauseAutoDialogue();
+        card.SetCardPicture(graph ? graph->cardPicture.Get() : nullptr);
+    }
+    card.PlayGraphTransition(GetTransitionText(graph, isFirst), std::move(onMidpoint), [] {
+        if (DialogueUIManager::Instance) DialogueUIManager::Instance->ResumeAutoDialogue();
+    });
 }
 
 void NewStoryManager::LoadAndStartGraph(int index, const std::string& startNodeId) {

@@ -59,9 +59,9 @@ private:
     void SelectForFlow(const NodeGraphComponent* graph);
     void LeaveStandaloneMode();
     bool HasCard() const;
-    void LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard,
-                        Callback onCardGone = {});
+    void LoadBehindCard(NodeGraphComponent& graph, const std::string& startNodeId, bool withCard);
     void StartPoolEntry(int index, const std::string& startNodeId, bool isFirst);
+    void PlayCard(const NodeGraphComponent* graph, bool isFirst, Callback onMidpoint);
     void LoadAndStartGraph(int index, const std::string& startNodeId);
     void LoadAndStartGraphInstance(NodeGraphComponent* graph, const std::string& startNodeId);
     void DestroyCurrentGraphInstance();

@@ -9,6 +9,7 @@
 #include "game/night/room/NightGameDialogueTrigger.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/night/screens/NightGameUIManager.h"
+#include "game/progress/GameEndStatsData.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
 #include "game/story/NodeGraphComponent.h"
@@ -263,6 +264,35 @@ TEST_F(NightRulesTest, ATriggerIsNotSpentWhileAnotherStoryPlays) {
     Play("see scene DialogueScene");
     EXPECT_TRUE(trigger.HasTriggered());
     EXPECT_FALSE(trigger.CanShow());
+}
+
+// 墨枝 has left again by the save; after the load 楚侯 is the third. Nobody counts twice, however often he comes back
+// and the run is loaded.
+TEST_F(NightRulesTest, WhoHasBeenInTheRoomOutlastsEveryLoad) {
+    player.Allow("存档");
+    // Both ends are of the same run, which joins the lifetime totals only once.
+    player.Allow("已结算");
+    player.Allow("本局累计统计未写入");
+    const auto endScreenSays = [this](const char* count) {
+        GameFlowManager::Instance->FinishGame(GameSessionEndingType::TrueEnding, "");
+        Play(Format("see scene GameEndScene\ntap @Next\ntap @Next\nsee \"进入过房间的同学 {0} 位\"", count));
+    };
+    ASSERT_LE(std::ssize(Night().StudentRoster()), GameEndStatsData::ClassSize)
+        << "a load keeps no more names than this";
+    Student("墨枝").EnterRoom();
+    Student("墨枝").LeaveRoom();
+    ReloadWith([](NightGameSaveData&) {});
+    Student("楚侯").EnterRoom();
+    GameFlowManager::Instance->SaveGame(6);
+    endScreenSays("3");
+
+    Play("tap @ToMainMenu\nsee scene MainMenuScene\nwait 3");
+    GameFlowManager::Instance->LoadGame(6);
+    Play("see not scene MainMenuScene\nsee not scene LoadingScene\nsee @Door");
+    Student("墨枝").EnterRoom();
+    Student("楚侯").LeaveRoom();
+    Student("楚侯").EnterRoom();
+    endScreenSays("3");
 }
 
 TEST_F(NightRulesTest, AnEndingKeepsTheHudHiddenAndFinishesTheRunWithoutTheNight) {

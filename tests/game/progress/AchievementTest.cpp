@@ -78,16 +78,41 @@ struct Guest final : Component, ISavedObject {
     std::string guid;
 };
 
-TEST_F(AchievementTest, StudentsCountOnceAndALoadNeverLowersTheCount) {
+TEST_F(AchievementTest, StudentsCountOnceAcrossLoadsAndAnOlderSaveKeepsItsCount) {
     Begin();
-    const Guest& first = SceneObject::Create("First").Add<Guest>();
-    const Guest& second = SceneObject::Create("Second").Add<Guest>();
-    for (const Guest* guest : {&first, &second, &first}) Stats().ReportStudentEnteredRoom(guest);
+    const auto enter = [](const char* name) {
+        Guest& guest = SceneObject::Create(name).Add<Guest>();
+        guest.guid = name;
+        Stats().ReportStudentEnteredRoom(&guest);
+    };
+    const auto count = [] { return Stats().Data().uniqueStudentsEnteredRoomCount; };
+    for (const char* name : {"first", "second", "first"}) enter(name);
     Stats().ImportSaveData(Stats().ExportSaveData());
-    Stats().ReportStudentEnteredRoom(&first);
+    enter("first");
     EXPECT_EQ(Stats().GetDisplayText(GameEndStatId::UniqueStudentsEnteredRoomCount), "进入过房间的同学 2 位");
     EXPECT_EQ(Stats().GetDisplayText(GameEndStatId::UniqueStudentsEnteredRoomCount, "{1}"),
               "UniqueStudentsEnteredRoomCount: 2");
+    enter("third");
+    EXPECT_EQ(count(), 3);
+
+    // An older save names nobody: those who come in after its load may be the two that it counted.
+    GameEndStatsData older = Stats().ExportSaveData();
+    older.uniqueStudentsEnteredRoomCount = 2;
+    older.enteredStudentKeys.clear();
+    Stats().ImportSaveData(older);
+    for (const char* name : {"first", "second"}) enter(name);
+    EXPECT_EQ(count(), 2);
+    enter("third");
+    EXPECT_EQ(count(), 3);
+
+    GameEndStatsData tampered = older;
+    tampered.enteredStudentKeys = {"first", "", " ", "first"};
+    for (int each = 0; each < 2 * GameEndStatsData::ClassSize; ++each)
+        tampered.enteredStudentKeys.push_back(Format("{0}", each));
+    Stats().ImportSaveData(tampered);
+    EXPECT_EQ(Stats().Data().enteredStudentKeys.size(), GameEndStatsData::ClassSize);
+    EXPECT_EQ(Stats().Data().enteredStudentKeys.front(), "first");
+    EXPECT_EQ(count(), GameEndStatsData::ClassSize);
 }
 
 TEST_F(AchievementTest, ARunJoinsTheLifetimeTotalsOnceAndTheHubShowsThem) {

@@ -107,12 +107,13 @@ TEST_F(LongMonkeyTest, ADoorThatNeverOpensIsASoftLockThoughAllElseResponds) {
 
 using LongMemoryTest = EnduranceTest;
 
-TEST_F(LongMemoryTest, TwentyRunsInOneProcessDoNotGrow) {
-    // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches; a
-    // random player may unlock one for the first time later still, so the heap is compared with the one after that.
+TEST_F(LongMemoryTest, TwoDozenRunsInOneProcessDoNotGrow) {
+    // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches, such
+    // as the alpha that a picture keeps once a tap has been tested against it; a random player may unlock one for the
+    // first time later still, so the heap is compared with the one after that.
     constexpr int Modes = 3;
-    constexpr int WarmUpRuns = 3 * Modes;
-    constexpr int Runs = 21;
+    constexpr int WarmUpRuns = 4 * Modes;
+    constexpr int Runs = 24;
     constexpr size_t Slack = 64 * 1024;
     player.Run("include common/menu.play");
     std::vector<size_t> heapAfter;

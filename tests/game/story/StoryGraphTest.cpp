@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,7 @@ using StoryGraphTest = StoryTest;
 using testing::ElementsAre;
 
 const std::string TwoLines = "[a] 我：第一句 -> b\n[b] 我：第二句";
+const std::string ThreeLines = "[a] 我：第一句 -> b\n[b] 我：第二句 -> c\n[c] 我：第三句";
 const std::string Branching = R"(
 [a] 旁白：开场 -> test
 [test] #IF# looked_back == true -> yes | no
@@ -61,6 +63,10 @@ class LooseChoiceStory final : public CodeBasedNodeGraph {
         return &choice;
     }
 };
+
+std::string ShownLine() {
+    return FindObject("Line", Inactive::Include)->Get<Label>()->text;
+}
 
 std::vector<std::string>& Done() {
     return static_cast<SnackStory*>(NewStoryManager::Instance->CurrentGraphInstance())->done;
@@ -185,6 +191,40 @@ TEST_F(StoryGraphTest, AutoModeWaitsTwoSecondsAndGivesTheLineBackWhenSwitchedOff
     EXPECT_EQ(ends, 0);
     Play("tap @Continue\nwait 0.1");
     EXPECT_EQ(ends, 1);
+}
+
+// Every way in which a story comes up behind its title card, with auto mode on before the card or switched on under
+// it: the first line is typed behind the card and waits its turn from the moment that the card has gone.
+TEST_F(StoryGraphTest, AutoModeGivesTheFirstLineItsWaitOnceTheCardHasGone) {
+    player.Allow("[GameFlow]");
+    const std::pair<std::string, std::function<void()>> ways[] = {
+        {"a step", [this] { Runtime().StartGraph(&NewGraph(ThreeLines)); }},
+        {"a story by itself", [this] { Runtime().PlayGraph(&NewGraph(ThreeLines), "", true, CountEnd()); }},
+        {"a story resumed", [] { Runtime().ResumeFromGameplay("a"); }},
+        {"an entry of the list", [] { Runtime().JumpToGraph(0); }},
+        {"a chapter by name", [] { Runtime().LoadAndStartGraphByName("抵达酒店", "", true); }},
+    };
+    const GraphTransitionController& card = *GraphTransitionController::Instance;
+    for (const bool underTheCard : {false, true}) {
+        for (const auto& [way, start] : ways) {
+            SCOPED_TRACE(way + (underTheCard ? ", switched on under the card" : ""));
+            Screen().SetAutoDialogueEnabled(!underTheCard);
+            const NodeGraphComponent* before = Runtime().CurrentGraphInstance();
+            start();
+            player.Await("the first line behind the card", [&] {
+                return Runtime().CurrentGraphInstance() != before && !Screen().IsTyping() && !ShownLine().empty();
+            });
+            ASSERT_TRUE(card.IsTransitioning());
+            const std::string first = ShownLine();
+            if (underTheCard) Screen().SetAutoDialogueEnabled(true);
+            player.Await("the card to go", [&] { return !card.IsTransitioning(); });
+            EXPECT_EQ(ShownLine(), first);
+            player.Wait(2.5f);
+            EXPECT_EQ(ShownLine(), first);
+            player.Wait(1);
+            EXPECT_NE(ShownLine(), first) << "auto mode reads on";
+        }
+    }
 }
 
 TEST_F(StoryGraphTest, ANicknameIsDrawnAsItWasTyped) {
@@ -329,6 +369,24 @@ TEST_F(StoryGraphTest, AGraphsCardPictureLastsForItsOwnCardOnly) {
     Runtime().LoadAndStartGraphByName("抵达酒店", "", true);
     Play("see @Card");
     EXPECT_EQ(card.picture.Get(), Assets::Find<Picture>("story/title-card")) << "the card's own night sky is back";
+}
+
+using RunStoryTest = GameTest;
+
+// With auto mode on from one step of the run into the next, the next step's first line stays after its card.
+TEST_F(RunStoryTest, AutoModeReadsTheNextStepsFirstLineAfterItsCard) {
+    Play("include common/menu.play\ninclude common/start.play\nwait 5\nstep 选室友\nsee \"背着一书包家当\"");
+    Play("tap \"自动 OFF\"\ntap \"开启\"\ntap @Skip\ntap \"确定跳过\"\ntap \"和楚侯一起住\"");
+    const GraphTransitionController* card = nullptr;
+    player.Await("the next step's card", [&] {
+        card = GraphTransitionController::Instance;
+        return card && card->IsTransitioning();
+    });
+    player.Await("the card to go", [&] { return !card->IsTransitioning(); });
+    const float gone = Time::Now();
+    EXPECT_EQ(ShownLine(), "（挤上大巴，抢到一个靠背还能立起来的座位）");
+    player.Await("the next line", [] { return ShownLine() != "（挤上大巴，抢到一个靠背还能立起来的座位）"; });
+    EXPECT_GE(Time::Now() - gone, 3 - 0.05f) << "two seconds of auto mode's wait and one more after a card";
 }
 
 class StoryOverlayTest : public StoryTest {

@@ -26,7 +26,11 @@ void DialogueUIManager::OnCancelAutoDialogue() {
 void DialogueUIManager::SetAutoDialogueEnabled(bool enabled) {
     isAutoDialogueEnabled = enabled;
     autoControls.UpdateAutoDialogueButton(enabled);
-    if (enabled) return TriggerDialogueContinue();
+    // While auto mode holds, the line waits for the resume, which starts its countdown.
+    if (enabled) {
+        if (!isAutoDialoguePaused) TriggerDialogueContinue();
+        return;
+    }
     countdown.Stop();
     if (!isAutoDialoguePaused && currentAutoDialogueCallback && !isTyping) WaitForTap();
 }
@@ -46,10 +50,12 @@ void DialogueUIManager::ResumeAutoDialogue(float additionalDelay) {
     ResumeAutoDialogueInternal(countdown.GetGraphTransitionWaitTime() + additionalDelay);
 }
 
+// A line that is still being typed sets itself up when its reveal ends, for a countdown started now could run out
+// before the player has read it.
 void DialogueUIManager::ResumeAutoDialogueInternal(float additionalDelay) {
-    if (!std::exchange(isAutoDialoguePaused, false) || !currentAutoDialogueCallback) return;
+    if (!std::exchange(isAutoDialoguePaused, false) || !currentAutoDialogueCallback || isTyping) return;
     if (isAutoDialogueEnabled && !ShouldAutoAdvanceForStorySkip()) return StartCountdown(additionalDelay);
-    if (!isTyping) OnLineRevealed();
+    OnLineRevealed();
 }
 
 }  // namespace afterhours
