@@ -283,7 +283,7 @@ TEST_F(NightRulesTest, WhoHasBeenInTheRoomOutlastsEveryLoad) {
     Student("墨枝").LeaveRoom();
     ReloadWith([](NightGameSaveData&) {});
     Student("楚侯").EnterRoom();
-    GameFlowManager::Instance->SaveGame(6);
+    ASSERT_TRUE(GameFlowManager::Instance->SaveGame(6));
     endScreenSays("3");
 
     Play("tap @ToMainMenu\nsee scene MainMenuScene\nwait 3");
