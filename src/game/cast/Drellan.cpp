@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 #include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
@@ -20,7 +21,7 @@ Talk Says(Texts... lines) {
 }  // namespace
 
 void DrellanSaveWrapper::Describe(Fields& fields) {
-    fields("baseJson", baseSaveData)("icedTeaFeedCount", icedTeaFeedCount);
+    fields("baseJson", baseSaveData)("icedTeaFeedCount", icedTeaFeedCount, Reach::PerNight);
 }
 
 void Drellan::Describe(Fields& fields) {

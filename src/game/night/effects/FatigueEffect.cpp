@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -16,7 +17,7 @@ void FatigueEffect::Describe(Fields& fields) {
 }
 
 void FatigueEffect::FatigueSaveState::Describe(Fields& fields) {
-    fields("fatigueStacks", fatigueStacks)("fatigueTurns", fatigueTurns);
+    fields("fatigueStacks", fatigueStacks, Reach::PerTurn)("fatigueTurns", fatigueTurns, Reach::PerTurn);
 }
 
 void FatigueEffect::SetStacks(int stacks) {
