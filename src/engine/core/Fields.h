@@ -127,7 +127,7 @@ public:
 
 private:
     // What a field declares that play can reach. Without a declaration, anything its type holds.
-    struct Reach {
+    struct Bounds {
         Within range{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
         AtMost most{std::numeric_limits<std::size_t>::max()};
 
@@ -148,7 +148,7 @@ private:
     };
 
     struct Operations {
-        void (*read)(void* field, const Value&, Reader&, const Reach&);
+        void (*read)(void* field, const Value&, Reader&, const Bounds&);
         Value (*write)(void* field);
         void (*copy)(void* field, void* original, const Remap&);
     };
@@ -157,22 +157,22 @@ private:
         std::string_view name;
         void* field;
         const Operations* operations;
-        Reach reach{};
+        Bounds bounds{};
     };
 
     const Entry* Find(std::string_view name) const;
 
     template <class T>
-    static void ReadAs(void* field, const Value& value, Reader& reader, const Reach& reach) {
+    static void ReadAs(void* field, const Value& value, Reader& reader, const Bounds& bounds) {
         T& read = *static_cast<T*>(field);
         if constexpr (IsList<T>::value) {
             read.clear();
-            for (const Value& item : reach.Items(value, reader)) {
-                ReadAs<typename IsList<T>::Item>(&read.emplace_back(), item, reader, reach);
+            for (const Value& item : bounds.Items(value, reader)) {
+                ReadAs<typename IsList<T>::Item>(&read.emplace_back(), item, reader, bounds);
             }
         } else {
             Codec<T>::Read(read, value, reader);
-            if constexpr (Numbered<T>) reach.Hold(read, value, reader);
+            if constexpr (Numbered<T>) bounds.Hold(read, value, reader);
         }
     }
     template <class T>
