@@ -15,10 +15,10 @@ inline constexpr int NightTurns = 25;
 inline constexpr Within Turn{0, NightTurns};
 // A turn, or -1 for none.
 inline constexpr Within TurnOrNone{-1, NightTurns};
-// What comes at most once a turn: a visitor's knocks, the turns since, turns spent bored or fatigued, the stacks of
-// fatigue that a mission's return or an item gives.
+// What comes at most once a turn: a visitor's knocks, the turns since, turns spent bored or fatigued.
 inline constexpr Within PerTurn{0, NightTurns};
-// What happens a few times a turn at most, such as items given to one student.
+// What a player may do a few times a turn: give one student items, or stacks of fatigue with a laptop, which is not
+// used up.
 inline constexpr Within PerNight{0, 10 * NightTurns};
 // A count that only grows, over a run or over all of them.
 inline constexpr Within Tally{0, INT_MAX};

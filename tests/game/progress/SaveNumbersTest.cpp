@@ -73,6 +73,11 @@ protected:
         ASSERT_TRUE(NewSaveSystem::Instance->SaveGame(Slot, false));
         GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
         save.nightGameData->fieldMissions.at(0).carriedItems.push_back({.assetId = 24, .quantity = 1, .rarity = 4});
+        // As saved while the door waits between two knocks, so that the wait is read back.
+        TurnEventSaveData& door = *save.nightGameData->turnEventState;
+        door.isDoorReady = false;
+        door.isWaitingBetweenEvents = true;
+        door.remainingWait = 1.5f;
         base = Json::Pretty(save);
         GameFlowManager::Instance->ReturnToMainMenu();
         Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
@@ -157,7 +162,11 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
             ASSERT_GT(Replace(text, nested, wild), nested ? 100 : 50);
             // A damaged state text is told once, and its object keeps its start; a damaged file gives way to its good
             // copy.
-            if (damaged) player.Allow(nested ? "" : "[文件]");
+            if (damaged && nested) {
+                for (const char* report : {"存档恢复失败", "恢复对象状态失败", "恢复存档失败", "解析物品状态失败"}) {
+                    player.Allow(report);
+                }
+            }
             const int troubles = std::ssize(Files::TakeTroubles());
             PutInSlot(text);
             GameFlowManager::Instance->LoadGame(Slot);

@@ -17,7 +17,7 @@ void FatigueEffect::Describe(Fields& fields) {
 }
 
 void FatigueEffect::FatigueSaveState::Describe(Fields& fields) {
-    fields("fatigueStacks", fatigueStacks, Reach::PerTurn)("fatigueTurns", fatigueTurns, Reach::PerTurn);
+    fields("fatigueStacks", fatigueStacks, Reach::PerNight)("fatigueTurns", fatigueTurns, Reach::PerTurn);
 }
 
 void FatigueEffect::SetStacks(int stacks) {
