@@ -1,7 +1,5 @@
 #include "game/cast/Drellan.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "game/items/InventoryManager.h"
 #include "game/settings/Reach.h"
@@ -29,10 +27,6 @@ void Drellan::Describe(Fields& fields) {
     fields("icedTeaItemReference", icedTeaItemReference)("largeIcedTeaItemReference", largeIcedTeaItemReference);
     fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount);
     fields("drellanEndingDialogueGraph", drellanEndingDialogueGraph);
-}
-
-void Drellan::AfterRestore() {
-    state.icedTeaFeedCount = std::max(0, state.icedTeaFeedCount);
 }
 
 void Drellan::OnItemAppliedByItem(ItemBase& item) {

@@ -25,11 +25,6 @@ void Hulmet::Describe(Fields& fields) {
     fields("maxCallStudentUses", maxCallStudentUses)("callStudentCooldownTurns", callStudentCooldownTurns);
 }
 
-void Hulmet::AfterRestore() {
-    state.callStudentUseCount = std::max(0, state.callStudentUseCount);
-    state.nextCallStudentTurn = std::max(0, state.nextCallStudentTurn);
-}
-
 Talk Hulmet::BuildFirstKnock() {
     return {
         Npc("是我，铁罐。你这屋信号满格，借我坐会儿，打两把《撤离前线》。"),

@@ -183,16 +183,44 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
 namespace afterhours {
 namespace {
 
-// A bag holds 30 stacks, and a file that lists far more loads in no more time, and without a word for each.
+// A bag holds 30 stacks, and a file that lists far more loads in the time of one that play wrote and the reading of its
+// text, without a word for each.
 TEST_F(SaveNumbersTest, AHundredThousandStacksLoadAsAFullBag) {
+    int held = 0;
+    const auto loading = [&](const std::string& text) {
+        PutInSlot(text);
+        const auto start = std::chrono::steady_clock::now();
+        GameFlowManager::Instance->LoadGame(Slot);
+        Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene\nwait 1");
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        held = Bag().ItemCount();
+        GameFlowManager::Instance->ReturnToMainMenu();
+        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
+        return taken.count();
+    };
+    const double usual = loading(base);
     GameSaveData save = *Json::Parse<GameSaveData>(base);
     save.inventory.items.assign(100'000, {.assetId = 24, .quantity = 1, .rarity = 4});
-    PutInSlot(Json::Pretty(save));
+    const std::string big = Json::Pretty(save);
     const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Json::Parse<GameSaveData>(big));
+    const std::chrono::duration<double> reading = std::chrono::steady_clock::now() - start;
+    // The text is read, which takes its time however long the list, but no more is made of what it lists.
+    EXPECT_LT(loading(big), usual + 3 * reading.count());
+    EXPECT_EQ(held, Bag().MaxItemSlots());
+}
+
+// A save names a context that no scene has as it names the snack shop's: it loads as one without its part, and the
+// bag waits for the saved step's scene, not for that context, which never comes.
+TEST_F(SaveNumbersTest, AContextThatNoSceneHasLoadsWithoutItsPart) {
+    std::string text = base;
+    const std::string context = "\"context\": 3,";
+    ASSERT_NE(text.find(context), std::string::npos);
+    text.replace(text.find(context), context.size(), "\"context\": 2147483647,");
+    PutInSlot(text);
     GameFlowManager::Instance->LoadGame(Slot);
-    Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene\nwait 1");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(Bag().ItemCount(), Bag().MaxItemSlots());
+    Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene\nwait 12");
+    EXPECT_EQ(Bag().ItemCount(), std::ssize(Json::Parse<GameSaveData>(base)->inventory.items));
 }
 
 }  // namespace
