@@ -113,13 +113,21 @@ protected:
         Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
     }
 
-    // The base with each number at that depth of nesting replaced; the count of numbers replaced.
-    int Replace(std::string& text, bool nested, const Wild& wild) const {
+    // The night's turn goes alone, for it decides how many turns are left to play on.
+    enum class Group { OutsideTheStateTexts, TheTurn, InTheStateTexts };
+
+    static Group GroupOf(const Value& number, int depth) {
+        if (depth > 0) return Group::InTheStateTexts;
+        return number.key == "currentTurn" ? Group::TheTurn : Group::OutsideTheStateTexts;
+    }
+
+    // The base with each number of the group replaced; the count of numbers replaced.
+    int Replace(std::string& text, Group group, const Wild& wild) const {
         Value save = Value::ParseJson(base);
         int replaced = 0;
         EachNumber(save, 0, [&](Value& number, int depth) {
             // Whether a save names a step that the run has is the loader's to judge.
-            if ((depth > 0) != nested || number.key == "flowStepIndex" || number.key == "context") return;
+            if (GroupOf(number, depth) != group || number.key == "flowStepIndex" || number.key == "context") return;
             ++replaced;
             const bool fits = IsWhole(number) ? wild.fitsAnInt : wild.fitsAFloat;
             damaged = damaged || !fits;
@@ -155,11 +163,12 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
     // An item that the game does not have is told, and left out.
     player.Allow("assetId=");
     for (const Wild& wild : WildNumbers) {
-        for (const bool nested : {false, true}) {
-            SCOPED_TRACE(Format("{0} in every number {1}", wild.text, nested ? "of the state texts" : "outside them"));
+        for (const Group group : {Group::OutsideTheStateTexts, Group::TheTurn, Group::InTheStateTexts}) {
+            SCOPED_TRACE(Format("{0} in group {1}", wild.text, static_cast<int>(group)));
+            const bool nested = group == Group::InTheStateTexts;
             damaged = false;
             std::string text;
-            ASSERT_GT(Replace(text, nested, wild), nested ? 100 : 50);
+            ASSERT_GT(Replace(text, group, wild), nested ? 100 : group == Group::TheTurn ? 0 : 50);
             // A damaged state text is told once, and its object keeps its start; a damaged file gives way to its good
             // copy.
             if (damaged && nested) {
@@ -167,10 +176,10 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
                     player.Allow(report);
                 }
             }
-            const int troubles = std::ssize(Files::TakeTroubles());
+            (void)Files::TakeTroubles();
             PutInSlot(text);
             GameFlowManager::Instance->LoadGame(Slot);
-            EXPECT_EQ(!Files::TakeTroubles().empty(), damaged && !nested) << troubles;
+            EXPECT_EQ(!Files::TakeTroubles().empty(), damaged && !nested);
             PlayOn();
             ASSERT_EQ(player.CountInLog("Exception in"), 0);
         }
