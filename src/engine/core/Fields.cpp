@@ -41,7 +41,14 @@ void Fields::ReadOne(std::string_view name, const Value& value, Reader& reader) 
         for (const Entry& each : entries) known.append(" ").append(each.name);
         value.Fail(Format("unknown field; the fields here are:{0}", known));
     }
-    entry->operations->read(entry->field, value, reader);
+    entry->operations->read(entry->field, value, reader, entry->bounds);
+}
+
+std::span<const Value> Fields::Bounds::Items(const Value& list, const Reader& reader) const {
+    const std::vector<Value>& items = list.AsList();
+    if (items.size() <= most.count) return items;
+    if (reader.IsLevelData()) list.Fail(Format("expected at most {0} entries", most.count));
+    return std::span(items).first(most.count);
 }
 
 Value Fields::Write() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
@@ -51,6 +53,34 @@ using Remap = std::unordered_map<const Object*, Object*>;
 template <class T>
 struct Codec;
 
+template <class T>
+concept Number =
+    std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> || std::same_as<T, double>;
+
+// A number of a record: an enumeration is written as one.
+template <class T>
+concept Numbered = Number<T> || std::is_enum_v<T>;
+
+// The numbers that play can reach in a number field, or in each number of a list. A record that is read holds one
+// outside them to the nearer end, for what the player's files say may be anything; in level data it is an error.
+struct Within {
+    double low;
+    double high;
+};
+
+// The most entries that play can put in a list. A record that is read keeps the first ones and drops the rest, so
+// that a file cannot make a load take as long as it likes; in level data more is an error.
+struct AtMost {
+    std::size_t count;
+};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {
+    using Item = T;
+};
+
 // The fields of one object or record. A class lists them once, in `void Describe(Fields& fields)`:
 //     fields("canvasGroup", canvasGroup)("tipPrefabs", tipPrefabs);
 // and that list loads level data, clones objects, and writes and reads JSON records.
@@ -68,6 +98,21 @@ public:
         entries.push_back({name, &field, &OperationsOf<T>});
         return *this;
     }
+    template <Numbered T>
+    Fields& operator()(std::string_view name, T& field, Within range) {
+        entries.push_back({name, &field, &OperationsOf<T>, {.range = range}});
+        return *this;
+    }
+    template <class T>
+    Fields& operator()(std::string_view name, std::vector<T>& field, AtMost most) {
+        entries.push_back({name, &field, &OperationsOf<std::vector<T>>, {.most = most}});
+        return *this;
+    }
+    template <Number T>
+    Fields& operator()(std::string_view name, std::vector<T>& field, AtMost most, Within range) {
+        entries.push_back({name, &field, &OperationsOf<std::vector<T>>, {range, most}});
+        return *this;
+    }
 
     // Offers a method to the events that level data binds, as in `onClick: ["@Notice.Close"]`.
     Fields& Action(std::string_view name, Callback action);
@@ -81,8 +126,29 @@ public:
     void CopyFrom(const Fields& original, const Remap& remap) const;
 
 private:
+    // What a field declares that play can reach. Without a declaration, anything its type holds.
+    struct Bounds {
+        Within range{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        AtMost most{std::numeric_limits<std::size_t>::max()};
+
+        template <Numbered T>
+        void Hold(T& field, const Value& value, const Reader& reader) const {
+            const double number = static_cast<double>(field);
+            if (number >= range.low && number <= range.high) return;
+            if (reader.IsLevelData()) value.Fail(Format("expected a number from {0} to {1}", range.low, range.high));
+            const double nearer = number < range.low ? range.low : range.high;
+            if constexpr (std::is_enum_v<T>) {
+                field = static_cast<T>(static_cast<std::underlying_type_t<T>>(nearer));
+            } else {
+                field = static_cast<T>(nearer);
+            }
+        }
+        // The items that are read: no more than play can make.
+        std::span<const Value> Items(const Value& list, const Reader& reader) const;
+    };
+
     struct Operations {
-        void (*read)(void* field, const Value&, Reader&);
+        void (*read)(void* field, const Value&, Reader&, const Bounds&);
         Value (*write)(void* field);
         void (*copy)(void* field, void* original, const Remap&);
     };
@@ -91,13 +157,23 @@ private:
         std::string_view name;
         void* field;
         const Operations* operations;
+        Bounds bounds{};
     };
 
     const Entry* Find(std::string_view name) const;
 
     template <class T>
-    static void ReadAs(void* field, const Value& value, Reader& reader) {
-        Codec<T>::Read(*static_cast<T*>(field), value, reader);
+    static void ReadAs(void* field, const Value& value, Reader& reader, const Bounds& bounds) {
+        T& read = *static_cast<T*>(field);
+        if constexpr (IsList<T>::value) {
+            read.clear();
+            for (const Value& item : bounds.Items(value, reader)) {
+                ReadAs<typename IsList<T>::Item>(&read.emplace_back(), item, reader, bounds);
+            }
+        } else {
+            Codec<T>::Read(read, value, reader);
+            if constexpr (Numbered<T>) bounds.Hold(read, value, reader);
+        }
     }
     template <class T>
     static Value WriteAs(void* field) {

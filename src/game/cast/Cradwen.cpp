@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/items/InventoryManager.h"
 #include "game/night/effects/DecayRateModifierEffect.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -18,7 +19,8 @@ constexpr float CrowdRemarkChance = 0.5f;
 }  // namespace
 
 void CradwenSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("giftCount", giftCount)("stateAidCount", stateAidCount);
+    fields("baseSaveData", baseSaveData)("giftCount", giftCount, Reach::PerNight);
+    fields("stateAidCount", stateAidCount, Reach::PerNight);
 }
 
 void Cradwen::Describe(Fields& fields) {

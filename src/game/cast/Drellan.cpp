@@ -1,9 +1,8 @@
 #include "game/cast/Drellan.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 #include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
@@ -20,7 +19,7 @@ Talk Says(Texts... lines) {
 }  // namespace
 
 void DrellanSaveWrapper::Describe(Fields& fields) {
-    fields("baseJson", baseSaveData)("icedTeaFeedCount", icedTeaFeedCount);
+    fields("baseJson", baseSaveData)("icedTeaFeedCount", icedTeaFeedCount, Reach::PerNight);
 }
 
 void Drellan::Describe(Fields& fields) {
@@ -28,10 +27,6 @@ void Drellan::Describe(Fields& fields) {
     fields("icedTeaItemReference", icedTeaItemReference)("largeIcedTeaItemReference", largeIcedTeaItemReference);
     fields("requiredIcedTeaFeedCount", requiredIcedTeaFeedCount);
     fields("drellanEndingDialogueGraph", drellanEndingDialogueGraph);
-}
-
-void Drellan::AfterRestore() {
-    state.icedTeaFeedCount = std::max(0, state.icedTeaFeedCount);
 }
 
 void Drellan::OnItemAppliedByItem(ItemBase& item) {

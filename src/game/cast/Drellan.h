@@ -30,7 +30,6 @@ public:
 
 private:
     void OnItemAppliedByItem(ItemBase& item) override;
-    void AfterRestore() override;
 
     Talk BuildFirstKnock() override;
     Talk BuildSecondKnock() override;

@@ -1,4 +1,5 @@
 #include "game/cast/Dumbrel.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -13,7 +14,8 @@ constexpr int OnKnowledge = 1;
 }  // namespace
 
 void DumbrelSaveState::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone)("currentTopicIndex", currentTopicIndex);
+    fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone);
+    fields("currentTopicIndex", currentTopicIndex, Within{OnCreation, OnKnowledge});
     fields("topic1_creation", topic1_creation)("topic1_serious", topic1_serious)("topic1_entertain", topic1_entertain);
     fields("topic2_relation", topic2_relation)("topic2_method", topic2_method)("topic2_redefine", topic2_redefine);
     fields("topic3_example", topic3_example)("topic3_analogy", topic3_analogy)("topic3_refute", topic3_refute);

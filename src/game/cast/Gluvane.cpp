@@ -13,6 +13,7 @@
 #include "game/night/room/InteractableItemVisual.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -32,7 +33,7 @@ bool IsFood(const ItemBase& item) {
 }  // namespace
 
 void GluvaneSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("currentHitCount", currentHitCount);
+    fields("baseSaveData", baseSaveData)("currentHitCount", currentHitCount, Reach::PerNight);
     fields("hasBeenHitThisTurn", hasBeenHitThisTurn)("hasBeenDrivenAway", hasBeenDrivenAway);
 }
 

@@ -5,14 +5,16 @@
 
 #include "engine/core/Random.h"
 #include "game/night/NightGameManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 using namespace talk;
 
 void HulmetSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("callStudentUseCount", callStudentUseCount);
-    fields("nextCallStudentTurn", nextCallStudentTurn)("pendingForcedStudentTurn", pendingForcedStudentTurn);
+    fields("baseSaveData", baseSaveData)("callStudentUseCount", callStudentUseCount, Reach::PerTurn);
+    fields("nextCallStudentTurn", nextCallStudentTurn, Reach::Turn);
+    fields("pendingForcedStudentTurn", pendingForcedStudentTurn, Reach::TurnOrNone);
 }
 
 void Hulmet::Describe(Fields& fields) {
@@ -21,11 +23,6 @@ void Hulmet::Describe(Fields& fields) {
     fields("branchBFavorUnlockThreshold", branchBFavorUnlockThreshold);
     fields("branchCFavorUnlockThreshold", branchCFavorUnlockThreshold);
     fields("maxCallStudentUses", maxCallStudentUses)("callStudentCooldownTurns", callStudentCooldownTurns);
-}
-
-void Hulmet::AfterRestore() {
-    state.callStudentUseCount = std::max(0, state.callStudentUseCount);
-    state.nextCallStudentTurn = std::max(0, state.nextCallStudentTurn);
 }
 
 Talk Hulmet::BuildFirstKnock() {

@@ -30,7 +30,6 @@ private:
     Talk BuildFieldFailKnock() override;
     Talk BuildCaughtKnock() override;
     void OnTurnEnd() override { GrantElderBonus(elderFavorPerTurn); }
-    void AfterRestore() override;
 
     Talk AboutTheGame();
     Talk AboutTheUniform();

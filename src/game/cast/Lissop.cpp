@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/items/InventoryManager.h"
 #include "game/progress/GameStatsTracker.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -29,7 +30,7 @@ Talk AppetiteTraining() {
 }  // namespace
 
 void LissopSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("genieDrawMult", genieDrawMult);
+    fields("baseSaveData", baseSaveData)("genieDrawMult", genieDrawMult, Within{0, 100});
 }
 
 void Lissop::Describe(Fields& fields) {

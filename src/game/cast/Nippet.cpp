@@ -2,6 +2,7 @@
 
 #include "game/items/InventoryManager.h"
 #include "game/progress/GameStatsTracker.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -30,7 +31,7 @@ bool Pay(int yuan) {
 }  // namespace
 
 void NippetSaveState::Describe(Fields& fields) {
-    fields("saveVersion", saveVersion)("baseStateJson", baseSaveData);
+    fields("saveVersion", saveVersion, Within{0, SaveVersion})("baseStateJson", baseSaveData);
     fields("hasGivenDoorMoneyThisGame", hasGivenDoorMoneyThisGame);
     fields("hasGrantedRoomTipThisGame", hasGrantedRoomTipThisGame)("hasGivenMoneyThisGame", hasGivenMoneyThisGame);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/night/effects/InterceptEffect.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -17,7 +18,7 @@ constexpr float WorshipAffection = 60;
 
 void OskwinSaveData::Describe(Fields& fields) {
     fields("baseSaveData", baseSaveData)("worshipUsed", worshipUsed);
-    fields("permanentInterceptChanceBonus", permanentInterceptChanceBonus);
+    fields("permanentInterceptChanceBonus", permanentInterceptChanceBonus, Reach::Chance);
 }
 
 void Oskwin::Describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -10,8 +11,10 @@ using namespace talk;
 
 void TarvaneSaveData::Describe(Fields& fields) {
     fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone);
-    fields("workoutUnlocked", workoutUnlocked)("workoutCount", workoutCount)("badmintonUsed", badmintonUsed);
-    fields("trainedStudentGuids", trainedStudentGuids)("genieAttractionTurn", genieAttractionTurn);
+    fields("workoutUnlocked", workoutUnlocked)("workoutCount", workoutCount, Reach::PerTurn)("badmintonUsed",
+                                                                                             badmintonUsed);
+    fields("trainedStudentGuids", trainedStudentGuids, Reach::RoomObjects);
+    fields("genieAttractionTurn", genieAttractionTurn, Reach::TurnOrNone);
 }
 
 void Tarvane::AfterRestore() {

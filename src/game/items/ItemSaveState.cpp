@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 namespace {
@@ -18,7 +19,7 @@ struct ItemEffectRuntimeSaveState {
 
 struct ItemRuntimeSaveState {
     void Describe(Fields& fields) {
-        fields("version", version)("customState", customState)("effectStates", effectStates);
+        fields("version", version)("customState", customState)("effectStates", effectStates, Reach::Names);
     }
 
     int version = 1;

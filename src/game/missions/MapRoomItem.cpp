@@ -10,6 +10,7 @@
 #include "game/missions/PhoneRoomItem.h"
 #include "game/night/screens/NightGameDialogueCanvas.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -18,7 +19,9 @@ namespace {
 struct MapRoomItemSaveState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
-        fields("selectedSiteId", selectedSiteId)("markerX", markerX)("markerY", markerY)("hasMarker", hasMarker);
+        // A marker lies on the map, which is smaller than the screen.
+        fields("selectedSiteId", selectedSiteId)("markerX", markerX, Within{-1920, 1920});
+        fields("markerY", markerY, Within{-1080, 1080})("hasMarker", hasMarker);
     }
 
     std::string selectedSiteId;

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "game/items/InventoryManager.h"
 #include "game/night/NightGameManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -14,8 +15,9 @@ namespace {
 struct PhoneRoomItemSaveState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
-        fields("readMessageIds", readMessageIds)("consumedMessageIds", consumedMessageIds);
-        fields("cachedDeliveryOptions", cachedDeliveryOptions)("cachedGroupMessages", cachedGroupMessages);
+        fields("readMessageIds", readMessageIds, Reach::Names)("consumedMessageIds", consumedMessageIds, Reach::Names);
+        fields("cachedDeliveryOptions", cachedDeliveryOptions, Reach::Names);
+        fields("cachedGroupMessages", cachedGroupMessages, Reach::Names);
     }
 
     std::vector<std::string> readMessageIds;

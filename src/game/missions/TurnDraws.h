@@ -7,12 +7,13 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 // One turn's draw, as it is saved.
 struct TurnIdCacheData {
-    void Describe(Fields& fields) { fields("turn", turn)("ids", ids); }
+    void Describe(Fields& fields) { fields("turn", turn, Reach::Turn)("ids", ids, Reach::Names); }
 
     int turn = 0;
     std::vector<std::string> ids;

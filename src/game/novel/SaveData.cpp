@@ -5,6 +5,7 @@
 #include "engine/platform/Calendar.h"
 #include "game/novel/StoryManager.h"
 #include "game/novel/graph/NodeGraph.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -15,7 +16,8 @@ void SaveData::BoolVariableData::Describe(Fields& fields) {
 SaveData::SaveData() : saveTime(Format("{0:yyyy-MM-dd HH:mm:ss}", Calendar::Now())) {}
 
 void SaveData::Describe(Fields& fields) {
-    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables)("currentGraphId", currentGraphId);
+    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables, Reach::Names)("currentGraphId",
+                                                                                                 currentGraphId);
     fields("currentGraphName", currentGraphName)("saveTime", saveTime);
 }
 

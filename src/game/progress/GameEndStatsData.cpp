@@ -6,20 +6,28 @@
 #include "engine/core/Ranges.h"
 #include "engine/core/Strings.h"
 #include "game/progress/CappedSum.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void GameEndStatsData::Describe(Fields& fields) {
     fields("sessionId", sessionId)("playerNickname", playerNickname)("chosenRoommate", chosenRoommate);
-    fields("gameMode", gameMode)("gameDifficulty", gameDifficulty)("endingType", endingType);
-    fields("endingReason", endingReason)("instructorKnockCount", instructorKnockCount);
-    fields("instructorCaughtStudentCount", instructorCaughtStudentCount)("sweeperKnockCount", sweeperKnockCount);
-    fields("otherKnockCount", otherKnockCount)("fieldMissionSentCount", fieldMissionSentCount);
-    fields("fieldMissionSuccessReturnCount", fieldMissionSuccessReturnCount);
-    fields("uniqueStudentsEnteredRoomCount", uniqueStudentsEnteredRoomCount)("enteredStudentKeys", enteredStudentKeys);
-    fields("studentsRemainingAtEnd", studentsRemainingAtEnd)("totalItemsObtained", totalItemsObtained);
-    fields("totalHungerRecoveredByItems", totalHungerRecoveredByItems);
-    fields("totalThirstRecoveredByItems", totalThirstRecoveredByItems)("totalMoneyObtained", totalMoneyObtained);
+    fields("gameMode", gameMode, Within{0, static_cast<int>(GameMode::UltraFast)});
+    fields("gameDifficulty", gameDifficulty, Within{0, static_cast<int>(GameDifficulty::RationalSlave)});
+    fields("endingType", endingType, Within{0, static_cast<int>(GameSessionEndingType::DrellanEnding)});
+    fields("endingReason", endingReason)("instructorKnockCount", instructorKnockCount, Reach::Tally);
+    fields("instructorCaughtStudentCount", instructorCaughtStudentCount, Reach::Tally);
+    fields("sweeperKnockCount", sweeperKnockCount, Reach::Tally);
+    fields("otherKnockCount", otherKnockCount, Reach::Tally)("fieldMissionSentCount", fieldMissionSentCount,
+                                                             Reach::Tally);
+    fields("fieldMissionSuccessReturnCount", fieldMissionSuccessReturnCount, Reach::Tally);
+    fields("uniqueStudentsEnteredRoomCount", uniqueStudentsEnteredRoomCount, Reach::Tally);
+    fields("enteredStudentKeys", enteredStudentKeys, AtMost{ClassSize});
+    fields("studentsRemainingAtEnd", studentsRemainingAtEnd, Reach::Tally)("totalItemsObtained", totalItemsObtained,
+                                                                           Reach::Tally);
+    fields("totalHungerRecoveredByItems", totalHungerRecoveredByItems, Reach::Amount);
+    fields("totalThirstRecoveredByItems", totalThirstRecoveredByItems, Reach::Amount);
+    fields("totalMoneyObtained", totalMoneyObtained, Reach::Yuan);
 }
 
 void GameEndStatsData::TidyEnteredStudents() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/platform/Calendar.h"
+#include "game/settings/Reach.h"
 #include "game/shell/Nickname.h"
 
 namespace afterhours {
@@ -15,16 +16,19 @@ void ItemStateEntry::Describe(Fields& fields) {
 }
 
 void GraphSaveData::Describe(Fields& fields) {
-    fields("graphName", graphName)("graphIndexInStoryPool", graphIndexInStoryPool);
+    fields("graphName", graphName)("graphIndexInStoryPool", graphIndexInStoryPool, Within{0, INT_MAX});
 }
 
 void GameSaveData::Describe(Fields& fields) {
     fields("saveTime", saveTime)("saveVersion", saveVersion)("gameMode", gameMode)("gameDifficulty", gameDifficulty);
     fields("flowStepIndex", flowStepIndex)("flowState", flowState)("playerNickname", playerNickname);
-    fields("chosenRoommate", chosenRoommate)("gaveOmbrelDrink", gaveOmbrelDrink)("context", context);
-    fields("boolVariables", boolVariables)("inventory", inventory)("isAutoSave", isAutoSave);
+    fields("chosenRoommate", chosenRoommate)("gaveOmbrelDrink", gaveOmbrelDrink);
+    // A context that no scene has loads like one without its part.
+    fields("context", context, Within{0, static_cast<int>(SaveContext::SnackShop)});
+    fields("boolVariables", boolVariables, Reach::Names)("inventory", inventory)("isAutoSave", isAutoSave);
     fields("gameEndStats", gameEndStats)("nightVisitPlan", nightVisitPlan)("graphData", graphData);
-    fields("searchGameData", searchGameData)("nightGameData", nightGameData)("itemStates", itemStates);
+    fields("searchGameData", searchGameData)("nightGameData", nightGameData);
+    fields("itemStates", itemStates, Reach::RoomObjects);
 }
 
 std::string GameSaveData::TimeOfNow() {

@@ -2,15 +2,17 @@
 
 #include "engine/core/Fields.h"
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void InventoryItemEntry::Describe(Fields& fields) {
-    fields("assetId", assetId)("quantity", quantity)("rarity", rarity)("customState", customState);
+    fields("assetId", assetId)("quantity", quantity, Reach::Stack)("rarity", rarity);
+    fields("customState", customState);
 }
 
 void InventorySaveData::Describe(Fields& fields) {
-    fields("moneyInCents", moneyInCents)("legacyMoney", legacyMoney)("items", items);
+    fields("moneyInCents", moneyInCents)("legacyMoney", legacyMoney, Reach::Yuan)("items", items, Reach::BagSlots);
 }
 
 int InventorySaveData::ResolveSavedMoneyInCents() const {

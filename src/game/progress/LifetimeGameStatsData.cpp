@@ -4,16 +4,19 @@
 #include "engine/core/Ranges.h"
 #include "game/progress/CappedSum.h"
 #include "game/progress/GameEndStatsData.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void LifetimeGameStatsData::Describe(Fields& fields) {
-    fields("saveVersion", saveVersion)("completedGameCount", completedGameCount);
-    fields("failedEndingCount", failedEndingCount)("fakeEndingCount", fakeEndingCount);
-    fields("trueEndingCount", trueEndingCount)("totalMoneyObtained", totalMoneyObtained);
-    fields("totalHungerRecovered", totalHungerRecovered)("totalThirstRecovered", totalThirstRecovered);
-    fields("totalItemsObtained", totalItemsObtained)("totalInstructorCaughtStudents", totalInstructorCaughtStudents);
-    fields("totalKnockEvents", totalKnockEvents)("committedSessionIds", committedSessionIds);
+    fields("saveVersion", saveVersion)("completedGameCount", completedGameCount, Reach::Tally);
+    fields("failedEndingCount", failedEndingCount, Reach::Tally)("fakeEndingCount", fakeEndingCount, Reach::Tally);
+    fields("trueEndingCount", trueEndingCount, Reach::Tally)("totalMoneyObtained", totalMoneyObtained, Reach::Amount);
+    fields("totalHungerRecovered", totalHungerRecovered, Reach::Amount);
+    fields("totalThirstRecovered", totalThirstRecovered, Reach::Amount);
+    fields("totalItemsObtained", totalItemsObtained, Reach::Tally);
+    fields("totalInstructorCaughtStudents", totalInstructorCaughtStudents, Reach::Tally);
+    fields("totalKnockEvents", totalKnockEvents, Reach::Tally)("committedSessionIds", committedSessionIds);
 }
 
 bool LifetimeGameStatsData::HasCommitted(const GameEndStatsData& run) const {

@@ -9,7 +9,7 @@ namespace afterhours {
 namespace {
 
 template <class T>
-T* Within(const SceneObject* object) {
+T* FoundIn(const SceneObject* object) {
     return object ? object->GetInChildren<T>(Inactive::Include) : nullptr;
 }
 
@@ -33,12 +33,12 @@ void NewAchievementItemVisual::Show(bool unlocked) {
 }
 
 Picture* NewAchievementItemVisual::UnlockedIcon() const {
-    const Image* image = Within<Image>(unlockedIconObject);
+    const Image* image = FoundIn<Image>(unlockedIconObject);
     return image ? image->picture.Get() : nullptr;
 }
 
 std::string NewAchievementItemVisual::UnlockedDescription() const {
-    const Label* label = Within<Label>(unlockedDescriptionObject);
+    const Label* label = FoundIn<Label>(unlockedDescriptionObject);
     return label ? label->text : "";
 }
 

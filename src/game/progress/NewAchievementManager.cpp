@@ -7,6 +7,7 @@
 #include "engine/platform/Calendar.h"
 #include "game/progress/AchievementTexts.h"
 #include "game/progress/NewAchievementSaveData.h"
+#include "game/settings/Reach.h"
 
 // Unlocking and storing. AchievementSteamSync.cpp and AchievementTools.cpp hold the rest of the manager.
 namespace afterhours {
@@ -14,7 +15,7 @@ namespace {
 
 // All that is read of the store, so that damage to its other fields costs the player nothing.
 struct StoredUnlocks {
-    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids); }
+    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids, Reach::Names); }
 
     std::vector<int> ids;
 };

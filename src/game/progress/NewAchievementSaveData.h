@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -25,7 +26,7 @@ struct NewAchievementRegistryData {
 // The store of the second game's achievements.
 struct NewAchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievementIds", unlockedAchievementIds)("registry", registry);
+        fields("unlockedAchievementIds", unlockedAchievementIds, Reach::Names)("registry", registry);
         fields("saveVersion", saveVersion)("saveTimestamp", saveTimestamp);
     }
 

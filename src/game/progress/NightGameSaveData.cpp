@@ -2,51 +2,60 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void StudentSaveData::Describe(Fields& fields) {
     fields("guid", guid)("isActive", isActive)("isOnFieldMission", isOnFieldMission);
     fields("fieldMissionFailed", fieldMissionFailed)("fieldMissionSucceeded", fieldMissionSucceeded);
-    fields("wasCaughtByInstructor", wasCaughtByInstructor)("isDead", isDead)("hunger", hunger)("thirst", thirst);
-    fields("affection", affection)("knockCount", knockCount)("roundsSinceLastKnock", roundsSinceLastKnock);
+    fields("wasCaughtByInstructor", wasCaughtByInstructor)("isDead", isDead);
+    fields("hunger", hunger, Reach::Stat)("thirst", thirst, Reach::Stat);
+    fields("affection", affection, Reach::Stat)("knockCount", knockCount, Reach::PerTurn);
+    fields("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
     fields("customState", customState);
 }
 
 void FieldMissionCarriedItemSaveData::Describe(Fields& fields) {
-    fields("slotIndex", slotIndex)("assetId", assetId)("quantity", quantity)("rarity", rarity);
+    fields("slotIndex", slotIndex, Reach::Slot)("assetId", assetId)("quantity", quantity, Reach::Stack);
+    fields("rarity", rarity);
     fields("customState", customState);
 }
 
 void FieldMissionSaveData::Describe(Fields& fields) {
-    fields("studentGuid", studentGuid)("remainingTurns", remainingTurns)("fieldAbility", fieldAbility);
-    fields("targetSiteId", targetSiteId)("carriedItems", carriedItems);
+    fields("studentGuid", studentGuid)("remainingTurns", remainingTurns, Reach::Turn);
+    fields("fieldAbility", fieldAbility, Reach::Ability);
+    fields("targetSiteId", targetSiteId)("carriedItems", carriedItems, Reach::BagSlots);
 }
 
 void PendingDeliveryOrderData::Describe(Fields& fields) {
-    fields("orderKey", orderKey)("displayName", displayName)("amount", amount)("scheduledTurn", scheduledTurn);
+    fields("orderKey", orderKey)("displayName", displayName)("amount", amount, Reach::Stack);
+    fields("scheduledTurn", scheduledTurn, Reach::Turn);
 }
 
 void TurnEventSaveData::Describe(Fields& fields) {
     fields("isDoorReady", isDoorReady)("isWaitingBetweenEvents", isWaitingBetweenEvents);
-    fields("remainingWait", remainingWait)("fieldMissionOfferedThisTurn", fieldMissionOfferedThisTurn);
-    fields("pendingCharacterGuid", pendingCharacterGuid)("knockQueueGuids", knockQueueGuids);
-    fields("pendingDeliveryOrders", pendingDeliveryOrders);
+    // No wait is longer than the door's between two events (TurnEventManager.waitBetweenEvents).
+    fields("remainingWait", remainingWait, Within{0, 3})("fieldMissionOfferedThisTurn", fieldMissionOfferedThisTurn);
+    fields("pendingCharacterGuid", pendingCharacterGuid)("knockQueueGuids", knockQueueGuids, Reach::RoomObjects);
+    fields("pendingDeliveryOrders", pendingDeliveryOrders, Reach::Names);
 }
 
 void InstructorSaveData::Describe(Fields& fields) {
-    fields("knockCount", knockCount)("roundsSinceLastKnock", roundsSinceLastKnock)("scheduledTurn", scheduledTurn);
+    fields("knockCount", knockCount, Reach::PerTurn)("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
+    fields("scheduledTurn", scheduledTurn, Reach::TurnOrNone);
     fields("goneForeverByGenie", goneForeverByGenie);
 }
 
 void SweeperSaveData::Describe(Fields& fields) {
-    fields("isActive", isActive)("isInteractable", isInteractable)("knockCount", knockCount);
-    fields("roundsSinceLastKnock", roundsSinceLastKnock)("angerValue", angerValue)("activatedEarly", activatedEarly);
+    fields("isActive", isActive)("isInteractable", isInteractable)("knockCount", knockCount, Reach::PerTurn);
+    fields("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn)("angerValue", angerValue, Reach::PerTurn);
+    fields("activatedEarly", activatedEarly);
     fields("fixedEveryTwoTurnsMode", fixedEveryTwoTurnsMode);
 }
 
 void HideSystemSaveData::Describe(Fields& fields) {
-    fields("myBehindSpotActive", myBehindSpotActive)("myBehindSpotCapacity", myBehindSpotCapacity);
+    fields("myBehindSpotActive", myBehindSpotActive)("myBehindSpotCapacity", myBehindSpotCapacity, Reach::Seats);
 }
 
 void NightGameDialogueTriggerSaveData::Describe(Fields& fields) {
@@ -54,9 +63,10 @@ void NightGameDialogueTriggerSaveData::Describe(Fields& fields) {
 }
 
 void NightGameSaveData::Describe(Fields& fields) {
-    fields("currentTurn", currentTurn)("students", students)("fieldMissions", fieldMissions);
+    fields("currentTurn", currentTurn, Reach::Turn)("students", students, Reach::RoomObjects);
+    fields("fieldMissions", fieldMissions, Reach::RoomObjects);
     fields("turnEventState", turnEventState)("instructorData", instructorData)("sweeperData", sweeperData);
-    fields("hideSystemData", hideSystemData)("dialogueTriggerStates", dialogueTriggerStates);
+    fields("hideSystemData", hideSystemData)("dialogueTriggerStates", dialogueTriggerStates, Reach::Names);
 }
 
 std::string PendingDeliveryOrderData::DisplayLabel() const {

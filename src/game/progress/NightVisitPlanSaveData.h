@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 // A student's promise to knock during the night. With an empty name it stands for no plan.
 struct NightVisitPlanSaveData {
     void Describe(Fields& fields) {
-        fields("studentName", studentName)("scheduledTurn", scheduledTurn)("deadlineTurn", deadlineTurn);
+        fields("studentName", studentName)("scheduledTurn", scheduledTurn, Reach::Turn);
+        fields("deadlineTurn", deadlineTurn, Reach::Turn);
         fields("consumed", consumed);
     }
 

@@ -51,7 +51,8 @@ void NewSaveSystem::QueueDeferredInventoryRestore(const GameSaveData& save) {
 Routine NewSaveSystem::DeferredInventoryRestoreRoutine(SaveContext target) {
     for (int frames = 1;; ++frames) {
         co_await NextFrame();
-        const bool contextReady = DetermineCurrentContext() == target;
+        // No scene is a snack shop's context, in which no save is made: such a file loads as if it had none.
+        const bool contextReady = target == SaveContext::SnackShop || DetermineCurrentContext() == target;
         const bool inventoryReady = InventoryManager::Instance && ResolveItemDatabase();
         const bool sceneStable = !GlobalSceneManager::Instance || !GlobalSceneManager::Instance->IsTransitioning();
         if (contextReady && inventoryReady && sceneStable && RestorePendingInventory()) break;

@@ -1,11 +1,13 @@
 #include "game/progress/SearchGameSaveData.h"
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
+// The search day's map is a hundred units across.
 void Vec2Data::Describe(Fields& fields) {
-    fields("x", x)("y", y);
+    fields("x", x, Within{-1000, 1000})("y", y, Within{-1000, 1000});
 }
 
 void ActivityPointSaveData::Describe(Fields& fields) {
@@ -18,7 +20,7 @@ void ResourcePointSaveData::Describe(Fields& fields) {
 }
 
 void SearchGameSaveData::Describe(Fields& fields) {
-    fields("activityPoints", activityPoints)("resourcePoints", resourcePoints);
+    fields("activityPoints", activityPoints, Reach::RoomObjects)("resourcePoints", resourcePoints, Reach::RoomObjects);
 }
 
 }  // namespace afterhours

@@ -61,6 +61,36 @@ TEST(JsonTest, StateTextsSurviveNesting) {
     EXPECT_EQ(Json::Parse<Record>(innermost)->ratio, 1.f / 3);
 }
 
+// What play can reach, as a record declares it.
+struct Held {
+    void Describe(Fields& fields) {
+        fields("stacks", stacks, Within{0, 25})("wait", wait, Within{0, 3})("mood", mood, Within{0, 4});
+        fields("ids", ids, AtMost{3}, Within{1, 9})("inner", inner, AtMost{2});
+    }
+    int stacks = 0;
+    float wait = 0;
+    Temper mood = Temper::Calm;
+    std::vector<int> ids;
+    std::vector<Inner> inner;
+};
+
+TEST(JsonTest, HoldsNumbersAndListsToWhatTheRecordDeclares) {
+    const auto held = Json::Parse<Held>(
+        R"({"stacks":2147483647,"wait":3e38,"mood":-1,"ids":[0,5,99,7],"inner":[{"state":"a"},{},{}]})");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->stacks, 25);
+    EXPECT_EQ(held->wait, 3);
+    EXPECT_EQ(held->mood, Temper::Calm);
+    EXPECT_EQ(held->ids, (std::vector{1, 5, 9}));
+    ASSERT_EQ(held->inner.size(), 2u);
+    EXPECT_EQ(held->inner[0].state, "a");
+    EXPECT_EQ(Json::Parse<Held>(R"({"stacks":-2147483648,"wait":-1e38,"mood":2147483647})")->mood, Temper::Cross);
+
+    // What the record could have written reads exactly as it was.
+    const Held fits{7, 0.1f, Temper::Cross, {2, 9}, {{"b"}}};
+    EXPECT_EQ(Json::Compact(*Json::Parse<Held>(Json::Compact(fits))), Json::Compact(fits));
+}
+
 TEST(JsonTest, RefusesWhatIsNotSuchARecord) {
     for (const std::string& text :
          std::vector<std::string>{"", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})",

@@ -30,9 +30,12 @@ struct StrictRule : Rule {};
 struct Gadget : Component {
     void Describe(Fields& fields) override {
         fields("count", count)("traits", traits)("tint", tint)("parts", parts)("tuning", tuning)("rules", rules);
-        fields("onUse", onUse).Action("Bump", [this] { ++count; });
+        fields("onUse", onUse)("speed", speed, Within{0, 10})("marks", marks, AtMost{2});
+        fields.Action("Bump", [this] { ++count; });
     }
     int count = 0;
+    float speed = 0;
+    std::vector<int> marks;
     Trait traits = Trait::None;
     Color tint;
     std::vector<Ref<SceneObject>> parts;
@@ -150,6 +153,8 @@ TEST_F(LevelDataTest, BadDataIsReportedWithFileAndLine) {
         {"components: {Gizmo: }", "Test.yaml:3: Gizmo: no such component"},
         {"components: {Gadget: {cuont: 1}}", "Test.yaml:3: cuont: unknown field"},
         {"components: {Gadget: {count: many}}", "Test.yaml:3: count: expected a whole number"},
+        {"components: {Gadget: {speed: 11}}", "Test.yaml:3: speed: expected a number from 0 to 10"},
+        {"components: {Gadget: {marks: [1, 2, 3]}}", "Test.yaml:3: marks: expected at most 2 entries"},
         {"components: {Gadget: {traits: Sly}}", "Test.yaml:3: traits: 'Sly' is not one of: None Shy Loud"},
         {"components: {Gadget: {parts: ['@Nobody']}}", "Test.yaml:3: there is no object named 'Nobody'"},
         {"components: {Gadget: {tuning: missing}}", "Test.yaml:3: tuning: no asset or template 'missing'"},

@@ -9,6 +9,7 @@
 #include "game/items/effects/ThirstModifyEffect.h"
 #include "game/night/students/DraggedItemUse.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 

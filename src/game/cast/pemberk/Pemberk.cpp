@@ -4,6 +4,7 @@
 
 #include "game/cast/pemberk/HallucinationController.h"
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -16,7 +17,7 @@ constexpr auto BackOnOurFeet = "跌倒了，就一起爬起来！只要羁绊还
 }  // namespace
 
 void PemberkSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("turnGiftCount", turnGiftCount);
+    fields("baseSaveData", baseSaveData)("turnGiftCount", turnGiftCount, Reach::PerNight);
 }
 
 void Pemberk::Describe(Fields& fields) {

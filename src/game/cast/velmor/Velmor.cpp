@@ -7,12 +7,14 @@
 #include "game/cast/velmor/VelmorShopPanel.h"
 #include "game/night/NightGameManager.h"
 #include "game/progress/GameStatsTracker.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void VelmorSaveData::Describe(Fields& fields) {
     fields("baseSaveData", baseSaveData)("requestEntryNext", requestEntryNext)("entryDisabled", entryDisabled);
-    fields("dailyShopItems", dailyShopItems)("lastShopRefreshTurn", lastShopRefreshTurn);
+    fields("dailyShopItems", dailyShopItems, Reach::Names)("lastShopRefreshTurn", lastShopRefreshTurn,
+                                                           Reach::TurnOrNone);
 }
 
 void Velmor::Describe(Fields& fields) {

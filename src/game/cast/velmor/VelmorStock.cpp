@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "game/items/ItemBase.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 namespace {
@@ -14,7 +15,8 @@ constexpr float LowestPrice = 0.1f;
 }  // namespace
 
 void ShopItemData::Describe(Fields& fields) {
-    fields("assetId", assetId)("quantity", quantity)("price", price)("originalPrice", originalPrice);
+    fields("assetId", assetId)("quantity", quantity, Reach::Stack)("price", price, Reach::Yuan);
+    fields("originalPrice", originalPrice, Reach::Yuan);
     fields("isHalfPrice", isHalfPrice)("isSold", isSold);
 }
 

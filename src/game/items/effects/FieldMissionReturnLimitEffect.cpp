@@ -5,12 +5,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 namespace {
 
 struct SaveState {
-    void Describe(Fields& fields) { fields("successfulReturnCount", successfulReturnCount); }
+    void Describe(Fields& fields) { fields("successfulReturnCount", successfulReturnCount, Reach::PerTurn); }
 
     int successfulReturnCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -17,7 +18,7 @@ void BoredEffect::Describe(Fields& fields) {
 }
 
 void BoredEffect::BoredSaveState::Describe(Fields& fields) {
-    fields("isBored", isBored)("boredTurns", boredTurns);
+    fields("isBored", isBored)("boredTurns", boredTurns, Reach::PerTurn);
 }
 
 void BoredEffect::OnTurnEnd() {

@@ -1,11 +1,10 @@
 #include "game/night/effects/FatigueEffect.h"
 
-#include <algorithm>
-
 #include "engine/core/Fields.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -16,7 +15,7 @@ void FatigueEffect::Describe(Fields& fields) {
 }
 
 void FatigueEffect::FatigueSaveState::Describe(Fields& fields) {
-    fields("fatigueStacks", fatigueStacks)("fatigueTurns", fatigueTurns);
+    fields("fatigueStacks", fatigueStacks, Reach::PerNight)("fatigueTurns", fatigueTurns, Reach::PerTurn);
 }
 
 void FatigueEffect::SetStacks(int stacks) {
@@ -66,7 +65,7 @@ void FatigueEffect::RestoreEffectSaveState(const std::string& json) {
     if (!saved) return Log::Warning("[FatigueEffect] 恢复存档失败：{0}", error);
 
     state = {};
-    if (saved->fatigueStacks > 0) state = {saved->fatigueStacks, std::max(0, saved->fatigueTurns)};
+    if (saved->fatigueStacks > 0) state = *saved;
     NotifyEffectChanged();
     Log::Info("[FatigueEffect][读档] 角色={0} 疲惫层数={1} 疲惫回合={2}", OwnerName(), FatigueStacks(), FatigueTurns());
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
 void AppliedItemRecord::Describe(Fields& fields) {
-    fields("assetId", assetId)("applyCount", applyCount);
+    fields("assetId", assetId)("applyCount", applyCount, Reach::PerNight);
 }
 
 int AppliedItemHistory::CountOf(int assetId) const {

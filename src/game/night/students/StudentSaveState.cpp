@@ -1,6 +1,7 @@
 #include "game/night/students/StudentSaveState.h"
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -13,9 +14,10 @@ void StudentSaveState::Describe(Fields& fields) {
     fields("isOnFieldMission", isOnFieldMission)("fieldMissionFailed", fieldMissionFailed);
     fields("fieldMissionSucceeded", fieldMissionSucceeded)("wasCaughtByInstructor", wasCaughtByInstructor);
     fields("isDead", isDead)("isRationalSlave", isRationalSlave);
-    fields("hunger", hunger)("thirst", thirst)("affection", affection);
-    fields("knockCount", knockCount)("roundsSinceLastKnock", roundsSinceLastKnock)("fieldAbility", fieldAbility);
-    fields("appliedItemRecords", appliedItemRecords)("effectStates", effectStates);
+    fields("hunger", hunger, Reach::Stat)("thirst", thirst, Reach::Stat)("affection", affection, Reach::Stat);
+    fields("knockCount", knockCount, Reach::PerTurn)("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
+    fields("fieldAbility", fieldAbility, Reach::Ability);
+    fields("appliedItemRecords", appliedItemRecords, Reach::Names)("effectStates", effectStates, Reach::Names);
 }
 
 StudentMissionState StudentSaveState::MissionState() const {

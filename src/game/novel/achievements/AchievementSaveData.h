@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -26,7 +27,7 @@ struct AchievementRegistryData {
 // The store of the visual novel's achievements.
 struct AchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievements", unlockedAchievements)("registry", registry);
+        fields("unlockedAchievements", unlockedAchievements, Reach::Names)("registry", registry);
         fields("saveVersion", saveVersion)("saveTimestamp", saveTimestamp);
     }
 

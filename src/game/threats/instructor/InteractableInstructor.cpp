@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/night/NightGameManager.h"
+#include "game/settings/Reach.h"
 #include "game/threats/instructor/Fenwiz.h"
 
 namespace afterhours {
@@ -12,8 +13,8 @@ namespace {
 struct InstructorState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
-        fields("knockCount", knockCount)("roundsSinceLastKnock", roundsSinceLastKnock);
-        fields("scheduledTurn", scheduledTurn)("goneForeverByGenie", goneForeverByGenie);
+        fields("knockCount", knockCount, Reach::PerTurn)("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
+        fields("scheduledTurn", scheduledTurn, Reach::TurnOrNone)("goneForeverByGenie", goneForeverByGenie);
     }
 
     int knockCount = 0;

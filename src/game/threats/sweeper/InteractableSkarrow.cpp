@@ -11,6 +11,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/night/NightGameManager.h"
 #include "game/progress/NightGameSaveData.h"
+#include "game/settings/Reach.h"
 #include "game/story/NodeGraphComponent.h"
 #include "game/threats/instructor/Fenwiz.h"
 
@@ -20,7 +21,7 @@ namespace {
 struct SweeperState : SweeperSaveData {
     void Describe(Fields& fields) {
         SweeperSaveData::Describe(fields);
-        fields("fixedModeActivatedOnTurn", fixedModeActivatedOnTurn);
+        fields("fixedModeActivatedOnTurn", fixedModeActivatedOnTurn, Reach::TurnOrNone);
     }
 
     int fixedModeActivatedOnTurn = 0;
