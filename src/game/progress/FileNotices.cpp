@@ -18,18 +18,20 @@ void FileNotices::OnCreated() {
 }
 
 void FileNotices::OnUpdate() {
-    SceneObject* board = notices.Parent();
-    for (const FileTrouble& trouble : Files::TakeTroubles()) {
-        const std::string text = FileTroubleText(trouble);
-        Log::Info("[文件] {0}", text);
-        if (!board || !noticeTemplate) continue;
-        board->SetActive(true);
-        Image* notice = Instantiate(noticeTemplate, board);
-        notice->Owner().GetInChildren<Label>()->text = text;
-        notices.Enqueue(notice->Owner());
-    }
+    for (const FileTrouble& trouble : Files::TakeTroubles()) Tell(FileTroubleText(trouble));
     // The board's canvas is drawn only while it has something to say.
+    SceneObject* board = notices.Parent();
     if (board && board->IsActiveSelf() && !notices.IsShowing()) board->SetActive(false);
+}
+
+void FileNotices::Tell(const std::string& text) {
+    Log::Info("[文件] {0}", text);
+    SceneObject* board = notices.Parent();
+    if (!board || !noticeTemplate) return;
+    board->SetActive(true);
+    Image* notice = Instantiate(noticeTemplate, board);
+    notice->Owner().GetInChildren<Label>()->text = text;
+    notices.Enqueue(notice->Owner());
 }
 
 }  // namespace afterhours

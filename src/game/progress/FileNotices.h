@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "game/progress/NoticeQueue.h"
 
@@ -15,6 +17,9 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnUpdate() override;
+
+    // Slides in a notice of the game's own, as those of the files.
+    void Tell(const std::string& text);
 
 private:
     TemplateOf<Image> noticeTemplate;  // A panel with a label inside.

@@ -76,6 +76,10 @@ std::string FileTroubleText(const FileTrouble& trouble) {
     return what;
 }
 
+std::string DamagedPartText() {
+    return "存档里有一部分读不出来：有的同学或东西回到了一开始的样子。\n其余的进度都还在，可以接着玩。";
+}
+
 std::string FailedSaveText(int slot, FileCause cause) {
     return Format("没能保存到槽位 {0}。\n{1}\n弄好以后再保存一次就行。", slot, CauseLines(cause));
 }

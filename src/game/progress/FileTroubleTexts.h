@@ -14,6 +14,10 @@ std::string FileTroubleText(const FileTrouble& trouble);
 std::string FailedSaveText(int slot, FileCause cause);
 std::string FailedDeleteText(int slot, FileCause cause);
 
+// What the player is told when a save loaded but the saved state of someone or something in it could not be read, so
+// that it starts as it would in a new night.
+std::string DamagedPartText();
+
 // Why the game cannot start: nothing can be saved in its data folder.
 std::string DataFolderText(const DataFolderError& error);
 

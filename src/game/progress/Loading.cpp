@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "game/items/InventoryManager.h"
+#include "game/progress/FileNotices.h"
+#include "game/progress/FileTroubleTexts.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/progress/SaveParticipants.h"
@@ -135,7 +137,12 @@ GameSaveData NewSaveSystem::TakePendingScene() {
 }
 
 bool NewSaveSystem::IsFirstReportOfDamage(const std::string& guid, std::string_view text, std::string_view failure) {
-    return !Instance || Instance->reportedDamage.insert(Format("{0}\n{1}\n{2}", guid, text, failure)).second;
+    if (!Instance) return true;
+    std::set<std::string, std::less<>>& reported = Instance->reportedDamage;
+    const bool first = reported.insert(Format("{0}\n{1}\n{2}", guid, text, failure)).second;
+    // The player hears of it once a load, however many parts of the save could not be read.
+    if (first && reported.size() == 1 && FileNotices::Instance) FileNotices::Instance->Tell(DamagedPartText());
+    return first;
 }
 
 void NewSaveSystem::RestoreItemStates(const std::vector<ItemStateEntry>& entries) const {

@@ -238,6 +238,9 @@ TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
                             player.CountInLog(std::string(name) + " 的存档无法读取");
         EXPECT_EQ(reports, 1) << name;
     }
+    // The player is told once for the load, on screen, that some of it starts afresh.
+    Play("see \"存档里有一部分读不出来\"");
+    EXPECT_EQ(player.CountInLog("存档里有一部分读不出来"), 1);
 }
 
 TEST_F(NightRulesTest, ATriggerIsNotSpentWhileAnotherStoryPlays) {
