@@ -57,8 +57,9 @@ int NovelSaveScreen::GetNextAvailableSaveSlot() {
     return slot < SlotCount ? slot : NoSlot;
 }
 
-bool NovelSaveScreen::ManualSave() {
-    return HasAvailableSaveSlot() && SaveSystem::Instance->SaveGame(GetNextAvailableSaveSlot(), Files::Asker::Player);
+FileResult NovelSaveScreen::ManualSave() {
+    if (!HasAvailableSaveSlot()) return {"every slot is taken"};
+    return SaveSystem::Instance->SaveGame(GetNextAvailableSaveSlot(), Files::Asker::Player);
 }
 
 void NovelSaveScreen::AutoSave() {
@@ -130,7 +131,7 @@ void NovelSaveScreen::UpdateSaveGameButtonState() {
 void NovelSaveScreen::OnSaveGameClicked() {
     if (!HasAvailableSaveSlot()) return;
     const int slot = GetNextAvailableSaveSlot();
-    const FileResult saved = SaveSystem::Instance->SaveGame(slot, Files::Asker::Player);
+    const FileResult saved = ManualSave();
     RefreshSaveList();
     if (!saved) TellFailure(FailedSaveText(slot, saved.cause));
 }

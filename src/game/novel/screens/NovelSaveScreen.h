@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Files.h"
 #include "game/novel/SaveData.h"
 #include "game/novel/screens/NovelScreen.h"
 #include "game/progress/SaveSlotEntry.h"
@@ -24,7 +25,8 @@ public:
     // -1 if there is none.
     static int GetNextAvailableSaveSlot();
     static bool HasAvailableSaveSlot() { return GetNextAvailableSaveSlot() > 0; }
-    static bool ManualSave();
+    // Into the next free slot, as the player asked: a failure gives its cause, to be told where they pressed.
+    static FileResult ManualSave();
     static void AutoSave();
     static void LoadGameFromSave(int slot);
     static int GetManualSaveCount();
