@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Fields.h"
 
@@ -41,6 +42,15 @@ std::optional<Record> Parse(std::string_view text, std::string* error = nullptr,
         if (error) *error = failure.what();
         return std::nullopt;
     }
+}
+
+// As Parse, for a text that must be read: one that cannot be throws its DataError.
+template <Described Record>
+Record Read(std::string_view text) {
+    std::string error;
+    std::optional<Record> record = Parse<Record>(text, &error);
+    if (!record) throw DataError(error);
+    return std::move(*record);
 }
 
 }  // namespace afterhours::Json

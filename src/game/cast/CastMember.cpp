@@ -128,23 +128,17 @@ int CastMember::CurrentTurn() {
 }
 
 bool CastMember::RestoreAround(const std::string& text, const Fields& record, const std::string& baseText) {
-    const auto succeeds = [&](const Callback& step) {
-        try {
-            step();
-            return true;
-        } catch (const DataError& failure) {
-            if (NewSaveSystem::IsFirstReportOfDamage(ItemGuid(), text, failure.what()))
-                Log::Error("[{0}] 存档恢复失败：{1}", ClassName(), failure.what());
-            return false;
-        }
-    };
     if (text.empty()) return false;
-    Reader reader;
-    const bool intact = succeeds([&] { record.Read(Value::ParseJson(text), reader); });
+    const bool intact = NewSaveSystem::RestorePart(ObjectName(), {}, text, [&] {
+        Reader reader;
+        record.Read(Value::ParseJson(text), reader);
+    });
     if (!intact && baseText.empty()) return false;
 
     // Damage further on in the record spares the student's own text, and an older save is nothing but that text.
-    const bool restored = succeeds([&] { InteractableStudent::RestoreSaveState(baseText.empty() ? text : baseText); });
+    const std::string& ownText = baseText.empty() ? text : baseText;
+    const bool restored = NewSaveSystem::RestorePart(ObjectName(), "InteractableStudent", ownText,
+                                                     [&] { InteractableStudent::RestoreSaveState(ownText); });
     return intact && restored && !baseText.empty();
 }
 

@@ -27,6 +27,7 @@ public:
     virtual void PlayUseSound(IItemApplyTarget& /*target*/) { PlayUseSound(); }
     virtual void PlayClickSound();
     virtual std::string CaptureSaveState() const;
+    // Throws DataError for a text that cannot be read; a damaged part of it keeps its start and spares the rest.
     virtual void RestoreSaveState(const std::string& json);
 
     // In order of priority, disabled ones included. They stay available while a used-up item is dying.

@@ -18,7 +18,8 @@ public:
     // Empty for nothing worth telling.
     virtual std::string GetEffectDescription() const = 0;
     virtual std::string GetEffectIdentifier() const;
-    // A class either always has a state or never has one; the keys of saved states depend on that.
+    // A class either always has a state or never has one; the keys of saved states depend on that. A text that cannot
+    // be read throws DataError and changes nothing.
     virtual std::string CaptureSaveState() const { return {}; }
     virtual void RestoreSaveState(const std::string& /*json*/) {}
     // True if the mission has used the item up.

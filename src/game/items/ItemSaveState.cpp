@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "game/progress/NewSaveSystem.h"
 #include "game/settings/Reach.h"
 
 namespace afterhours {
@@ -55,17 +56,19 @@ std::string ItemBase::CaptureSaveState() const {
 
 void ItemBase::RestoreSaveState(const std::string& json) {
     if (IsBlank(json)) return;
-    std::string error;
-    const auto state = Json::Parse<ItemRuntimeSaveState>(json, &error);
-    if (!state) return Log::Warning("[ItemBase] 解析物品状态失败：{0}\n{1}", itemName, error);
-    Attempt("恢复物品自定义状态失败", nullptr, [&] { RestoreCustomSaveState(state->customState); });
+    const auto state = Json::Read<ItemRuntimeSaveState>(json);
+    NewSaveSystem::RestorePart(itemName, ClassName(), state.customState,
+                               [&] { RestoreCustomSaveState(state.customState); });
 
     std::map<std::string, std::string> saved;
-    for (const auto& entry : state->effectStates) saved[entry.key] = entry.json;
+    for (const auto& entry : state.effectStates) saved[entry.key] = entry.json;
     EffectKeys keys;
     for (ItemEffect* effect : GetAllEffects()) {
         const auto entry = saved.find(keys.Next(*effect));
-        if (entry != saved.end()) Attempt("恢复效果状态失败", effect, [&] { effect->RestoreSaveState(entry->second); });
+        if (entry == saved.end()) continue;
+        // A damaged effect keeps its start and spares the rest of the item.
+        NewSaveSystem::RestorePart(itemName, effect->ClassName(), entry->second,
+                                   [&] { effect->RestoreSaveState(entry->second); });
     }
 }
 

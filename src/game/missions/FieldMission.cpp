@@ -9,6 +9,7 @@
 #include "game/missions/MapRoomItem.h"
 #include "game/night/effects/FieldMissionFailureGiftEffect.h"
 #include "game/night/students/InteractableStudent.h"
+#include "game/progress/NewSaveSystem.h"
 #include "game/progress/NightGameSaveData.h"
 
 namespace afterhours {
@@ -59,7 +60,8 @@ void RestoreItem(FieldMissionLoadout& loadout, const ItemDatabase& database,
     ItemBase* item = database.Instantiate(record.assetId, std::max(1, record.quantity));
     if (!item) return Log::Warning("[FieldMissionManager] 恢复携带物品失败：assetId={0}", record.assetId);
     item->rarity = static_cast<ItemRarity>(record.rarity);
-    item->RestoreSaveState(record.customState);
+    NewSaveSystem::RestorePart(item->itemName, {}, record.customState,
+                               [&] { item->RestoreSaveState(record.customState); });
     if (record.slotIndex < SlotLimit && loadout.Place(record.slotIndex, item)) return;
     Log::Warning("[FieldMissionManager] 无法将 {0} 恢复到任务栏位 {1}", item->itemName, record.slotIndex);
     Destroy(item);

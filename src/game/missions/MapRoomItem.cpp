@@ -162,13 +162,11 @@ std::string MapRoomItem::CaptureSaveState() const {
 
 void MapRoomItem::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    std::string error;
-    const auto state = Json::Parse<MapRoomItemSaveState>(text, &error);
-    if (!state) throw DataError(error);
-    RestoreBaseState(*state);
-    selectedSiteId = state->selectedSiteId;
-    markerLocalPosition = {state->markerX, state->markerY};
-    hasMarker = state->hasMarker;
+    const auto state = Json::Read<MapRoomItemSaveState>(text);
+    RestoreBaseState(state);
+    selectedSiteId = state.selectedSiteId;
+    markerLocalPosition = {state.markerX, state.markerY};
+    hasMarker = state.hasMarker;
     ApplyMarker();
 }
 

@@ -104,13 +104,12 @@ void PhoneRoomItem::RestoreSaveState(const std::string& text) {
     std::string error;
     const auto state = Json::Parse<PhoneRoomItemSaveState>(text, &error);
     if (!state) {
-        Log::Error("[PhoneRoomItem] 存档恢复失败：{0}", error);
-        // The base takes its two flags from an older text; from a damaged one it takes nothing, and that was told.
+        // The base still takes its two flags, if the text has them whole; the rest of the phone keeps its start.
         try {
             InventoryLinkedRoomItem::RestoreSaveState(text);
         } catch (const DataError&) {
         }
-        return;
+        throw DataError(error);
     }
     RestoreBaseState(*state);
     readGroupMessageIds = IdSet(state->readMessageIds);

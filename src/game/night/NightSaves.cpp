@@ -94,13 +94,9 @@ void NightGameManager::RestoreStudents(const NightGameSaveData& save) {
         InteractableStudent* student = TryGetStudent(record.guid);
         if (!student) continue;
         student->isDead = record.isDead;
-        try {
-            student->RestoreSaveState(record.customState);
-        } catch (const DataError& error) {
-            // One damaged record must not cost the whole night.
-            if (NewSaveSystem::IsFirstReportOfDamage(student->ItemGuid(), record.customState, error.what()))
-                Log::Error("[NightGame] {0} 的存档无法读取，已保持初始状态：{1}", student->itemName, error.what());
-        }
+        // One damaged record must not cost the whole night.
+        NewSaveSystem::RestorePart(student->SavedObjectName(), {}, record.customState,
+                                   [&] { student->RestoreSaveState(record.customState); });
     }
 }
 
@@ -120,7 +116,10 @@ void NightGameManager::RestoreThreats(const NightGameSaveData& save, const std::
         instructor->scheduledTurn = save.instructorData->scheduledTurn;
         instructor->RestoreGoneForeverByGenie(save.instructorData->goneForeverByGenie);
     }
-    if (sweeper) sweeper->RestoreSaveState(sweeperText);
+    if (sweeper) {
+        NewSaveSystem::RestorePart(sweeper->SavedObjectName(), {}, sweeperText,
+                                   [&] { sweeper->RestoreSaveState(sweeperText); });
+    }
     if (HideSystemManager::Instance && save.hideSystemData) {
         HideSystemManager::Instance->RestoreHideSystemState(*save.hideSystemData);
     }

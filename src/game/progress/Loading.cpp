@@ -32,15 +32,7 @@ void RestoreStatistics(const GameSaveData& save) {
 }
 
 bool RestoreObject(ISavedObject& object, const std::string& state) {
-    try {
-        object.RestoreSaveState(state);
-        return true;
-    } catch (const std::exception& failure) {
-        if (NewSaveSystem::IsFirstReportOfDamage(object.ItemGuid(), state, failure.what()))
-            Log::Error("[SaveSystem] 恢复对象状态失败：{0}，GUID={1}\n{2}", object.SavedObjectName(), object.ItemGuid(),
-                       failure.what());
-        return false;
-    }
+    return NewSaveSystem::RestorePart(object.SavedObjectName(), {}, state, [&] { object.RestoreSaveState(state); });
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ bool NewSaveSystem::LoadGame(int slot) {
     if (!save) return false;
 
     CancelPendingRestores();
-    reportedDamage.clear();
+    damagedParts.clear();
     GameModeSettings::SetCurrent(save->GetResolvedGameMode());
     GameModeSettings::SetCurrentDifficulty(save->GetResolvedGameDifficulty());
     // The statistics come first, because the run flow passes on to them what it is given.
@@ -136,13 +128,21 @@ GameSaveData NewSaveSystem::TakePendingScene() {
     return save;
 }
 
-bool NewSaveSystem::IsFirstReportOfDamage(const std::string& guid, std::string_view text, std::string_view failure) {
-    if (!Instance) return true;
-    std::set<std::string, std::less<>>& reported = Instance->reportedDamage;
-    const bool first = reported.insert(Format("{0}\n{1}\n{2}", guid, text, failure)).second;
-    // The player hears of it once a load, however many parts of the save could not be read.
-    if (first && reported.size() == 1 && FileNotices::Instance) FileNotices::Instance->Tell(DamagedPartText());
-    return first;
+bool NewSaveSystem::RestorePart(std::string_view owner, std::string_view part, const std::string& text,
+                                const Callback& restore) {
+    try {
+        restore();
+        return true;
+    } catch (const std::exception& failure) {
+        // Without a save system there is no load to tell of it once.
+        std::set<std::string, std::less<>>* reported = Instance ? &Instance->damagedParts : nullptr;
+        if (reported && !reported->insert(Format("{0}\n{1}\n{2}", owner, part, text)).second) return false;
+        const std::string name = part.empty() ? std::string(owner) : Format("{0} / {1}", owner, part);
+        Log::Error("[SaveSystem] {0} 的存档读不出来，已保持初始状态：{1}", name, failure.what());
+        // The player hears of it once a load, however many parts of the save could not be read.
+        if (reported && reported->size() == 1 && FileNotices::Instance) FileNotices::Instance->Tell(DamagedPartText());
+        return false;
+    }
 }
 
 void NewSaveSystem::RestoreItemStates(const std::vector<ItemStateEntry>& entries) const {

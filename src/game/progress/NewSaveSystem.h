@@ -53,9 +53,13 @@ public:
     // Both also give the room objects their saved states.
     std::optional<NightGameSaveData> ConsumePendingNightRestore();
     std::optional<SearchGameSaveData> ConsumePendingSearchRestore();
-    // A load may hand a room object the same state text twice (a student's is kept twice); a failure to read it is
-    // reported once. False for a failure of that object and text that the current load has reported already.
-    static bool IsFirstReportOfDamage(const std::string& guid, std::string_view text, std::string_view failure);
+    // Restores one part of a save from its state text: a room object's own, or one nested in another's, as a
+    // character's student text, a student's effects, an item and its effects are. A part that cannot be read keeps
+    // its start. That is logged once a load for the part and its text, however many copies of it the save holds (a
+    // student's is kept twice), and the player is told once a load that some of the save starts afresh. The part
+    // names what the text is of within its owner, empty for the owner's own. False if it could not be read.
+    static bool RestorePart(std::string_view owner, std::string_view part, const std::string& text,
+                            const Callback& restore);
     void ForceRestorePendingInventoryNow();
     void CancelPendingRestores();
     void ResetAllBoolVariables();
@@ -99,7 +103,7 @@ private:
     std::optional<GameSaveData> pendingScene;
     std::optional<InventorySaveData> pendingInventory;
     RoutineHandle deferredInventoryRestore;
-    std::set<std::string, std::less<>> reportedDamage;  // Of the current load.
+    std::set<std::string, std::less<>> damagedParts;  // Of the current load, as owner, part and text.
 };
 
 }  // namespace afterhours

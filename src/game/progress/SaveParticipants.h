@@ -12,7 +12,7 @@ struct SearchGameSaveData;
 class ISavedObject {
 public:
     virtual const std::string& ItemGuid() const = 0;
-    // Either may throw; that is logged, and the other objects go on.
+    // Either may throw, as a text that cannot be read throws DataError; that is logged, and the other objects go on.
     virtual std::string CaptureSaveState() const = 0;
     virtual void RestoreSaveState(const std::string& text) = 0;
 

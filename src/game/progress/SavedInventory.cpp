@@ -112,7 +112,7 @@ bool NewSaveSystem::RestoreStack(const InventoryItemEntry& entry, const ItemData
     const Ref<ItemBase> stack = item;
     const std::string name = item->itemName;
     const ItemRarity rarity = item->rarity = EnumFromInt(entry.rarity, item->rarity);
-    Guarded("restoring an item's state", [&] { item->RestoreSaveState(entry.customState); });
+    RestorePart(name, {}, entry.customState, [&] { item->RestoreSaveState(entry.customState); });
     if (!InventoryManager::Instance->AddItemInternal(item, false, true)) {
         Log::Warning("[SaveSystem] 背包恢复失败：无法加入 {0}", name);
         Destroy(stack);

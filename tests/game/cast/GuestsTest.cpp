@@ -179,9 +179,10 @@ TEST_F(GuestsTest, DumbrelIsGoneAfterOneMishap) {
 }
 
 TEST_F(GuestsTest, ADamagedDumbrelIsLoggedAndLeftAtTheStart) {
-    player.Allow("[Dumbrel] 存档恢复失败");
+    const std::string report = Cast<Dumbrel>().ObjectName() + " 的存档读不出来";
+    player.Allow(report);
     Cast<Dumbrel>().RestoreSaveState(R"({"permanentlyGone":true,"currentTop)");
-    EXPECT_EQ(player.CountInLog("[Dumbrel] 存档恢复失败"), 1);
+    EXPECT_EQ(player.CountInLog(report), 1);
     EXPECT_GT(Cast<Dumbrel>().GetDrawProbability(0), 0);
 }
 

@@ -213,9 +213,8 @@ TEST_F(ItemRules, WearSurvivesASaveAndOnlySuccessesWear) {
               R"({"version":1,"customState":"","effectStates":[{"key":"FieldMissionReturnLimitEffect|)"
               R"(FieldMissionReturnLimitEffect|0","json":"{\"successfulReturnCount\":2}"}]})");
 
-    player.Allow("解析物品状态失败");
     ItemBase& restored = AddStack(Flashlight);
-    restored.RestoreSaveState("{broken");
+    EXPECT_THROW(restored.RestoreSaveState("{broken"), DataError);
     EXPECT_EQ(restored.GetEffectDescriptionOnly(false), "携带打野时，成功率 +15%\n携带打野 3 次后损坏");
     restored.RestoreSaveState(used.CaptureSaveState());
     EXPECT_TRUE(restored.HandleFieldMissionReturn(true));

@@ -210,20 +210,14 @@ TEST_F(NightRulesTest, ALoadKeepsTheLampsWishAndThePhoneAndGetsPastADamagedStude
 
 // A save holds a student's state text twice, and a load hands over both; one that is damaged is still told once.
 TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
-    player.Allow("存档");
-    player.Allow("恢复");
-    const std::pair<const char*, const char*> damaged[] = {
-        {"铁罐", "[Hulmet] 存档恢复失败"},
-        {"岚舟", "[Drellan] 存档恢复失败"},
-        {"渺渺", "[Nippet] 存档恢复失败"},
-        {"獾獾", "[Marbolt] 存档恢复失败"},
-        {"墨枝", nullptr},
-        {"手机", "[PhoneRoomItem] 存档恢复失败"},
-    };
+    player.Allow("的存档读不出来");
     std::vector<std::string> guids;
-    for (const auto& [name, report] : damaged) {
-        const auto* student = Night().FindRegisteredStudentByName(name);
-        guids.push_back(student ? student->ItemGuid() : PhoneRoomItem::Instance->ItemGuid());
+    std::vector<std::string> reports;
+    for (const char* name : {"铁罐", "岚舟", "渺渺", "獾獾", "墨枝", "手机"}) {
+        const InteractableItem* damaged = Night().FindRegisteredStudentByName(name);
+        if (!damaged) damaged = &*PhoneRoomItem::Instance;
+        guids.push_back(damaged->ItemGuid());
+        reports.push_back(damaged->SavedObjectName() + " 的存档读不出来");
     }
     const auto cut = [&](const std::string& guid, std::string& text) {
         if (std::ranges::count(guids, guid) > 0) text.resize(text.size() / 2);
@@ -232,12 +226,8 @@ TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
         for (ItemStateEntry& entry : save.itemStates) cut(entry.guid, entry.json);
         for (StudentSaveData& record : save.nightGameData->students) cut(record.guid, record.customState);
     });
-    for (size_t each = 0; each < guids.size(); ++each) {
-        const auto& [name, report] = damaged[each];
-        const int reports = (report ? player.CountInLog(report) : 0) + player.CountInLog("GUID=" + guids[each]) +
-                            player.CountInLog(std::string(name) + " 的存档无法读取");
-        EXPECT_EQ(reports, 1) << name;
-    }
+    for (const std::string& report : reports) EXPECT_EQ(player.CountInLog(report), 1) << report;
+    EXPECT_EQ(player.CountInLog("的存档读不出来"), std::ssize(reports));
     // The player is told once for the load, on screen, that some of it starts afresh.
     Play("see \"存档里有一部分读不出来\"");
     EXPECT_EQ(player.CountInLog("存档里有一部分读不出来"), 1);

@@ -89,9 +89,22 @@ protected:
         ASSERT_TRUE(std::ofstream(Files::PathOf(SlotFile), std::ios::binary | std::ios::trunc) << text);
     }
 
-    // A few turns, each with every student of the room under the pointer, while the door keeps becoming ready.
+    // The loaded night, then a few turns, each with every student of the room under the pointer, while the door keeps
+    // becoming ready.
     void PlayOn() {
-        Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene");
+        AwaitTheNight();
+        PlayTurns();
+        BackToTheMenu();
+    }
+
+    void AwaitTheNight() { Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene"); }
+
+    void BackToTheMenu() {
+        GameFlowManager::Instance->ReturnToMainMenu();
+        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
+    }
+
+    void PlayTurns() {
         for (int turns = 0; turns < 3 && !Night().IsEndingLocked(); ++turns) {
             player.Await("the door", [] { return Door().IsDoorReady() || Night().IsEndingLocked(); });
             for (StudentTooltip* tooltip : FindAll<StudentTooltip>(Inactive::Include)) {
@@ -107,8 +120,6 @@ protected:
             Night().NextTurn();
             player.Await("the next turn", [&] { return Night().CurrentTurn() > turn || Night().IsEndingLocked(); });
         }
-        GameFlowManager::Instance->ReturnToMainMenu();
-        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
     }
 
     // The night's turn goes alone, for it decides how many turns are left to play on.
@@ -169,11 +180,7 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
             ASSERT_GT(Replace(text, group, wild), nested ? 100 : group == Group::TheTurn ? 0 : 50);
             // A damaged state text is told once, and its object keeps its start; a damaged file gives way to its good
             // copy.
-            if (damaged && nested) {
-                for (const char* report : {"存档恢复失败", "恢复对象状态失败", "恢复存档失败", "解析物品状态失败"}) {
-                    player.Allow(report);
-                }
-            }
+            if (damaged && nested) player.Allow("的存档读不出来");
             (void)Files::TakeTroubles();
             PutInSlot(text);
             GameFlowManager::Instance->LoadGame(Slot);
@@ -217,6 +224,141 @@ TEST_F(SaveNumbersTest, AContextThatNoSceneHasLoadsWithoutItsPart) {
     GameFlowManager::Instance->LoadGame(Slot);
     Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene\nwait 12");
     EXPECT_EQ(Bag().ItemCount(), std::ssize(Json::Parse<GameSaveData>(base)->inventory.items));
+}
+
+}  // namespace
+}  // namespace afterhours
+
+namespace afterhours {
+namespace {
+
+// A part of the save with a state text of its own: a room object, or what is nested in one (a character's student
+// text, a student's effect), an item in the bag or carried on a mission, an item's effect. It is named by where it
+// lies below the record that holds it, so that the two copies of a student's text, among the room objects and in the
+// night's record, are one part.
+struct StatePart {
+    std::string name;
+    std::string kind;   // Parts of one kind are read by the same code: an effect's kind is its class.
+    std::string owner;  // The GUID of the room object that it belongs to, if any.
+    bool ofAnEffect = false;
+};
+
+// What a record is known by among the entries of its list.
+std::string ListLabelOf(const Value& record, const std::string& list) {
+    if (!record.IsMap()) return {};
+    if (const Value* effect = record.Find("effectType")) return effect->text;
+    if (const Value* effect = record.Find("key")) return effect->text.substr(0, effect->text.find('|'));
+    if (const Value* item = record.Find("assetId")) return list + " " + item->text;
+    return {};
+}
+
+// Calls `visit` with every state text of the JSON, nested ones first, and the part that it is of; `visit` may change
+// the text.
+void EachStatePart(Value& value, StatePart part, const std::string& list,
+                   const std::function<void(Value&, const StatePart&)>& visit) {
+    if (IsStateText(value)) {
+        Value nested = Value::ParseJson(value.text);
+        EachStatePart(nested, part, {}, visit);
+        value.text = nested.ToJson(false);
+        return visit(value, part);
+    }
+    const bool isNamed = value.IsMap() && (value.Find("guid") || !ListLabelOf(value, list).empty());
+    if (const Value* guid = value.IsMap() ? value.Find("guid") : nullptr) {
+        part = {guid->text, guid->text, guid->text};
+    } else if (const std::string label = ListLabelOf(value, list); !label.empty()) {
+        part.name += "/" + label;
+        part.kind = label.substr(0, label.find(' '));
+        part.ofAnEffect = value.Find("effectType") || value.Find("key");
+    }
+    for (Value& item : value.items) {
+        StatePart within = part;
+        // A record's own text is the record's part; another text in it is a part of its own.
+        if (IsStateText(item) && !isNamed) within.name += "/" + item.key, within.kind = item.key;
+        EachStatePart(item, within, value.IsList() ? value.key : std::string(), visit);
+    }
+}
+
+// The three ways a disk or an editor damages a state text.
+enum class TextDamage { WrongType, CutShort, TooDeep };
+
+std::string DamagedText(const std::string& text, TextDamage damage) {
+    switch (damage) {
+        case TextDamage::WrongType: {
+            // As `{"fatigueStacks":"x","fatigueTurns":0}`.
+            Value record = Value::ParseJson(text);
+            Value& first = record.items.at(0);
+            const bool isScalar = first.kind == Value::Kind::Number || first.kind == Value::Kind::Bool;
+            first.kind = isScalar ? Value::Kind::Text : Value::Kind::Number;
+            first.text = isScalar ? "x" : "1";
+            first.items.clear();
+            return record.ToJson(false);
+        }
+        case TextDamage::CutShort: return text.substr(0, text.size() / 2);
+        case TextDamage::TooDeep:
+            return "{\"deep\":" + std::string(200, '[') + std::string(200, ']') + "," + text.substr(1);
+    }
+    return text;
+}
+
+// Every kind of part of a night's save, damaged each way in turn in every part of that kind and in both copies of
+// each, as an editor's "replace all" would: the load tells the player once that some of it starts afresh, logs each
+// part once, keeps the rest, and plays on.
+TEST_F(SaveNumbersTest, EachDamagedPartOfASavedNightIsToldOnceAndTheRestPlaysOn) {
+    // The item carried on the mission has a state text, as one that play sent out has.
+    GameSaveData start = *Json::Parse<GameSaveData>(base);
+    for (const InventoryItemEntry& stack : start.inventory.items) {
+        for (auto& carried : start.nightGameData->fieldMissions.at(0).carriedItems) {
+            if (carried.assetId == stack.assetId) carried.customState = stack.customState;
+        }
+    }
+    base = Json::Pretty(start);
+
+    std::map<std::string, std::map<std::string, StatePart>> kinds;  // Each kind's parts, by name.
+    Value walked = Value::ParseJson(base);
+    EachStatePart(walked, {}, {},
+                  [&](Value&, const StatePart& part) { kinds[part.kind].try_emplace(part.name, part); });
+    for (const char* kind : {"FatigueEffect", "BoredEffect", "FieldMissionReturnLimitEffect", "items", "carriedItems",
+                             "baseSaveData", "lamp-genie", "room-map", "room-phone"}) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    }
+    // As in a night where every student was tired once: a fatigue state in each, and each of them kept twice.
+    EXPECT_GE(std::ssize(kinds["FatigueEffect"]), 17);
+
+    const std::string notice = "存档里有一部分读不出来";
+    const std::string report = "的存档读不出来";
+    player.Allow(report);
+    for (const auto& [kind, parts] : kinds) {
+        for (const TextDamage damage : {TextDamage::WrongType, TextDamage::CutShort, TextDamage::TooDeep}) {
+            SCOPED_TRACE(Format("{0}, damaged as {1}", kind, static_cast<int>(damage)));
+            Value save = Value::ParseJson(base);
+            EachStatePart(save, {}, {}, [&](Value& text, const StatePart& part) {
+                if (part.kind == kind) text.text = DamagedText(text.text, damage);
+            });
+            const int notices = player.CountInLog(notice);
+            const int reports = player.CountInLog(report);
+            PutInSlot(save.ToJson(true));
+            GameFlowManager::Instance->LoadGame(Slot);
+            AwaitTheNight();
+            Play("see \"" + notice + "\"");
+
+            // The rest of the night is as it was saved; a student whose own text could not be read is not in it.
+            EXPECT_EQ(Night().CurrentTurn(), start.nightGameData->currentTurn);
+            EXPECT_EQ(Bag().ItemCount(), std::ssize(start.inventory.items));
+            EXPECT_EQ(Bag().MoneyInCents(), start.inventory.ResolveSavedMoneyInCents());
+            for (const StudentSaveData& student : start.nightGameData->students) {
+                const auto damaged =
+                    std::ranges::find(parts, student.guid, [](const auto& each) { return each.second.owner; });
+                if (damaged != parts.end() && !damaged->second.ofAnEffect) continue;
+                EXPECT_EQ(Night().TryGetStudent(student.guid)->IsActive(), student.isActive) << student.guid;
+            }
+            // Whichever way a part was damaged, it is left as it starts; so a few turns of play are enough for one.
+            if (damage == TextDamage::WrongType) PlayTurns();
+            BackToTheMenu();
+            EXPECT_EQ(player.CountInLog(notice) - notices, 1);
+            EXPECT_EQ(player.CountInLog(report) - reports, std::ssize(parts));
+            ASSERT_EQ(player.CountInLog("Exception in"), 0);
+        }
+    }
 }
 
 }  // namespace

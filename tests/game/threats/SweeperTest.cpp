@@ -62,8 +62,7 @@ TEST_F(SweeperTest, HisStateIsRestoredAndADamagedTextChangesNothing) {
                              R"("angerValue":3,"activatedEarly":false,"fixedEveryTwoTurnsMode":true,)"
                              R"("fixedModeActivatedOnTurn":4})";
     Sweeper().RestoreSaveState(text);
-    player.Allow("[Skarrow] 存档恢复失败：");
-    Sweeper().RestoreSaveState("{\"knockCount\":");
+    EXPECT_THROW(Sweeper().RestoreSaveState("{\"knockCount\":"), DataError);
     EXPECT_EQ(Sweeper().CaptureSaveState(), text);
 }
 

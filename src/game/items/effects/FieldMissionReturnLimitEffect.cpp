@@ -32,7 +32,7 @@ std::string FieldMissionReturnLimitEffect::CaptureSaveState() const {
 }
 
 void FieldMissionReturnLimitEffect::RestoreSaveState(const std::string& json) {
-    successfulReturnCount = std::max(0, Json::Parse<SaveState>(json).value_or(SaveState()).successfulReturnCount);
+    successfulReturnCount = std::max(0, Json::Read<SaveState>(json).successfulReturnCount);
 }
 
 bool FieldMissionReturnLimitEffect::OnFieldMissionReturn(bool missionSucceeded) {

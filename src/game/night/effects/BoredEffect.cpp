@@ -88,11 +88,8 @@ std::string BoredEffect::CaptureEffectSaveState() const {
 
 void BoredEffect::RestoreEffectSaveState(const std::string& json) {
     if (json.empty()) return;
-    std::string error;
-    const auto saved = Json::Parse<BoredSaveState>(json, &error);
-    if (!saved) return Log::Warning("[BoredEffect] 恢复存档失败：{0}", error);
-
-    state = {saved->isBored, saved->isBored ? std::max(0, saved->boredTurns) : 0};
+    const auto saved = Json::Read<BoredSaveState>(json);
+    state = {saved.isBored, saved.isBored ? std::max(0, saved.boredTurns) : 0};
     NotifyEffectChanged();
     Log::Info("[BoredEffect][读档] 角色={0} 是否无聊={1} 无聊回合={2} 当前离开概率={3:P2}", OwnerName(), IsBored(),
               BoredTurns(), GetCurrentLeaveProbability());

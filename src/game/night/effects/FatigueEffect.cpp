@@ -60,12 +60,9 @@ std::string FatigueEffect::CaptureEffectSaveState() const {
 
 void FatigueEffect::RestoreEffectSaveState(const std::string& json) {
     if (json.empty()) return;
-    std::string error;
-    const auto saved = Json::Parse<FatigueSaveState>(json, &error);
-    if (!saved) return Log::Warning("[FatigueEffect] 恢复存档失败：{0}", error);
-
+    const auto saved = Json::Read<FatigueSaveState>(json);
     state = {};
-    if (saved->fatigueStacks > 0) state = *saved;
+    if (saved.fatigueStacks > 0) state = saved;
     NotifyEffectChanged();
     Log::Info("[FatigueEffect][读档] 角色={0} 疲惫层数={1} 疲惫回合={2}", OwnerName(), FatigueStacks(), FatigueTurns());
 }

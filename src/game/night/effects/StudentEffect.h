@@ -47,7 +47,7 @@ public:
     virtual int GetHidingCost() const { return 1; }
     virtual int GetRandomSpotCapacityBonus() const { return 0; }
 
-    // Empty: there is nothing to save.
+    // Empty: there is nothing to save. A text that cannot be read throws DataError and changes nothing.
     virtual std::string CaptureEffectSaveState() const { return {}; }
     virtual void RestoreEffectSaveState(const std::string& /*json*/) {}
     virtual std::string GetEffectDescription() const = 0;

@@ -75,10 +75,7 @@ std::string InteractableItem::CaptureSaveState() const {
 
 void InteractableItem::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    std::string error;
-    const auto state = Json::Parse<BaseItemSaveState>(text, &error);
-    if (!state) throw DataError(error);
-    RestoreBaseState(*state);
+    RestoreBaseState(Json::Read<BaseItemSaveState>(text));
 }
 
 void InteractableItem::RestoreBaseState(const BaseItemSaveState& state) {

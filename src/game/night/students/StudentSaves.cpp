@@ -7,6 +7,7 @@
 #include "game/night/effects/StudentEffect.h"
 #include "game/night/students/InteractableStudent.h"
 #include "game/night/students/StudentSaveState.h"
+#include "game/progress/NewSaveSystem.h"
 
 namespace afterhours {
 namespace {
@@ -52,24 +53,21 @@ std::string InteractableStudent::CaptureSaveState() const {
 
 void InteractableStudent::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    std::string error;
-    const auto state = Json::Parse<StudentSaveState>(text, &error);
-    if (!state) throw DataError(error);
-
-    if (state->fieldAbility > 0) fieldAbility = state->fieldAbility;
-    isDead = state->isDead;
-    isRationalSlave = state->isRationalSlave;
-    SetMissionState(state->MissionState());
-    RestoreBaseState({state->isActive && !isDead, state->isInteractable && !isDead});
+    const auto state = Json::Read<StudentSaveState>(text);
+    if (state.fieldAbility > 0) fieldAbility = state.fieldAbility;
+    isDead = state.isDead;
+    isRationalSlave = state.isRationalSlave;
+    SetMissionState(state.MissionState());
+    RestoreBaseState({state.isActive && !isDead, state.isInteractable && !isDead});
     if (CharacterStats* stats = Stats()) {
-        stats->SetHunger(state->hunger);
-        stats->SetThirst(state->thirst);
-        stats->SetAffection(state->affection);
+        stats->SetHunger(state.hunger);
+        stats->SetThirst(state.thirst);
+        stats->SetAffection(state.affection);
     }
-    SetKnockCount(state->knockCount);
-    SetRoundsSinceLastKnock(state->roundsSinceLastKnock);
-    itemHistory.Restore(state->appliedItemRecords);
-    RestoreEffectStates(state->effectStates);
+    SetKnockCount(state.knockCount);
+    SetRoundsSinceLastKnock(state.roundsSinceLastKnock);
+    itemHistory.Restore(state.appliedItemRecords);
+    RestoreEffectStates(state.effectStates);
 }
 
 std::vector<StudentEffectSaveRecord> InteractableStudent::CaptureEffectStates() const {
@@ -96,12 +94,9 @@ void InteractableStudent::RestoreEffectStates(const std::vector<StudentEffectSav
                          record.effectType, record.effectIdentifier);
             continue;
         }
-        try {
-            effect->RestoreEffectSaveState(record.stateJson);
-        } catch (const std::exception& failure) {
-            Log::Warning("[Student][Effect读档] {0} 的 {1} 恢复失败：{2}", ObjectName(), record.effectType,
-                         failure.what());
-        }
+        // A damaged effect keeps its start and spares the rest of the student.
+        NewSaveSystem::RestorePart(ObjectName(), effect->ClassName(), record.stateJson,
+                                   [&] { effect->RestoreEffectSaveState(record.stateJson); });
     }
 }
 

@@ -91,15 +91,12 @@ std::string InteractableInstructor::CaptureSaveState() const {
 
 void InteractableInstructor::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    std::string error;
-    const auto state = Json::Parse<InstructorState>(text, &error);
-    if (!state) return Log::Error("[Instructor] 存档恢复失败：{0}", error);
-
-    RestoreBaseState(*state);
-    SetKnockCount(state->knockCount);
-    SetRoundsSinceLastKnock(state->roundsSinceLastKnock);
-    scheduledTurn = state->scheduledTurn;
-    RestoreGoneForeverByGenie(state->goneForeverByGenie);
+    const auto state = Json::Read<InstructorState>(text);
+    RestoreBaseState(state);
+    SetKnockCount(state.knockCount);
+    SetRoundsSinceLastKnock(state.roundsSinceLastKnock);
+    scheduledTurn = state.scheduledTurn;
+    RestoreGoneForeverByGenie(state.goneForeverByGenie);
 }
 
 }  // namespace afterhours

@@ -154,17 +154,14 @@ std::string InteractableSkarrow::CaptureSaveState() const {
 
 void InteractableSkarrow::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    std::string error;
-    const auto state = Json::Parse<SweeperState>(text, &error);
-    if (!state) return Log::Error("[Skarrow] 存档恢复失败：{0}", error);
-
-    RestoreBaseState({state->isActive, state->isInteractable});
-    SetKnockCount(state->knockCount);
-    SetRoundsSinceLastKnock(state->roundsSinceLastKnock);
-    angerValue = state->angerValue;
-    activatedEarly = state->activatedEarly;
-    RestoreFixedEveryTwoTurnsMode(state->fixedEveryTwoTurnsMode);
-    fixedModeActivatedOnTurn = state->fixedModeActivatedOnTurn;
+    const auto state = Json::Read<SweeperState>(text);
+    RestoreBaseState({state.isActive, state.isInteractable});
+    SetKnockCount(state.knockCount);
+    SetRoundsSinceLastKnock(state.roundsSinceLastKnock);
+    angerValue = state.angerValue;
+    activatedEarly = state.activatedEarly;
+    RestoreFixedEveryTwoTurnsMode(state.fixedEveryTwoTurnsMode);
+    fixedModeActivatedOnTurn = state.fixedModeActivatedOnTurn;
     gameOverTriggered = false;
 }
 
