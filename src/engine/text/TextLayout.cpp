@@ -16,8 +16,9 @@ constexpr float MiddleAboveBaseline = 0.36f;
 constexpr float Slack = 0.05f;
 constexpr std::size_t MeasurementsKept = 4;
 
-// For the start of a text that SetStart takes. A Latin letter takes about half of a character's square, and comes in
-// a byte or so; no character that shows is narrower than a tenth of it, and none comes in more than four bytes.
+// For the start of a text that SetStart takes. The first is a guess that overflows most boxes at once: characters half
+// of a square wide, a Latin letter's width, at four bytes each, more than a Chinese character takes. No character that
+// shows is narrower than a tenth of a square, and none comes in more than four bytes.
 constexpr double UsualAdvance = 0.5;
 constexpr double NarrowestAdvance = 0.1;
 constexpr std::size_t UsualBytes = 4;
@@ -238,7 +239,8 @@ std::string TextLayout::Shortened() const {
         // A start of nothing but tags has no grapheme to cut before.
         return text.substr(0, graphemes < starts.size() ? characters[starts[graphemes]].offset : text.size()) + "…";
     };
-    // The fewest graphemes, none, always count as fitting. The last, which may go on past a start, never does.
+    // The fewest graphemes, none, always count as fitting. All of them are never tried, so the last grapheme of a
+    // start, which may be cut short there, is never shown.
     std::size_t fitting = 0;
     TextLayout trial;
     for (std::size_t tooMany = starts.size(); tooMany - fitting > 1;) {

@@ -54,7 +54,7 @@ public:
     std::string Shortened() const;
     // Whether SetStart left out the end of the text.
     bool IsStart() const { return isStart; }
-    // What is held: every character laid out, and its lines.
+    // How many characters it holds.
     int CharacterCount() const { return static_cast<int>(characters.size()); }
     float FontSize() const { return fontSize; }
     int LineCount() const { return static_cast<int>(lines.size()); }
@@ -98,7 +98,7 @@ private:
     std::size_t OffsetOf(std::size_t character) const;
     bool IsAtRest(float scale) const;
 
-    // The bytes of a start of the text that surely overflow the box, to begin with, and the most that are taken.
+    // How many bytes of a text SetStart takes first, and at most.
     static std::size_t FirstStartBytes(const TextStyle& style, Vec2 boxSize);
     static std::size_t MostStartBytes(const TextStyle& style, Vec2 boxSize);
 
