@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/app/StartupFailure.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/SystemLog.h"
 #include "game/Game.h"
@@ -25,15 +25,17 @@ int main(int argumentCount, char** argumentList) {
 
     const LogListener systemLog(WriteToSystemLog);
     const GameDefinition game = AfterhoursGame();
+    const auto fail = [&](std::string message) {
+        ShowStartupFailure(options, game, {.title = "游戏没能启动", .message = std::move(message), .quit = "退出"});
+        return 1;
+    };
     try {
         Application(options, game).Run();
     } catch (const DataFolderError& error) {
         Log::Error("{0}", error.what());
-        Device::ShowStartupFailure(game.title, DataFolderText(error));
-        return 1;
+        return fail(DataFolderText(error));
     } catch (const std::exception& error) {
-        Device::ShowStartupFailure(game.title, error.what());
-        return 1;
+        return fail(error.what());
     }
     return 0;
 }

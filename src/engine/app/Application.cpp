@@ -54,10 +54,11 @@ void OpenWindow(const AppOptions& options, const GameDefinition& game) {
 
 }  // namespace
 
-Application::Application(const AppOptions& options, const GameDefinition& game) : headless(options.headless) {
+Application::Application(const AppOptions& options, const GameDefinition& game)
+    : headless(options.headless), withDataFolder(!options.withoutDataFolder) {
     GiveBackLargeBuffers();
     StartService<AssetLibrary>(AssetFolder(options));
-    Files::Open(options.dataFolder);
+    if (withDataFolder) Files::Open(options.dataFolder);
     OpenWindow(options, game);
     if (options.seed) Random::Seed(*options.seed);
     if (!headless) Audio::OpenDevice();
@@ -79,7 +80,7 @@ Application::Application(const AppOptions& options, const GameDefinition& game) 
 Application::~Application() {
     Lifecycle::AnnounceQuit();
     Service<Stage>().DestroyEverything();
-    Preferences::Save();
+    if (withDataFolder) Preferences::Save();
 }
 
 void Application::Run() {

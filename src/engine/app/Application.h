@@ -34,6 +34,8 @@ struct AppOptions {
     int displayHeight = 1080;
     bool android = false;
     std::optional<std::uint64_t> seed;
+    // Nothing is read or written in the data folder: for the screen that says why it cannot be used.
+    bool withoutDataFolder = false;
 };
 
 // The running game: it starts the engine's services, turns the frame loop, and takes everything down again. The
@@ -55,6 +57,7 @@ public:
 private:
     ServiceScope services;
     bool headless;
+    bool withDataFolder;
     bool paused = false;
     PresentedFrame presented;  // In the last step.
     AmbientDamage ambientDamage;

@@ -113,10 +113,27 @@ int GraphemeCount(std::string_view text) {
     return static_cast<int>(GraphemeEndOffsets(text).size());
 }
 
+// Only a start of the text is read, which grows until it holds that many graphemes and a code after them: whether a
+// grapheme ends after a code depends on the codes before it and on the next one alone.
 std::string GraphemePrefix(std::string_view text, int count) {
     if (count <= 0) return {};
-    const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
-    return std::string(count < static_cast<int>(ends.size()) ? text.substr(0, ends[count - 1]) : text);
+    for (std::size_t most = 2 * static_cast<std::size_t>(count) + 2;; most *= 2) {
+        std::u32string codes;
+        std::vector<std::size_t> ends;
+        std::string_view rest = text;
+        while (!rest.empty() && codes.size() < most) {
+            codes += TakeCodePoint(rest);
+            ends.push_back(text.size() - rest.size());
+        }
+        const std::vector<bool> graphemeEnds = GraphemeEnds(codes);
+        // The last code taken always ends a grapheme, unless the text goes on.
+        const std::size_t known = rest.empty() ? codes.size() : codes.size() - 1;
+        int found = 0;
+        for (std::size_t at = 0; at < known; ++at) {
+            if (graphemeEnds[at] && ++found == count) return std::string(text.substr(0, ends[at]));
+        }
+        if (rest.empty()) return std::string(text);
+    }
 }
 
 bool IsSpace(char32_t codePoint) {

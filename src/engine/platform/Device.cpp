@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Window.h"
@@ -65,11 +63,6 @@ void RequestQuit() {
 
 bool IsQuitRequested() {
     return Service<State>().quitRequested;
-}
-
-void ShowStartupFailure(const std::string& title, const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace afterhours::Device

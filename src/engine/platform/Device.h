@@ -25,8 +25,5 @@ const std::vector<std::string>& OpenedUrls();
 void RequestQuit();
 bool IsQuitRequested();
 
-// Tells the player why the game cannot start: on the error stream, and in a message box if there is a display.
-void ShowStartupFailure(const std::string& title, const std::string& message);
-
 }  // namespace Device
 }  // namespace afterhours

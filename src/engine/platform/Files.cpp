@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Service.h"
@@ -89,8 +90,8 @@ void Tell(std::string key, FileTrouble trouble) {
 }
 
 // A damaged file that has been moved is new damage when it turns up again; one that stays is told once.
-void TellDamage(std::string_view name, FileTrouble::Kind kind, std::string keptAs) {
-    FileTrouble trouble{kind, std::string(name), FileCause::Other, std::move(keptAs)};
+void TellDamage(std::string_view name, FileTrouble::Kind kind, std::string keptAs, std::string copyKeptAs = "") {
+    FileTrouble trouble{kind, std::string(name), FileCause::Other, std::move(keptAs), std::move(copyKeptAs)};
     if (!trouble.keptAs.empty()) return Service<Storage>().troubles.push_back(std::move(trouble));
     Tell(Format("damage {0}", name), std::move(trouble));
 }
@@ -274,10 +275,13 @@ std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTe
         return good;
     }
     // Nor does a good copy that does not read whole stand in for the file any longer.
-    const std::string copyKeptAs = HasGoodCopy(name) ? KeepDamaged(Format("{0}.good", name), GoodCopyOf(name)) : "";
-    if (gone) keptAs = copyKeptAs;
-    TellDamage(name, FileTrouble::Kind::Lost, keptAs);
-    if (error) *error = keptAs.empty() ? why : Format("{0}; the damaged file is kept as {1}", why, keptAs);
+    std::string copyKeptAs = HasGoodCopy(name) ? KeepDamaged(Format("{0}.good", name), GoodCopyOf(name)) : "";
+    if (gone) keptAs = std::exchange(copyKeptAs, "");
+    if (error) {
+        *error = keptAs.empty() ? why : Format("{0}; the damaged file is kept as {1}", why, keptAs);
+        if (!copyKeptAs.empty()) *error += Format(" and its good copy as {0}", copyKeptAs);
+    }
+    TellDamage(name, FileTrouble::Kind::Lost, keptAs, copyKeptAs);
     return std::nullopt;
 }
 

@@ -34,6 +34,8 @@ struct FileTrouble {
     FileCause cause = FileCause::Other;
     // The name under which a damaged file is kept; empty if it could not be moved.
     std::string keptAs{};
+    // For a file that is Lost, the name under which its damaged good copy is kept, when both were there.
+    std::string copyKeptAs{};
 };
 
 // Nothing can be saved in the data folder, so the game does not start.

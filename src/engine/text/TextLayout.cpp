@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/text/Breaks.h"
@@ -15,6 +16,39 @@ constexpr float MiddleAboveBaseline = 0.36f;
 constexpr float Slack = 0.05f;
 constexpr std::size_t MeasurementsKept = 4;
 
+// For the start of a text that SetStart takes. The first is a guess that overflows most boxes at once: characters half
+// of a square wide, a Latin letter's width, at four bytes each, more than a Chinese character takes. No character that
+// shows is narrower than a tenth of a square, and none comes in more than four bytes.
+constexpr double UsualAdvance = 0.5;
+constexpr double NarrowestAdvance = 0.1;
+constexpr std::size_t UsualBytes = 4;
+constexpr std::size_t MostBytes = 4;
+// A start that holds eight codes for each one that the box could show, at its narrowest, and still fits holds seven
+// that take no room for each one that does: a letter under more marks than any script stacks, or tags and joiners.
+constexpr std::size_t CodesForEachShown = 8;
+constexpr std::size_t FewestFirstBytes = 256;
+constexpr std::size_t FewestMostBytes = 4096;
+
+// How many characters this wide would fill the box at the smallest size of the style, and a line over. None for a box
+// without bounds.
+double CharactersFilling(const TextStyle& style, Vec2 box, double advance) {
+    const double size = style.minSize > 0 && style.minSize < style.size ? style.minSize : style.size;
+    const double lines = std::floor(box.y / (size * TextLayout::LineHeight * style.lineSpacing)) + 2;
+    return lines * (std::floor(box.x / (size * advance)) + 2);
+}
+
+std::size_t BytesFor(double characters, std::size_t bytesEach, std::size_t fewest) {
+    constexpr double Unbounded = 1e15;
+    if (!(characters * static_cast<double>(bytesEach) < Unbounded)) return std::numeric_limits<std::size_t>::max();
+    return std::max(fewest, static_cast<std::size_t>(characters) * bytesEach);
+}
+
+// The start of a code, at or before the byte.
+std::size_t StartOfCode(std::string_view text, std::size_t at) {
+    for (int back = 0; back < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++back) --at;
+    return at;
+}
+
 // The part of the spare room that lies before the text.
 float ShareBefore(auto alignment) {
     return static_cast<float>(alignment) / 2;
@@ -23,6 +57,7 @@ float ShareBefore(auto alignment) {
 }  // namespace
 
 void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize, std::string_view whole) {
+    isStart = false;
     const std::string_view laidOut = whole.size() > newText.size() && whole.starts_with(newText) ? whole : newText;
     const bool reshape = lines.empty() || laidOut != text || newStyle != style;
     const bool rearrange = reshape || boxSize != box;
@@ -40,6 +75,37 @@ void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, Vec2 b
     shown = shownBytes == text.size() ? characters.size()
                                       : std::min(ParseRichText(newText, style).size(), characters.size());
     if (rearrange) Arrange();
+}
+
+std::size_t TextLayout::FirstStartBytes(const TextStyle& style, Vec2 boxSize) {
+    return BytesFor(CharactersFilling(style, boxSize, UsualAdvance), UsualBytes, FewestFirstBytes);
+}
+
+std::size_t TextLayout::MostStartBytes(const TextStyle& style, Vec2 boxSize) {
+    const double characters = CharactersFilling(style, boxSize, NarrowestAdvance);
+    return BytesFor(characters * CodesForEachShown, MostBytes, FewestMostBytes);
+}
+
+// Whether the text fits, and where it is cut, depends on its start only, once that start overflows the box: more text
+// after it only overflows it further. The start grows until it does, and the rest of the text is never read.
+void TextLayout::SetStart(std::string_view newText, const TextStyle& newStyle, Vec2 boxSize, std::string_view whole) {
+    const std::string_view source = whole.size() > newText.size() && whole.starts_with(newText) ? whole : newText;
+    if (source != start.source || newStyle != start.style || boxSize != start.box) {
+        start = {std::string(source), newStyle, boxSize, source.size()};
+        const std::size_t most = MostStartBytes(newStyle, boxSize);
+        for (std::size_t bytes = std::min(FirstStartBytes(newStyle, boxSize), most); bytes < source.size();
+             bytes = std::min(bytes * 2, most)) {
+            const std::size_t cut = StartOfCode(source, bytes);
+            Set(newText.substr(0, cut), newStyle, boxSize, source.substr(0, cut));
+            if (!Fits() || bytes == most) {
+                start.bytes = cut;
+                break;
+            }
+        }
+    }
+    const std::size_t bytes = start.bytes;
+    Set(newText.substr(0, bytes), newStyle, boxSize, source.substr(0, bytes));
+    isStart = bytes < source.size();
 }
 
 void TextLayout::Arrange() {
@@ -163,16 +229,18 @@ bool TextLayout::Fits() const {
 }
 
 std::string TextLayout::Shortened() const {
-    if (Fits()) return text;
+    if (Fits() && !isStart) return text;
     std::vector<std::size_t> starts;  // Of each grapheme, as characters.
     for (std::size_t at = 0; at < characters.size(); ++at) {
         if (at == 0 || graphemeEnds[at - 1]) starts.push_back(at);
     }
     const auto cutAfter = [&](std::size_t graphemes) {
         while (graphemes > 0 && IsSpace(characters[starts[graphemes - 1]].code)) --graphemes;
-        return text.substr(0, characters[starts[graphemes]].offset) + "…";
+        // A start of nothing but tags has no grapheme to cut before.
+        return text.substr(0, graphemes < starts.size() ? characters[starts[graphemes]].offset : text.size()) + "…";
     };
-    // The fewest graphemes, none, always count as fitting.
+    // The fewest graphemes, none, always count as fitting. All of them are never tried, so the last grapheme of a
+    // start, which may be cut short there, is never shown.
     std::size_t fitting = 0;
     TextLayout trial;
     for (std::size_t tooMany = starts.size(); tooMany - fitting > 1;) {

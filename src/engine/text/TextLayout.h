@@ -37,6 +37,11 @@ public:
     // `whole`, when `text` is a start of it, is what a typewriter will show in the end: the lines break, and the text
     // sits, as they will then, and only the characters of `text` are drawn.
     void Set(std::string_view text, const TextStyle& style, Vec2 boxSize, std::string_view whole = {});
+    // As Set, for a layout that is to be cut short: a text that fits the box is laid out whole, and of one that does
+    // not only a start that already overflows it, which holds every place where it could be cut. A text that takes no
+    // room, all marks, joiners, tags or tiny sizes, is taken only as far as any box could show. So the work is bounded
+    // by the box, however long the text.
+    void SetStart(std::string_view text, const TextStyle& style, Vec2 boxSize, std::string_view whole = {});
 
     // The room that the text takes at the style's full size when it is wrapped (if the style wraps) at this width.
     Vec2 PreferredSize(float width = Unbounded) const;
@@ -44,8 +49,13 @@ public:
     Vec2 Size() const { return size; }
     // Whether it takes no more room than the box, but for less than half of its last line.
     bool Fits() const;
-    // As much of the text as fits the box, cut between two graphemes and ended with "…"; all of it when it fits.
+    // As much of the text as fits the box, cut between two graphemes and ended with "…"; all of it when it fits and
+    // SetStart took all of it.
     std::string Shortened() const;
+    // Whether SetStart left out the end of the text.
+    bool IsStart() const { return isStart; }
+    // How many characters it holds.
+    int CharacterCount() const { return static_cast<int>(characters.size()); }
     float FontSize() const { return fontSize; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     std::string LineText(int line) const;
@@ -88,7 +98,19 @@ private:
     std::size_t OffsetOf(std::size_t character) const;
     bool IsAtRest(float scale) const;
 
+    // How many bytes of a text SetStart takes first, and at most.
+    static std::size_t FirstStartBytes(const TextStyle& style, Vec2 boxSize);
+    static std::size_t MostStartBytes(const TextStyle& style, Vec2 boxSize);
+
     std::string text;  // What is laid out: the whole, if there is one.
+    bool isStart = false;
+    // What SetStart last worked on, and how much of it it took.
+    struct Start {
+        std::string source;
+        TextStyle style;
+        Vec2 box;
+        std::size_t bytes = 0;
+    } start;
     TextStyle style;
     Vec2 box;
     std::size_t shownBytes = 0;  // Of the text.

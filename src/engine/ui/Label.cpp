@@ -52,14 +52,22 @@ float Label::PreferredHeight() const {
 }
 
 const TextLayout& Label::Lines() const {
-    layout.Set(text, Style(), GetTransform().Size(), wholeText);
+    Lay(GetTransform().Size());
     return layout;
+}
+
+void Label::Lay(Vec2 box) const {
+    if (ellipsis) {
+        layout.SetStart(text, Style(), box, wholeText);
+    } else {
+        layout.Set(text, Style(), box, wholeText);
+    }
 }
 
 // The full lines are kept as well, for they give the label's preferred size.
 const TextLayout& Label::Shown(Vec2 box) const {
-    layout.Set(text, Style(), box, wholeText);
-    if (!ellipsis || layout.Fits()) {
+    Lay(box);
+    if (!ellipsis || (layout.Fits() && !layout.IsStart())) {
         isShortened = false;
         return layout;
     }

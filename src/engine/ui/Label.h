@@ -53,6 +53,8 @@ public:
 
 private:
     TextStyle Style() const;
+    // Sets the full lines in the box: for a label that cuts its text short, only as much of it as can fill the box.
+    void Lay(Vec2 box) const;
     // The lines as they are drawn: shortened, if they must be.
     const TextLayout& Shown(Vec2 box) const;
 

@@ -59,9 +59,11 @@ std::string CauseLines(FileCause cause) {
 
 std::string FileTroubleText(const FileTrouble& trouble) {
     const std::string what = WhatItHolds(trouble.name);
-    const std::string kept = trouble.keptAs.empty()
-                                 ? "坏掉的文件还在原处。"
-                                 : Format("坏掉的文件改名为 {0}，留在原处。", FileNameOf(trouble.keptAs));
+    const std::string kept = trouble.keptAs.empty() ? "坏掉的文件还在原处。"
+                             : trouble.copyKeptAs.empty()
+                                 ? Format("坏掉的文件改名为 {0}，留在原处。", FileNameOf(trouble.keptAs))
+                                 : Format("坏掉的文件改名为 {0}，它的备份也坏了，改名为 {1}，都留在原处。",
+                                          FileNameOf(trouble.keptAs), FileNameOf(trouble.copyKeptAs));
     switch (trouble.kind) {
         case FileTrouble::Kind::WriteFailed:
             return Format("没能保存{0}：{1}。\n游戏可以接着玩，之后会再试着保存。", what, CauseText(trouble.cause));

@@ -57,6 +57,13 @@ TEST(StringsTest, Utf16PrefixesAreWholeGraphemes) {
             before = prefix;
         }
         EXPECT_EQ(before, text);
+        // A start of so many graphemes, read from a start of the text, is what the whole text's graphemes give.
+        const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
+        for (std::size_t count = 1; count <= ends.size() + 1; ++count) {
+            EXPECT_EQ(GraphemePrefix(text, static_cast<int>(count)),
+                      text.substr(0, ends[std::min(count, ends.size()) - 1]))
+                << text << " " << count;
+        }
     }
 }
 

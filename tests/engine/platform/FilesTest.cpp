@@ -185,11 +185,12 @@ TEST_F(FilesTest, ADamagedFileIsKeptBesideTheOthersAndItsGoodCopyTakesItsPlace) 
     std::ofstream(Files::PathOf("count.good"), std::ios::trunc) << "x";
     std::ofstream(Files::PathOf("count"), std::ios::trunc) << "y";
     EXPECT_FALSE(Files::ReadWhole("count", isWhole, &error));
-    EXPECT_EQ(error, "not a number; the damaged file is kept as count.bak.4");
+    EXPECT_EQ(error, "not a number; the damaged file is kept as count.bak.4 and its good copy as count.good.bak");
     const std::vector<FileTrouble> troubles = Files::TakeTroubles();
     ASSERT_EQ(troubles.size(), 1u);
     EXPECT_EQ(troubles[0].kind, FileTrouble::Kind::Lost);
     EXPECT_EQ(troubles[0].keptAs, "count.bak.4");
+    EXPECT_EQ(troubles[0].copyKeptAs, "count.good.bak");
     EXPECT_EQ(Files::Read("count.good.bak"), "x");
     EXPECT_FALSE(Files::Exists("count"));
 

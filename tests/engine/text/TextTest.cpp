@@ -1,5 +1,9 @@
 #include "engine/core/Strings.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Label.h"
 #include "support/HardTexts.h"
 #include "support/PixelTest.h"
 
@@ -141,6 +145,101 @@ TEST_F(Text, AnyTextIsLaidOutAndDrawnWithoutCuttingAGrapheme) {
             layout.Set(Utf16Prefix(text, units), {.size = 30, .minSize = 10}, {300, 100});
             list.Begin({}, 1);
             layout.Draw(list, {}, {}, {});
+        }
+    }
+}
+
+// Boxes such as the game's labels cut a text short in: a row's one line that shrinks first, a pane's lines, and one
+// that holds a word or two.
+struct CutBox {
+    std::string name;
+    TextStyle style;
+    Vec2 size;
+};
+
+const CutBox CutBoxes[] = {
+    {"OneLine", {.size = 34, .minSize = 24, .richText = false, .wrap = false}, {750, 78}},
+    {"Lines", {.size = 28}, {420, 110}},
+    {"Small", {.size = 10, .minSize = 6}, {45, 30}},
+};
+
+std::string Repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes);
+    while (text.size() + piece.size() <= bytes) text += piece;
+    return text;
+}
+
+// As it was cut when the whole text was laid out first.
+std::string CutFromTheWhole(std::string_view text, const CutBox& box) {
+    TextLayout whole;
+    whole.Set(text, box.style, box.size);
+    return whole.Shortened();
+}
+
+TEST_F(Text, ATextIsCutShortFromItsStartExactlyAsFromTheWhole) {
+    std::vector<std::string> texts = HardTexts;
+    for (const std::string_view piece : {"放学以后，", "lorem ipsum ", "W", "<color=red>红</color>字", "e\u0301 "}) {
+        texts.push_back(Repeated(piece, 12000));
+    }
+    for (const CutBox& box : CutBoxes) {
+        for (const std::string& text : texts) {
+            layout.SetStart(text, box.style, box.size);
+            EXPECT_EQ(layout.Shortened(), CutFromTheWhole(text, box)) << box.name << " " << text.substr(0, 40);
+        }
+    }
+}
+
+// However long the text, what a label that cuts it short lays out is bounded by its box: so is what it draws.
+TEST_F(Text, ALabelThatCutsItsTextShortLaysOutNoFurtherThanItsBox) {
+    constexpr std::size_t Long = 10 << 20;
+    // Whether some start of it that is longer than any box would fill overflows the box.
+    struct Case {
+        std::string name, piece;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"Words", "lorem ipsum dolor ", true},
+        {"NoBreak", "W", true},
+        {"Chinese", "放学以后", true},
+        {"TaggedChinese", "<b>字</b><color=#FF0000>红</color>", true},
+        {"Marks", "\u0301", false},
+        {"ZeroWidth", "\u200B", false},
+        {"Tags", "<b></b>", false},
+    };
+    constexpr std::size_t Overflowing = 64 << 10;
+    for (const Case& each : cases) {
+        const std::string text = Repeated(each.piece, Long);
+        for (const CutBox& box : CutBoxes) {
+            SCOPED_TRACE(each.name + " " + box.name);
+            layout.SetStart(text, box.style, box.size);
+            EXPECT_TRUE(layout.IsStart());
+            EXPECT_LT(layout.CharacterCount(), 50'000);
+            EXPECT_LT(layout.LineCount(), 64);
+            const std::string cut = layout.Shortened();
+            EXPECT_TRUE(cut.ends_with("…"));
+            EXPECT_TRUE(text.starts_with(cut.substr(0, cut.size() - std::string_view("…").size())));
+            if (each.overflows) {
+                EXPECT_EQ(cut, CutFromTheWhole(text.substr(0, Overflowing), box));
+            }
+
+            SceneObject& object = SceneObject::Create("Label");
+            object.GetTransform().SetSize(box.size);
+            Label& label = object.Add<Label>();
+            label.ellipsis = true;
+            label.size = box.style.size;
+            label.minSize = box.style.minSize;
+            label.wrap = box.style.wrap;
+            label.richText = box.style.richText;
+            label.align = Align::TopLeft;
+            label.text = text;
+            DrawList list;
+            list.Begin({}, 1);
+            label.Draw(list, {}, object.GetTransform().LocalRect(), Color::White);
+            EXPECT_LT(label.Lines().CharacterCount(), 50'000);
+            EXPECT_LT(list.GetContents().shapes.size(), 50'000u);
+            EXPECT_LT(label.PreferredHeight(), 100'000);
+            DestroyNow(&object);
         }
     }
 }

@@ -187,6 +187,37 @@ const Damage* AllDamages[] = {&Damages[0], &Damages[1], &Damages[2], &Damages[3]
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
                          testing::Combine(testing::ValuesIn(AllFiles), testing::ValuesIn(AllDamages)), CaseName);
 
+class LostFileTest : public FileFaultTest, public testing::WithParamInterface<const PlayerFile*> {};
+
+// With no good copy that reads whole nothing can be put back: the file and its copy are both kept, and both named.
+TEST_P(LostFileTest, KeepsTheFileAndItsGoodCopyAndNamesBoth) {
+    const PlayerFile* file = GetParam();
+    Reach(*file);
+    const fs::path path = Files::PathOf(file->name);
+    ASSERT_TRUE(fs::is_regular_file(fs::path(path) += ".good"));
+    Overwrite(path, "{");
+    Overwrite(fs::path(path) += ".good", "[");
+    player.Allow("and its good copy as");
+
+    // Without its settings the game starts as it did the first time, before any notice of an update.
+    if (file->name == "preferences.json") {
+        player.Restart();
+    } else {
+        Restart(*file);
+    }
+    const std::string name = path.filename().string();
+    Play(Format("see \"没有完好的备份\"\nsee \"{0}.bak\"\nsee \"{0}.good.bak\"", name));
+    EXPECT_EQ(Files::Read(file->name + ".bak"), "{");
+    EXPECT_EQ(Files::Read(file->name + ".good.bak"), "[");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, LostFileTest, testing::ValuesIn(AllFiles),
+                         [](const testing::TestParamInfo<const PlayerFile*>& info) {
+                             std::string name = info.param->name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
 // A file gone from outside while its good copy stayed: deleted, or a link to a drive that is not mounted.
 struct Loss {
     std::string name;

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/core/Format.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
@@ -81,6 +84,28 @@ TEST_F(QuickClicksInAWindowTest, ChooseNothingUntilAPause) {
 
     Click({"sleep", "0.5", "click", "1"});
     player.Run("see \"就它了\"");
+}
+
+// The program itself, started as a player starts it from a desktop, on a data folder where nothing can be saved: it
+// says why in a window of its own, the whole screen over, drawn with its own fonts, and waits for the player to quit.
+TEST(StartupFailureInAWindowTest, SaysWhyInTheGamesOwnWindow) {
+    const VirtualDisplay display({1280, 720});
+    const TempFolder data;
+    std::ofstream(data.Path() / "file") << "x";
+    ChildProcess game({Device::ProgramFolder() / "afterhours", "--data-dir", data.Path() / "file/data"});
+    display.AwaitPicture();
+    // The title and the button are in the lamp's yellow, which no system's box of a message has.
+    const auto yellow = [](Pixel pixel) { return pixel.r > 200 && pixel.g > 150 && pixel.b < 140; };
+    Pixels shown = display.Shown();
+    for (int wait = 0; wait < 100 && std::ranges::count_if(shown.data, yellow) < 2000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shown = display.Shown();
+    }
+    EXPECT_GE(std::ranges::count_if(shown.data, yellow), 2000);
+    for (const auto& [x, y] : {std::pair{2, 2}, {1277, 2}, {2, 717}, {1277, 717}}) {
+        EXPECT_NE(shown.At(x, y), (Pixel{0, 0, 0, 255})) << "the backdrop covers the screen at " << x << ", " << y;
+    }
+    EXPECT_FALSE(game.HasEnded());
 }
 
 }  // namespace
