@@ -131,6 +131,13 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+bool ShowsNothing(std::string_view text) {
+    while (!text.empty()) {
+        if (!ShowsNothingAlone(TakeCodePoint(text))) return false;
+    }
+    return true;
+}
+
 std::string Trim(std::string_view text) {
     return TrimEnd(TrimStart(text));
 }

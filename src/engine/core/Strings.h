@@ -31,6 +31,9 @@ std::vector<std::size_t> GraphemeEndOffsets(std::string_view text);
 // These know the Unicode spaces, such as U+3000.
 bool IsSpace(char32_t codePoint);
 bool IsBlank(std::string_view text);
+// Whether the text holds nothing that can be seen: only spaces, joiners, selectors, marks of direction and other codes
+// that show nothing on their own, and marks with no letter to be set on.
+bool ShowsNothing(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);

@@ -47,7 +47,7 @@ std::string TidyNickname(std::string_view nickname) {
         start = ends[grapheme];
     }
     const std::string tidy = TrimEnd(ToUtf8(kept));
-    return tidy.empty() ? std::string(DefaultNickname) : tidy;
+    return ShowsNothing(tidy) ? std::string(DefaultNickname) : tidy;
 }
 
 }  // namespace afterhours

@@ -186,6 +186,9 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
         // A letter keeps two of its marks, as many as a language sets on one; a keycap's frame stacks on nothing.
         {"阿呆 e\u0301" + marks + "x", "阿呆 e\u0301\u0336x"},
         {"Nguye\u0323\u0302n 1\uFE0F\u20E3", "Nguye\u0323\u0302n 1\uFE0F\u20E3"},
+        // What shows nothing is blank, as spaces are.
+        {"\u200D\u200D\u200D\u200D\u200D", "我"},
+        {"\u200B \u2060\uFE0F\u200E\u202E\u0301", "我"},
     };
     for (const auto& [typed, nickname] : cases) {
         Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));
@@ -209,6 +212,9 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
         {std::string(2000, 'W'), std::string(12, 'W')},
         {"一二三四五六七八九十甲 乙", "一二三四五六七八九十甲"},
         {"", "我"},
+        {"\u200D\u200D\u200D\u200D\u200D", "我"},
+        {"\u3164\U000E0041\u00AD\u061C", "我"},
+        {"\u200D小\u200D", "\u200D小\u200D"},
     };
     for (const auto& [stored, nickname] : read) EXPECT_EQ(TidyNickname(stored), nickname) << stored.substr(0, 20);
 }
