@@ -155,6 +155,14 @@ std::string TrimEnd(std::string_view text) {
     return std::string(text.substr(0, length));
 }
 
+std::string OneLine(std::string_view text) {
+    std::u32string codes = CodePoints(text);
+    std::erase_if(codes, [](char32_t each) {
+        return each < U' ' || (each >= U'\x7f' && each <= U'\x9f') || each == U'\u2028' || each == U'\u2029';
+    });
+    return ToUtf8(codes);
+}
+
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyParts empty) {
     std::vector<std::string> parts;
     while (true) {

@@ -53,6 +53,9 @@ std::string Join(const Texts& parts, std::string_view separator) {
     return joined;
 }
 
+// The text without its controls and its breaks of line and paragraph, as a field of one line holds it.
+std::string OneLine(std::string_view text);
+
 // Every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view part);
