@@ -1,3 +1,4 @@
+#include "engine/ui/Survey.h"
 #include "game/cast/Gluvane.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/effects/BoredEffect.h"
@@ -7,6 +8,7 @@
 #include "playtest/Target.h"
 #include "support/Cover.h"
 #include "support/GameTest.h"
+#include "support/NightTest.h"
 
 namespace afterhours {
 namespace {
@@ -55,6 +57,21 @@ TEST_P(TooltipTest, AStudentsCardWithItsBadgesIsDrawnOverEveryHintOfTheNight) {
         EXPECT_LE(card.bounds->Max().x, ScreenSize.x) << name;
         EXPECT_LE(card.bounds->Max().y, ScreenSize.y) << name;
     }
+}
+
+class TooltipFadeTest : public NightTest {};
+
+// The card lies over the room's hints, and so over the black that the room fades through to another view: it goes with
+// its view as the fade begins, and does not stay over the black.
+TEST_F(TooltipFadeTest, ACardGoesWithItsViewAsItFades) {
+    Play("tap @NextView\nwait 1\nhover @铁罐/Figure\nsee @铁罐/Figure/Tooltip\nwait 0.3");
+    FindFirst<RoomPanelController>()->GoToRoom(4);
+    SceneObject& card = *FindObject("铁罐")->FindChild("Figure/Tooltip");
+    int faded = 0;
+    for (const SceneObject* black = FindObject("ViewFade"); black && black->IsActive(); player.Step(), ++faded) {
+        EXPECT_FALSE(Survey::VisibleBounds(card)) << "frame " << faded;
+    }
+    EXPECT_GT(faded, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TooltipTest,
