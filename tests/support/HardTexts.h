@@ -19,6 +19,8 @@ inline const std::vector<std::string> HardTexts = {
     "\xED\xA0\x80\xED\xB0\x80",                   // surrogates, as CESU-8 writes them
     "a\xF0\x9F\x87\xFF\xC0\xAF",                  // a flag cut short, and bytes that are never UTF-8
     "\u200D\uFE0F\u0301",                         // joiner, selector and mark with nothing before them
+    "\u200D\u200D\u200D\u200D\u200D",             // five joiners, and nothing else
+    "\u200B\u2060\u200E\u202E\U000E0041\u3164 ",  // other codes that show nothing: no width, direction, a tag
     "他说：“你好🇨🇳！”——然后……（笑）😂，「好」。",  // Chinese with emoji and its punctuation
     "<b>&gt;</color>\r\n\t末",                    // markup and control characters
     std::string(2000, 'W'),

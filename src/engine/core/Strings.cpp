@@ -148,6 +148,13 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+bool ShowsNothing(std::string_view text) {
+    while (!text.empty()) {
+        if (!ShowsNothingAlone(TakeCodePoint(text))) return false;
+    }
+    return true;
+}
+
 std::string Trim(std::string_view text) {
     return TrimEnd(TrimStart(text));
 }
@@ -163,6 +170,14 @@ std::string TrimEnd(std::string_view text) {
         if (!IsSpace(TakeCodePoint(rest))) length = text.size() - rest.size();
     }
     return std::string(text.substr(0, length));
+}
+
+std::string OneLine(std::string_view text) {
+    std::u32string codes = CodePoints(text);
+    std::erase_if(codes, [](char32_t each) {
+        return each < U' ' || (each >= U'\x7f' && each <= U'\x9f') || each == U'\u2028' || each == U'\u2029';
+    });
+    return ToUtf8(codes);
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyParts empty) {

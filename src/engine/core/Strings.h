@@ -31,6 +31,9 @@ std::vector<std::size_t> GraphemeEndOffsets(std::string_view text);
 // These know the Unicode spaces, such as U+3000.
 bool IsSpace(char32_t codePoint);
 bool IsBlank(std::string_view text);
+// Whether the text holds nothing that can be seen: only spaces, joiners, selectors, marks of direction and other codes
+// that show nothing on their own, and marks with no letter to be set on.
+bool ShowsNothing(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
@@ -49,6 +52,9 @@ std::string Join(const Texts& parts, std::string_view separator) {
     }
     return joined;
 }
+
+// The text without its controls and its breaks of line and paragraph, as a field of one line holds it.
+std::string OneLine(std::string_view text);
 
 // Every occurrence.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);

@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,16 @@ bool IsPunctuation(char32_t code) {
 
 bool IsStackingMark(char32_t code) {
     return u_getCombiningClass(static_cast<UChar32>(Valid(code))) != 0;
+}
+
+// A format code that prefixes a number, such as U+0600, is drawn as a sign of its own, and a mark that is set beside
+// its letter, as a vowel sign of Devanagari is, takes room of its own.
+bool ShowsNothingAlone(char32_t code) {
+    const auto each = static_cast<UChar32>(Valid(code));
+    if (u_hasBinaryProperty(each, UCHAR_PREPENDED_CONCATENATION_MARK)) return false;
+    constexpr std::uint32_t Invisible = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_MN_MASK | U_GC_ME_MASK | U_GC_Z_MASK;
+    return (U_GET_GC_MASK(each) & Invisible) != 0 || u_isUWhiteSpace(each) ||
+           u_hasBinaryProperty(each, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 }  // namespace afterhours

@@ -26,4 +26,8 @@ bool IsPunctuation(char32_t code);
 // letter are not.
 bool IsStackingMark(char32_t code);
 
+// Whether the code shows nothing on its own: a space, a control, a format or default-ignorable code (a joiner, a
+// selector, a mark of direction, a tag) or a mark with no letter before it to be set on.
+bool ShowsNothingAlone(char32_t code);
+
 }  // namespace afterhours

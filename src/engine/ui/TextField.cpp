@@ -22,12 +22,6 @@ struct Keyboard {
     Ref<TextField> focused;
 };
 
-std::string OneLine(std::string_view text) {
-    std::u32string characters = CodePoints(text);
-    std::erase_if(characters, [](char32_t each) { return each < U' ' || each == U'\x7f'; });
-    return ToUtf8(characters);
-}
-
 // The caret steps over, and Backspace takes away, a whole grapheme: never half a flag.
 std::size_t Before(const std::string& text, std::size_t offset) {
     const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
@@ -102,7 +96,7 @@ void TextField::SetText(std::string_view value) {
 }
 
 void TextField::SetTextWithoutNotify(std::string_view value) {
-    text = OneLine(value);
+    text = Kept(value);
     if (characterLimit > 0) text = GraphemePrefix(text, characterLimit);
     caretOffset = text.size();
     allSelected = false;
@@ -191,9 +185,29 @@ void TextField::Replace(std::size_t begin, std::size_t end, std::string_view typ
         inserted = Fitting(whole.substr(0, begin), inserted, whole.substr(end), characterLimit);
     }
     if (begin == end && inserted.empty()) return;
-    text.replace(begin, end - begin, inserted);
-    caretOffset = begin + inserted.size();
+    std::string edited = text;
+    edited.replace(begin, end - begin, inserted);
+    std::string kept = Kept(edited);
+    caretOffset = KeptOffset(edited, begin + inserted.size(), kept);
+    if (kept == text) return;
+    text = std::move(kept);
     onChanged.Raise(std::string(text));
+}
+
+std::string TextField::Kept(std::string_view value) const {
+    std::string line = OneLine(value);
+    return rule ? rule(line) : line;
+}
+
+std::size_t TextField::KeptOffset(std::string_view value, std::size_t offset, std::string_view kept) const {
+    if (!rule) return offset;
+    const std::size_t before = Kept(value.substr(0, offset)).size();
+    std::size_t at = 0;
+    for (const std::size_t end : GraphemeEndOffsets(kept)) {
+        if (end > before) break;
+        at = end;
+    }
+    return at;
 }
 
 void TextField::Show() {
@@ -201,7 +215,10 @@ void TextField::Show() {
     SetActive(caret, HasFocus() && Repeat(Time::Now(Clock::Real) - lastInputTime, BlinkPeriod) < BlinkPeriod / 2);
     SetActive(selection, HasFocus() && allSelected);
     if (!label) return;
-    label->text = std::string(text).insert(caretOffset, composition);
+    const std::string shown = std::string(text).insert(caretOffset, composition);
+    label->text = composition.empty() ? text : Kept(shown);
+    shownCaretOffset =
+        composition.empty() ? caretOffset : KeptOffset(shown, caretOffset + composition.size(), label->text);
     if (HasFocus()) {
         ShowCaret();
     } else {
@@ -211,7 +228,7 @@ void TextField::Show() {
 
 void TextField::ShowCaret() {
     Transform& box = label->GetTransform();
-    const Rect place = label->Lines().CaretAt(caretOffset + composition.size());
+    const Rect place = label->Lines().CaretAt(shownCaretOffset);
     const float width = box.Size().x - CaretMargin;
     const float shift = Clamp(box.anchoredPosition.x, -place.min.x, width - place.min.x);
     box.anchoredPosition.x = Clamp(shift, std::min(width - label->PreferredWidth(), 0.f), 0.f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ public:
     bool HasFocus() const;
 
     int characterLimit = 0;  // In graphemes, the characters that a player sees; 0 is none.
+    // What the field holds of a line, if its owner keeps less than any line: it is applied to the whole text after
+    // each edit and to what the input method composes, so that the field never shows more than will be kept.
+    std::function<std::string(std::string_view)> rule;
     Ref<Label> placeholder;
     Event<const std::string&> onChanged;
     Event<const std::string&> onSubmit;
@@ -43,6 +47,10 @@ private:
     void PressKey(const InputEvent& input);
     void MoveCaret(std::size_t offset);
     void Replace(std::size_t begin, std::size_t end, std::string_view typed);
+    // One line of the value, held to the rule.
+    std::string Kept(std::string_view value) const;
+    // Where an offset into a value falls in what is kept of it: at the end of a grapheme there.
+    std::size_t KeptOffset(std::string_view value, std::size_t offset, std::string_view kept) const;
     void Show();
     void ShowCaret();
 
@@ -52,6 +60,7 @@ private:
     Ref<Transform> selection;  // Another, laid over the selected text.
     std::string composition;
     std::size_t caretOffset = 0;
+    std::size_t shownCaretOffset = 0;  // In the label, which shows the composition too.
     bool allSelected = false;
     bool wantsFocus = false;
     float lastInputTime = 0;

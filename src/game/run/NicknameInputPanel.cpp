@@ -17,6 +17,7 @@ void NicknameInputPanel::OnCreated() {
     cancelButton->onClick.Subscribe(this, &NicknameInputPanel::OnCancelClicked);
     nicknameInput->onSubmit.Subscribe(this, [this](const std::string&) { OnConfirmClicked(); });
     nicknameInput->characterLimit = NicknameLength;
+    nicknameInput->rule = NicknameAsTyped;
     SetActive(panelRoot, false);
 }
 

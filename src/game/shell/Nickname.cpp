@@ -1,6 +1,5 @@
 #include "game/shell/Nickname.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Strings.h"
@@ -17,13 +16,6 @@ constexpr int MostCodesInAGrapheme = 10;
 // as many as the name plate has room for above a tall letter; the rest are dropped and the letter stays.
 constexpr int MostStackedMarks = 2;
 
-std::string OneLine(std::string_view text) {
-    std::u32string codes = CodePoints(text);
-    std::erase_if(
-        codes, [](char32_t each) { return each < U' ' || each == U'\x7f' || each == U'\u2028' || each == U'\u2029'; });
-    return ToUtf8(codes);
-}
-
 std::u32string WithFewMarks(std::string_view grapheme) {
     std::u32string kept;
     int marks = 0;
@@ -35,19 +27,22 @@ std::u32string WithFewMarks(std::string_view grapheme) {
 
 }  // namespace
 
-std::string TidyNickname(std::string_view nickname) {
-    const std::string line = Trim(OneLine(nickname));
+std::string NicknameAsTyped(std::string_view text) {
+    const std::string line = OneLine(text);
     const std::vector<std::size_t> ends = GraphemeEndOffsets(line);
     std::u32string kept;
-    for (std::size_t grapheme = 0, start = 0; grapheme < std::min<std::size_t>(ends.size(), NicknameLength);
-         ++grapheme) {
-        const std::u32string each = WithFewMarks(std::string_view(line).substr(start, ends[grapheme] - start));
+    for (std::size_t start = 0; const std::size_t end : ends) {
+        const std::u32string each = WithFewMarks(std::string_view(line).substr(start, end - start));
         if (each.size() > MostCodesInAGrapheme) break;
         kept += each;
-        start = ends[grapheme];
+        start = end;
     }
-    const std::string tidy = TrimEnd(ToUtf8(kept));
-    return tidy.empty() ? std::string(DefaultNickname) : tidy;
+    return ToUtf8(kept);
+}
+
+std::string TidyNickname(std::string_view nickname) {
+    const std::string tidy = TrimEnd(GraphemePrefix(Trim(NicknameAsTyped(nickname)), NicknameLength));
+    return ShowsNothing(tidy) ? std::string(DefaultNickname) : tidy;
 }
 
 }  // namespace afterhours

@@ -74,6 +74,31 @@ TEST(StringsTest, TrimmingKnowsUnicodeSpaces) {
     EXPECT_EQ(Trim("加"), "加");
 }
 
+// A name of joiners shows as nothing at all, as one of spaces does; what draws a sign, even a box for a code that no
+// font has, is something.
+TEST(StringsTest, WhatShowsNothingIsKnownByItsUnicodeProperties) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {"\u3000 \t", true},
+        {"\u200D\u200D\u200D\u200D\u200D", true},    // joiners
+        {"\u200B\u2060\uFEFF\u00AD\u034F", true},    // a space of no width, word joiners, a soft hyphen
+        {"\uFE0F\U000E0100\u180E", true},            // selectors, a Mongolian separator
+        {"\u200E\u200F\u202E\u2066\u061C", true},    // marks and overrides of direction
+        {"\U000E0067\U000E007F\u3164\uFFA0", true},  // tags without their flag, Hangul fillers
+        {"\u0301\u20DD", true},                      // marks with no letter to be set on
+        {"\u0085\u2028\u007F", true},                // controls and a break of line
+        {"a", false},
+        {"\u200D楚\u200D", false},
+        {"e\u0301", false},
+        {"\u0600", false},  // a sign set before a number
+        {"\u0903", false},  // a mark that stands beside its letter
+        {"\uFFFD", false},
+        {"\uE000", false},  // a private code, drawn as a box
+        {"\U0001F600", false},
+    };
+    for (const auto& [text, showsNothing] : cases) EXPECT_EQ(ShowsNothing(text), showsNothing) << text;
+}
+
 TEST(StringsTest, SplitsAndReplaces) {
     EXPECT_THAT(Split("，甲，，乙", "，"), ElementsAre("", "甲", "", "乙"));
     EXPECT_THAT(Split("，甲，，乙，", "，", EmptyParts::Skip), ElementsAre("甲", "乙"));

@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "engine/core/Strings.h"
 
 namespace afterhours {
 namespace {
@@ -194,6 +195,38 @@ TEST_F(WidgetTest, AFieldEditsWholeCharactersWithinItsLimit) {
     Destroy(field);
     Step();
     EXPECT_FALSE(Input::IsTextInputActive());
+}
+
+// A field's owner may keep less of a line than the field would: the field holds its text to that as it changes, and the
+// caret stays where it was in what is kept.
+TEST_F(WidgetTest, AFieldHoldsItsTextToItsOwnersRuleAroundTheCaret) {
+    Show("\n    - {name: Nickname, template: ui/field}");
+    auto& field = Named<TextField>("Nickname");
+    field.rule = [](std::string_view text) { return Replace(text, "x", ""); };
+    Tap(At("Nickname"));
+    Type(Kind::Text, "abxc");
+    Press(Key::LeftArrow);
+    Press(Key::LeftArrow);
+    EXPECT_EQ(field.Text(), "abc");
+    std::vector<std::string> heard;
+    field.onChanged.Subscribe(&field, [&](const std::string& text) { heard.push_back(text); });
+    Type(Kind::Text, "x");
+    Step();
+    Type(Kind::Composition, "xyx");
+    Step();
+    EXPECT_EQ(Named<Label>("Text").text, "aybc");
+    const float caret = At("Caret").x;
+    Type(Kind::Composition, "");
+    Type(Kind::Text, "xyx");
+    Step();
+    EXPECT_EQ(field.Text(), "aybc");
+    EXPECT_NEAR(At("Caret").x, caret, 1) << "after the y, as it was while composing";
+    Type(Kind::Text, "z");
+    Step();
+    EXPECT_EQ(field.Text(), "ayzbc");
+    EXPECT_THAT(heard, ElementsAre("aybc", "ayzbc")) << "a refused x changes nothing";
+    field.SetText("xxq");
+    EXPECT_EQ(field.Text(), "q");
 }
 
 }  // namespace

@@ -314,6 +314,26 @@ TEST_F(SaveTest, ANicknameKeepsItsInkOnItsRow) {
     }
 }
 
+// An older save may hold a nickname that shows nothing, as joiners do: its row, its details and the run it brings back
+// call the player "我", as they would for a blank one.
+TEST_F(SaveTest, ANicknameOfCodesThatShowNothingIsShownAsMe) {
+    SceneObject& canvas = SceneObject::Create("Top");
+    canvas.Add<Canvas>().sortingOrder = 1000;
+    SaveLoadPanel& panel = *Instantiate(Assets::FindTemplate("progress/save-load-panel"), canvas)->Get<SaveLoadPanel>();
+    GameSaveData save = StorySave();
+    save.playerNickname = "\u200D\u200D\u200D\u200D\u200D";
+    WriteSlot(2, save);
+    panel.Open(SaveLoadMode::Load);
+    Play("see @Slot2");
+    SceneObject& row = *FindObject("Slot2");
+    EXPECT_THAT(row.GetInChildren<Label>()->text, testing::StartsWith("我 | "));
+    row.Get<Button>()->onClick.Raise();
+    EXPECT_EQ(panel.Owner().FindChild("Window/Sheet/Details/Nickname")->Get<Label>()->text, "我");
+    panel.Close();
+    Load(2);
+    EXPECT_EQ(Flow().PlayerNickname(), "我");
+}
+
 TEST_F(SaveTest, ThePanelSavesOverwritesAndGuardsTheAutoSave) {
     WriteSlot(0, StorySave());
     Load(0);

@@ -1,13 +1,17 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/TextField.h"
 #include "game/items/InventoryManager.h"
 #include "game/progress/GameStatsTracker.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
 #include "game/settings/AudioManager.h"
 #include "game/shell/GlobalSceneManager.h"
+#include "game/shell/Nickname.h"
 #include "game/story/NodeGraphComponent.h"
 #include "support/GameTest.h"
 #include "support/HardTexts.h"
+#include "support/Ink.h"
 #include "support/StandInScenes.h"
 
 namespace afterhours {
@@ -54,6 +58,14 @@ protected:
         if (flow->Steps()[flow->CurrentIndex()].type == StepType::GameScene) flow->NotifyGameSceneReady();
         flow->ReportStepComplete();
         Settle();
+    }
+
+    // The field's text, marks over and under it too, keeps within the field's height.
+    static bool InkStaysInTheField() {
+        const SceneObject& field = *FindObject("Nickname");
+        const Rect ink = InkOf(*field.FindChild("Viewport/Text")->Get<Label>());
+        const Rect box = field.GetTransform().WorldBounds();
+        return ink.IsEmpty() || (ink.min.y >= box.min.y - 1 && ink.Max().y <= box.Max().y + 1);
     }
 
     void LeaveToMenu() {
@@ -186,6 +198,9 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
         // A letter keeps two of its marks, as many as a language sets on one; a keycap's frame stacks on nothing.
         {"阿呆 e\u0301" + marks + "x", "阿呆 e\u0301\u0336x"},
         {"Nguye\u0323\u0302n 1\uFE0F\u20E3", "Nguye\u0323\u0302n 1\uFE0F\u20E3"},
+        // What shows nothing is blank, as spaces are.
+        {"\u200D\u200D\u200D\u200D\u200D", "我"},
+        {"\u200B \u2060\uFE0F\u200E\u202E\u0301", "我"},
     };
     for (const auto& [typed, nickname] : cases) {
         Play(Format("tap @Start\n type \"{0}\"\n tap @ConfirmNickname", typed));
@@ -209,8 +224,53 @@ TEST_F(RunFlowTest, TheNicknameIsTwelveCharactersAtMostAndNeverBlank) {
         {std::string(2000, 'W'), std::string(12, 'W')},
         {"一二三四五六七八九十甲 乙", "一二三四五六七八九十甲"},
         {"", "我"},
+        {"\u200D\u200D\u200D\u200D\u200D", "我"},
+        {"\u3164\U000E0041\u00AD\u061C", "我"},
+        {"\u200D小\u200D", "\u200D小\u200D"},
     };
     for (const auto& [stored, nickname] : read) EXPECT_EQ(TidyNickname(stored), nickname) << stored.substr(0, 20);
+}
+
+// The field holds what is typed to the rules of the name that is kept as it goes in, so that it shows that name: a
+// letter under a pile of marks shows two of them however the pile comes, one mark at a time, composed or pasted.
+TEST_F(RunFlowTest, TheNicknameFieldShowsTheNameThatIsKept) {
+    const auto typeOneCodeAtATime = [&](const std::string& text) {
+        for (const char32_t code : CodePoints(text)) Input::InjectText(ToUtf8(code));
+        player.Step();
+    };
+    const auto composeAndCommit = [&](const std::string& text) {
+        Input::Inject({.kind = InputEvent::Kind::Composition, .text = text});
+        player.Step();
+        EXPECT_TRUE(InkStaysInTheField()) << "composing " << text.substr(0, 40);
+        player.Type(text);
+    };
+    const auto paste = [&](const std::string& text) {
+        Input::SetClipboard(text);
+        Input::InjectKey(Key::Control, true);
+        Input::InjectKey(Key::V, true);
+        player.Step();
+        Input::InjectKey(Key::V, false);
+        Input::InjectKey(Key::Control, false);
+        player.Step();
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> ways[] = {
+        {"one code at a time", typeOneCodeAtATime}, {"composed", composeAndCommit}, {"pasted", paste}};
+    for (const auto& [how, enter] : ways) {
+        for (const std::string& typed : HardTexts) {
+            SCOPED_TRACE(Format("{0}: {1}", how, typed.substr(0, 40)));
+            Play("tap @Start\nsee @ConfirmNickname");
+            player.Await("the field to take the focus", Input::IsTextInputActive);
+            enter(typed);
+            const SceneObject& field = *FindObject("Nickname");
+            const std::string shown = field.FindChild("Viewport/Text")->Get<Label>()->text;
+            EXPECT_TRUE(InkStaysInTheField());
+            // As the prompt keeps it.
+            const std::string kept = TidyNickname(field.Get<TextField>()->Text());
+            EXPECT_EQ(kept, ShowsNothing(shown) ? std::string(DefaultNickname) : Trim(shown));
+            EXPECT_EQ(kept, TidyNickname(typed));
+            Play("tap @CancelNickname\nsee not @ConfirmNickname");
+        }
+    }
 }
 
 TEST_F(RunFlowTest, TheLonePickerChangesTheCurrentChoiceButNotTheNextRun) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/night/room/InteractableItem.h"
 
 namespace afterhours {
 
@@ -47,6 +48,7 @@ void RoomPanelController::GoToRoom(int index) {
     if (rooms.empty()) return;
     index = Clamp(index, 0, RoomCount() - 1);
     if (index == currentIndex) return;
+    LetGoOfCurrentRoom();
     ForceCleanState();
     fade = StartRoutine(Transition(index));
 }
@@ -61,7 +63,10 @@ void RoomPanelController::Step(int direction) {
 }
 
 void RoomPanelController::JumpToRoomImmediate(int index) {
-    if (!rooms.empty()) currentIndex = Clamp(index, 0, RoomCount() - 1);
+    if (rooms.empty()) return ForceCleanState();
+    index = Clamp(index, 0, RoomCount() - 1);
+    if (index != currentIndex) LetGoOfCurrentRoom();
+    currentIndex = index;
     ForceCleanState();
 }
 
@@ -81,6 +86,13 @@ void RoomPanelController::SetRoomPanelVisible(bool visible) {
 void RoomPanelController::SetNavigationButtonsVisible(bool visible) {
     navigationButtonsVisible = visible;
     RefreshButtons();
+}
+
+// A student's card lies over the room's hints and so over the covers of a fade too: what the pointer was over in a view
+// that goes lets go of it at once, before the cover darkens over it.
+void RoomPanelController::LetGoOfCurrentRoom() {
+    if (currentIndex >= RoomCount() || !rooms[currentIndex]) return;
+    for (InteractableItem* item : rooms[currentIndex]->GetAllInChildren<InteractableItem>()) item->HandlePointerExit();
 }
 
 void RoomPanelController::ForceCleanState() {

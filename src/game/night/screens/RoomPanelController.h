@@ -48,6 +48,7 @@ public:
 private:
     bool MayNavigate() const { return roomPanelVisible && navigationButtonsVisible; }
     void Step(int direction);
+    void LetGoOfCurrentRoom();
     void ForceCleanState();
     // The room shown always catches the pointer, so that what lies under a fade's cover can be found; its widgets
     // take input only once the cover has gone.
