@@ -20,8 +20,8 @@ namespace {
 // Both games wait this long after a line in auto mode.
 constexpr float AutoWait = 2;
 
-// One of the two games: entered from the novel's menu, played from its own menu to a story in auto mode, and left for
-// its menu again.
+// One of the two games: entered, the novel from a first launch and the run from the novel's menu; played from its own
+// menu to a story in auto mode; and left for that menu again.
 struct Game {
     const char* enter;
     const char* reach;
@@ -69,7 +69,7 @@ using CoveredLineTest = GameTest;
 
 // Every screen that can come over a line, in both games. Behind it the line stands as it was, half typed or waiting in
 // auto mode, and so does the picture; once it has gone the line is typed on, and then waits the whole of auto mode's
-// wait, even if it had waited a while before the screen came. The run's history is no such screen: its story goes on.
+// wait, even if it had waited a while before the screen came.
 TEST_F(CoveredLineTest, AutoModeHoldsTheLineBehindEveryScreenOverIt) {
     struct Case {
         const char* screen;
@@ -127,6 +127,17 @@ TEST_F(CoveredLineTest, AutoModeHoldsTheLineBehindEveryScreenOverIt) {
         EXPECT_GE(Time::Now() - closed, AutoWait - 0.1f) << "the whole wait, once the screen has gone";
         Play(game.leave);
     }
+}
+
+// The run's history is no such screen: its story goes on under it.
+TEST_F(CoveredLineTest, TheRunsStoryGoesOnUnderItsHistory) {
+    Play(TheNovel.enter);
+    Play(TheRun.enter);
+    Play(TheRun.reach);
+    const std::string line = TheRun.line;
+    player.Await("the line", [&] { return TheRun.shownLine() == line; });
+    Play("tap \"历史\"\nsee \"历史记录\"\nwait 10");
+    EXPECT_NE(TheRun.shownLine(), line);
 }
 
 }  // namespace
