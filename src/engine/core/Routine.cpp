@@ -69,8 +69,9 @@ private:
             return wait->kind == Wait::Kind::EndOfFrame && atEndOfFrame;
         }
         if (waitingSince == Time::Frame()) return false;
+        if (wait->condition && wait->condition()) return true;
         if (wait->kind == Wait::Kind::Time) return Time::PreciseNow(wait->clock) + Tolerance >= wait->deadline;
-        return wait->kind == Wait::Kind::Frame || wait->condition();
+        return wait->kind == Wait::Kind::Frame;
     }
 
     Ref<Object> owner;
@@ -109,7 +110,8 @@ void Routine::await_resume() const {
     if (frame && frame.promise().failure) std::rethrow_exception(frame.promise().failure);
 }
 
-Wait::Wait(float seconds, Clock clock) : kind(Kind::Time), clock(clock), deadline(Time::PreciseNow(clock) + seconds) {}
+Wait::Wait(float seconds, Clock clock, std::function<bool()> condition)
+    : kind(Kind::Time), clock(clock), deadline(Time::PreciseNow(clock) + seconds), condition(std::move(condition)) {}
 
 void Wait::await_suspend(Routine::Frame caller) const {
     caller.promise().task->WaitFor(*this);
@@ -133,6 +135,10 @@ Wait RealSeconds(float seconds) {
 
 Wait Until(std::function<bool()> condition) {
     return Wait(std::move(condition));
+}
+
+Wait SecondsOrUntil(float seconds, std::function<bool()> condition, Clock clock) {
+    return {seconds, clock, std::move(condition)};
 }
 
 Routine Animate(float duration, std::function<void(float)> step, Clock clock) {

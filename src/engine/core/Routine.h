@@ -55,10 +55,11 @@ public:
     enum class Kind { Frame, EndOfFrame, Time, Condition };
 
     explicit Wait(Kind kind = Kind::Frame) : kind(kind) {}
-    Wait(float seconds, Clock clock);
+    // A timed wait with a condition ends early once the condition holds.
+    Wait(float seconds, Clock clock, std::function<bool()> condition = {});
     explicit Wait(std::function<bool()> condition) : kind(Kind::Condition), condition(std::move(condition)) {}
 
-    bool await_ready() const { return kind == Kind::Condition && condition(); }
+    bool await_ready() const { return condition && condition(); }
     void await_suspend(Routine::Frame caller) const;
     void await_resume() const {}
 
@@ -79,6 +80,8 @@ Wait Seconds(float seconds, Clock clock = Clock::Scaled);
 Wait RealSeconds(float seconds);
 // Tested at once and then every frame.
 Wait Until(std::function<bool()> condition);
+// Whichever comes first: the time, or the condition, tested as Until's.
+Wait SecondsOrUntil(float seconds, std::function<bool()> condition, Clock clock = Clock::Scaled);
 
 // Calls `step` every frame with the progress from 0 to 1, and last with exactly 1.
 Routine Animate(float duration, std::function<void(float)> step, Clock clock = Clock::Scaled);

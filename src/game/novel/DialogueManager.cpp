@@ -140,28 +140,22 @@ void DialogueManager::DropLine() {
     isAutoDialoguePaused = false;
 }
 
+// The countdown stands still while a screen covers the story, and starts again from the whole once it has gone.
 void DialogueManager::StartCountdown(float additionalDelay, bool afterGraphSwitch) {
     StopCountdown();
     Log::Info(afterGraphSwitch ? "<color=green>[DialogueManager]</color> 自动对话等待中，{0:F1}秒后继续..."
                                : "<color=green>[DialogueManager]</color> 自动对话等待中，{0}秒后继续...",
               countdown.GetAutoDialogueDelay() + additionalDelay);
     const auto onExpired = [this, afterGraphSwitch] {
-        dueContinue = StartRoutine(ContinueWhenInGame(afterGraphSwitch));
+        Log::Info(afterGraphSwitch ? "<color=green>[DialogueManager]</color> 自动对话触发（含NodeGraph切换延迟）"
+                                   : "<color=green>[DialogueManager]</color> 自动对话触发");
+        TriggerDialogueContinue();
     };
     countdown.Start(*this, additionalDelay, onExpired, afterGraphSwitch ? " (含NodeGraph切换延迟)" : "");
 }
 
 void DialogueManager::StopCountdown() {
     countdown.Stop();
-    dueContinue.Stop();
-}
-
-// The story must not run on behind another screen.
-Routine DialogueManager::ContinueWhenInGame(bool afterGraphSwitch) {
-    co_await Until([] { return UIManager::Instance->GetCurrentState() == UIManager::UIState::InGame; });
-    Log::Info(afterGraphSwitch ? "<color=green>[DialogueManager]</color> 自动对话触发（含NodeGraph切换延迟）"
-                               : "<color=green>[DialogueManager]</color> 自动对话触发");
-    TriggerDialogueContinue();
 }
 
 void DialogueManager::PauseAutoDialogue() {

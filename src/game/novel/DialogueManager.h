@@ -40,7 +40,7 @@ public:
     // A line that was counting down waits for a tap instead.
     void OnAutoDialogueDisabled();
     bool IsAutoDialoguePaused() const { return isAutoDialoguePaused; }
-    bool IsAutoDialogueWaiting() const { return countdown.IsRunning() || dueContinue; }
+    bool IsAutoDialogueWaiting() const { return countdown.IsRunning(); }
 
     void ShowDialoguePanel(bool show);
     void ShowTypingPanel(bool show);
@@ -57,7 +57,6 @@ private:
     // After a switch of chapters the wait is longer, and its lines say why.
     void StartCountdown(float additionalDelay, bool afterGraphSwitch = false);
     void StopCountdown();
-    Routine ContinueWhenInGame(bool afterGraphSwitch);
     static void TestAutoDialogue();
     void DebugAutoDialogueState() const;
 
@@ -67,7 +66,6 @@ private:
     Ref<SceneObject> typingPanel;
 
     RoutineHandle currentTypewriterCoroutine;
-    RoutineHandle dueContinue;
     Callback currentAutoDialogueCallback;
     bool isAutoDialoguePaused = false;
     std::string currentSpeakerForHistory;

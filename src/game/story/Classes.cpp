@@ -3,6 +3,7 @@
 #include "game/story/BoolVariableManager.h"
 #include "game/story/CharacterImageData.h"
 #include "game/story/CharacterPortrait.h"
+#include "game/story/CoversTheStory.h"
 #include "game/story/DialogueUIManager.h"
 #include "game/story/GraphTransitionController.h"
 #include "game/story/MusicManager.h"
@@ -24,7 +25,7 @@
 namespace afterhours {
 
 void RegisterStoryClasses(Classes& classes) {
-    classes.Add<BoolVariable, BoolVariableManager, CharacterImageData>();
+    classes.Add<BoolVariable, BoolVariableManager, CharacterImageData, CoversTheStory>();
     classes.Add<NewStoryManager, DialogueUIManager, GraphTransitionController, MusicManager, FadesInWhenShown>();
     classes.Add<NodeGraphComponent, CharacterPortrait, DialogueNodeComponent, ChoiceNodeComponent,
                 ConditionNodeComponent>();

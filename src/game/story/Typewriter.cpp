@@ -4,6 +4,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Label.h"
+#include "game/story/CoversTheStory.h"
 
 namespace afterhours {
 
@@ -16,7 +17,7 @@ Routine Typewrite(Ref<Label> label, std::string text, float speed, Clock clock) 
     });
     for (int shown = 0, length = Utf16Length(text); shown <= length; ++shown) {
         if (label) label->text = Utf16Prefix(text, shown);
-        co_await Seconds(delay, clock);
+        co_await WaitInSight(delay, clock);
     }
 }
 

@@ -86,6 +86,20 @@ TEST_F(RoutineTest, TimedWaitsTakeWholeFrames) {
     }
 }
 
+// A cut of -1 never comes; one of 0 is there before the wait begins.
+TEST_F(RoutineTest, AWaitForTimeOrAConditionEndsWithWhicheverComesFirst) {
+    for (const auto& [cutBeforeStep, steps] : {std::pair{-1, 30}, {0, 0}, {4, 4}}) {
+        bool cut = cutBeforeStep == 0;
+        const RoutineHandle handle = actor->StartRoutine(actor->Sleep(SecondsOrUntil(0.5f, [&] { return cut; }), ""));
+        int taken = 0;
+        for (; handle; ++taken) {
+            cut = cut || taken + 1 == cutBeforeStep;
+            Step();
+        }
+        EXPECT_EQ(taken, steps) << cutBeforeStep;
+    }
+}
+
 TEST_F(RoutineTest, OnlyRealTimeGoesOnWhilePaused) {
     Time::SetScale(0);
     actor->StartRoutine(actor->Sleep(Seconds(0.1f), "scaled"));

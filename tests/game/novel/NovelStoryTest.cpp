@@ -218,7 +218,10 @@ TEST_F(NovelStoryTest, AutoModeStandsStillBehindASubScreenAndHandsALineBackWhenS
     EXPECT_EQ(Line(), "a");
     Play("tap @Back\nwait 1.6\ntap @OpenAchievements\nwait 5");
     EXPECT_EQ(Line(), "b");
-    Play("tap @Back\nwait 1");
+    // The wait begins again on the return.
+    Play("tap @Back\nwait 1.5");
+    EXPECT_EQ(Line(), "b");
+    Play("wait 1");
     ASSERT_EQ(Line(), "c");
     ASSERT_TRUE(DialogueManager::Instance->IsAutoDialogueWaiting());
     Play(

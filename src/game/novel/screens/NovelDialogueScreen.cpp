@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/IfPresent.h"
 #include "game/novel/DialogueManager.h"
+#include "game/story/CoversTheStory.h"
 
 namespace afterhours {
 
@@ -56,9 +57,13 @@ bool NovelDialogueScreen::TryConsumeDialogueContinue() {
 
 void NovelDialogueScreen::RestartAutoContinue() {
     CancelPendingAutoContinue();
-    if (!isAutoDialogueEnabled || !currentInteractionCallback || !IsShowing(UIState::InGame)) return;
-    autoContinue = CallAfter(
-        autoDialogueStepDelay, [this] { TryConsumeDialogueContinue(); }, Clock::Real);
+    if (isAutoDialogueEnabled && currentInteractionCallback) autoContinue = StartRoutine(AutoContinue());
+}
+
+// The sub-screens cover the story, so the wait starts over on the return from them, as it does behind the settings.
+Routine NovelDialogueScreen::AutoContinue() {
+    co_await WaitInSight(autoDialogueStepDelay, Clock::Real);
+    if (IsShowing(UIState::InGame)) TryConsumeDialogueContinue();
 }
 
 void NovelDialogueScreen::CancelPendingInput() {

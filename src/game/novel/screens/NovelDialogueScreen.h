@@ -12,7 +12,7 @@
 namespace afterhours {
 
 // The player's side of the story: the tap that continues a line, auto mode, the choices and the history. What comes
-// up behind a sub-screen waits for the player's return.
+// up behind a sub-screen waits for the player's return, and auto mode holds while any screen covers the story.
 class NovelDialogueScreen final : public NovelScreen {
 public:
     void Describe(Fields& fields) override;
@@ -40,6 +40,7 @@ public:
 private:
     void ShowInteractionPrompt(bool show);
     void RestartAutoContinue();
+    Routine AutoContinue();
     void CancelPendingAutoContinue() { autoContinue.Stop(); }
     void OnAutoDialogueButtonClicked();
     void OnConfirmAutoDialogue();

@@ -6,6 +6,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/ui/IfPresent.h"
 #include "engine/ui/Label.h"
+#include "game/story/CoversTheStory.h"
 
 namespace afterhours {
 namespace {
@@ -41,12 +42,18 @@ void AutoCountdown::ClearDebugInfo() const {
     SetText(debugText, "");
 }
 
+// A line is not read while a screen covers it, so its wait starts over from the whole once the screen has gone.
 Routine AutoCountdown::WaitForAutoDialogue(float delay, Callback onExpired, std::string note) {
     const float step = showAutoCountdown && debugText ? CountdownStep : delay;
     // Half a step of slack keeps rounding from adding one.
-    for (float remaining = delay; remaining > step / 2; remaining -= step) {
+    for (float remaining = delay; remaining > step / 2;) {
+        if (IsStoryCovered()) {
+            co_await Until([] { return !IsStoryCovered(); });
+            remaining = delay;
+        }
         if (showAutoCountdown) UpdateDebugInfo(Format("自动对话倒计时: {0:F1}秒{1}", remaining, note));
-        co_await Seconds(step);
+        co_await SecondsOrUntil(step, IsStoryCovered);
+        if (!IsStoryCovered()) remaining -= step;
     }
     routine = {};
     onExpired();
