@@ -346,8 +346,10 @@ TEST_F(PointerTest, AGuardedPanelTakesNoPressUntilTheClickingPauses) {
         ASSERT_TRUE(Named("Panel").IsActiveSelf());
         EXPECT_EQ(picks, 0);
         EXPECT_FALSE(Survey::FindTapPoint(Named("Pick")));
+        EXPECT_TRUE(Survey::IsSettling());
         RunFor(0.5f - each.every);
         EXPECT_TRUE(Survey::FindTapPoint(Named("Pick")));
+        EXPECT_FALSE(Survey::IsSettling());
         Tap(At("Pick"), each.by.front());
         EXPECT_EQ(picks, 1);
     }
