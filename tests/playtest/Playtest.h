@@ -37,6 +37,9 @@ struct PlaytestOptions {
 class Playtest {
 public:
     static constexpr float Patience = 30;
+    // How long a person stops clicking to read a choice that has come up: long enough to end a run of presses
+    // (Pointers.h), so that the click after it chooses.
+    static constexpr float ReadersPause = 1;
 
     explicit Playtest(PlaytestOptions options = {});
 

@@ -31,10 +31,13 @@ Placement Place(const SceneObject& object, const Parts& parts, const Placement& 
         const Rect bounds = placement.toWorld.Bounds(placement.rect);
         placement.clip = placement.clip ? placement.clip->Intersection(bounds) : bounds;
     }
-    if (Working(parts.selectable) && sense == Sense::Sight) {
+    if (Working(parts.selectable)) {
         placement.widget = parts.selectable;
-        placement.alpha *= parts.selectable->Opacity();
-        placement.toWorld.origin += placement.toWorld.yAxis * parts.selectable->Lift();
+        // A widget's look moves and fades what is seen of it, never where it catches the pointer.
+        if (sense == Sense::Sight) {
+            placement.alpha *= parts.selectable->Opacity();
+            placement.toWorld.origin += placement.toWorld.yAxis * parts.selectable->Lift();
+        }
     }
     return placement;
 }

@@ -15,8 +15,9 @@ void Update();
 Event<SceneObject*>& OnPress();
 
 // Presses that follow each other by less than this, in real seconds, are one run, whatever pointer made them and
-// wherever they went: a player clicking on through lines at four or ten clicks a second. A pause ends the run.
-inline constexpr float RunGap = 0.4f;
+// wherever they went: a player clicking on through lines, at ten clicks a second or at a hand's uneven two, whose gaps
+// stray as far as 0.6 s. The pause of a second or so in which a player reads what has come up ends the run.
+inline constexpr float RunGap = 0.8f;
 
 // In real seconds: when the run began that a press going down now would belong to.
 float RunStartOfAPressNow();

@@ -68,6 +68,10 @@ Color Selectable::TintOf(const Graphic& graphic) const {
     }
 }
 
+float Selectable::Opacity() const {
+    return CurrentLook() == Look::Disabled ? disabledAlpha : 1;
+}
+
 float Selectable::Lift() const {
     const Look look = CurrentLook();
     return look == Look::Pressed ? -pressDepth : look == Look::Hovered ? pressDepth / 2 : 0;
@@ -88,9 +92,10 @@ bool Selectable::AcceptClick(const PointerEvent& event) {
     return true;
 }
 
-// A group that is only fading in or out does not make its widgets look disabled.
+// A group that is only fading in or out does not make its widgets look disabled. A guard does until it lets presses
+// through, which it then goes on doing while the widget is shown, so the look turns only once.
 Selectable::Look Selectable::CurrentLook() const {
-    if (!interactable) return Look::Disabled;
+    if (!interactable || !IsSettled()) return Look::Disabled;
     if (hoveringPointers == 0 || !IsInteractable()) return Look::Normal;
     return pressingPointers > 0 ? Look::Pressed : Look::Hovered;
 }

@@ -11,6 +11,8 @@ class Graphic;
 
 // The base of the widgets: it shows hover, press and disabled, and makes their sounds. Its looks are applied while
 // drawing, so they never disturb a colour or position that the game animates. An override of a hook calls the base.
+// A widget that a PressGuard keeps from presses for now looks disabled until it takes them, so that a refused click is
+// seen to be refused.
 class Selectable : public Component, public PressHandler, public HoverHandler {
 public:
     void Describe(Fields& fields) override;
@@ -30,7 +32,7 @@ public:
 
     // For the canvas.
     Color TintOf(const Graphic& graphic) const;
-    float Opacity() const { return interactable ? 1 : disabledAlpha; }
+    float Opacity() const;
     float Lift() const;
 
     bool interactable = true;

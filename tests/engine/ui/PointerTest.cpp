@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Survey.h"
@@ -300,8 +301,9 @@ TEST_F(PointerTest, AGuardedPanelTakesNoPressFromBeforeItWasShownNorJustAfter) {
 }
 
 // The player clicks on through the lines, and the click that ends the last one brings up a choice under the pointer.
-// However long such a run of presses goes on, by mouse or fingers, on the choice or beside it, it chooses nothing;
-// after a pause a single click chooses at once, as the test player sees.
+// However long such a run of presses goes on, by mouse or fingers, on the choice or beside it, and however unevenly a
+// hand spaces them, it chooses nothing, and the choice looks so; after a reader's pause a single click chooses at once,
+// as the test player sees. The look turns once, from waiting to ready, and never back.
 TEST_F(PointerTest, AGuardedPanelTakesNoPressUntilTheClickingPauses) {
     Show(R"(
     - {name: Line, anchor: stretch, components: {Image: {color: clear}, Button: {}}}
@@ -311,45 +313,75 @@ TEST_F(PointerTest, AGuardedPanelTakesNoPressUntilTheClickingPauses) {
       children: [{name: Pick, template: ui/button}])");
     constexpr int LastLine = 4;
     constexpr int Presses = 24;
+    constexpr float ReadersPause = 1;
+    constexpr float Third = 1.f / 3;
     int lines = 0;
     int picks = 0;
     Named<Button>("Line").onClick.Subscribe(&Named("Line"), [&] {
         if (++lines == LastLine) Named("Panel").SetActive(true);
     });
+    const Button& pick = Named<Button>("Pick");
     Named<Button>("Pick").onClick.Subscribe(&Named("Pick"), [&] { ++picks; });
     const Vec2 beside = At("Pick") + Vec2{0, 300};
+    const Graphic& face = *pick.Get<Graphic>();
+    std::vector<std::string> looks;
+    const auto passFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            if (!Named("Panel").IsActiveSelf()) continue;
+            const Color tint = pick.TintOf(face);
+            const char* look = tint == pick.disabledTint && pick.Opacity() == pick.disabledAlpha ? "waiting" : "ready";
+            if (looks.empty() || looks.back() != look) looks.emplace_back(look);
+        }
+    };
     struct Case {
         const char* what;
-        float every;          // Seconds from one press to the next.
+        float every;          // Seconds from one press to the next, on average.
+        float uneven;         // How far a gap may stray from that, as a part of it.
         std::vector<int> by;  // The pointers, taking turns.
         int besideUntil;      // The presses that land beside the choice, from the first.
     };
+    RandomGenerator random(11);
     for (const Case& each : {
-             Case{"the mouse ten times a second", 0.1f, {MousePointer}, 0},
-             Case{"the mouse four times a second", 0.25f, {MousePointer}, 0},
-             Case{"a finger four times a second", 0.25f, {1}, 0},
-             Case{"two fingers taking turns", 0.1f, {1, 2}, 0},
-             Case{"the mouse beside the choice, then on it", 0.1f, {MousePointer}, LastLine + 8},
-             Case{"a finger beside the choice, then on it", 0.25f, {1}, LastLine + 4},
+             Case{"the mouse ten times a second", 0.1f, 0, {MousePointer}, 0},
+             Case{"the mouse four times a second", 0.25f, 0, {MousePointer}, 0},
+             Case{"a finger four times a second", 0.25f, 0, {1}, 0},
+             Case{"two fingers taking turns", 0.1f, 0, {1, 2}, 0},
+             Case{"the mouse beside the choice, then on it", 0.1f, 0, {MousePointer}, LastLine + 8},
+             Case{"a finger beside the choice, then on it", 0.25f, 0, {1}, LastLine + 4},
+             Case{"a hand at a tenth of a second, unevenly", 0.1f, Third, {MousePointer}, 0},
+             Case{"a hand at a quarter of a second, unevenly", 0.25f, Third, {MousePointer}, 0},
+             Case{"a hand at 0.35 s, unevenly", 0.35f, Third, {MousePointer}, 0},
+             Case{"a hand at 0.45 s, unevenly", 0.45f, Third, {MousePointer}, 0},
+             Case{"a finger at 0.45 s, unevenly, beside and then on", 0.45f, Third, {1}, LastLine + 2},
          }) {
         SCOPED_TRACE(each.what);
         Named("Panel").SetActive(false);
         lines = picks = 0;
-        RunFor(1);
+        looks.clear();
+        RunFor(ReadersPause);
+        // From the shortest gap to the longest that the hand makes, in an order of its own.
+        std::vector<float> gaps;
+        for (int gap = 0; gap < Presses - 1; ++gap)
+            gaps.push_back(each.every * (1 + each.uneven * Lerp(-1.f, 1.f, gap / float(Presses - 2))));
+        random.Shuffle(gaps);
         for (int press = 0; press < Presses; ++press) {
             const int pointer = each.by[press % each.by.size()];
             const Vec2 at = press < each.besideUntil ? beside : At("Pick");
             Send(Kind::PointerDown, at, pointer);
             Send(Kind::PointerUp, at, pointer);
-            RunFor(each.every - 2 * FrameTime);
+            if (press < Presses - 1) passFrames(RoundToInt(gaps[press] / FrameTime) - 2);
         }
         ASSERT_TRUE(Named("Panel").IsActiveSelf());
         EXPECT_EQ(picks, 0);
         EXPECT_FALSE(Survey::FindTapPoint(Named("Pick")));
-        RunFor(0.5f - each.every);
+        EXPECT_TRUE(Survey::IsSettling());
+        passFrames(RoundToInt(ReadersPause / FrameTime));
         EXPECT_TRUE(Survey::FindTapPoint(Named("Pick")));
+        EXPECT_FALSE(Survey::IsSettling());
         Tap(At("Pick"), each.by.front());
         EXPECT_EQ(picks, 1);
+        EXPECT_THAT(looks, ElementsAre("waiting", "ready"));
     }
 }
 

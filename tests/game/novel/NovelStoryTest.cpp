@@ -258,7 +258,11 @@ TEST_F(NovelStoryTest, AGameThatCannotStartHandsTheScreenBackToTheStory) {
 
 TEST_F(NovelStoryTest, ADoubleTapMakesNoChoice) {
     Begin({"[a] 我：一 -> q\n[q] #CHOICE#：问\n- 好 -> z\n[z] 我：完"});
-    Play("tap 960,974\nwait 0.15\ntap 960,974\nwait 1");
+    const Vec2 onTheChoice{960, ScreenSize.y - 974};
+    player.TapAt(onTheChoice);
+    player.Wait(0.15f);
+    player.TapAt(onTheChoice);
+    player.Wait(1);
     EXPECT_EQ(Line(), "q");
     Play("tap 960,974\nwait 0.1");
     EXPECT_EQ(Line(), "z");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <ranges>
+#include <set>
 
 #include "engine/core/Json.h"
 #include "game/items/InventoryManager.h"
@@ -109,13 +110,20 @@ using LongMemoryTest = EnduranceTest;
 
 TEST_F(LongMemoryTest, TwoDozenRunsInOneProcessDoNotGrow) {
     // The same three runs over and over. Their first rounds differ, as achievements unlock, and fill the caches, such
-    // as the alpha that a picture keeps once a tap has been tested against it; a random player may unlock one for the
-    // first time later still, so the heap is compared with the one after that.
+    // as the alpha that a picture keeps once a tap has been tested against it and the letters of a line that no talk
+    // has shown before; a random player may unlock one or hear such a line for the first time later still, so the heap
+    // is compared with the one after that.
     constexpr int Modes = 3;
     constexpr int WarmUpRuns = 4 * Modes;
-    constexpr int Runs = 24;
+    constexpr int Runs = 9 * Modes;
     constexpr size_t Slack = 64 * 1024;
     player.Run("include common/menu.play");
+    std::set<std::string, std::less<>> linesHeard;
+    bool heardANewLine = false;
+    const LogListener talk([&](LogLevel, std::string_view line) {
+        if (line.find("开始对话") != std::string_view::npos)
+            heardANewLine = linesHeard.emplace(line).second || heardANewLine;
+    });
     std::vector<size_t> heapAfter;
     int settled = WarmUpRuns - 1;
     for (int run = 0; run < Runs; ++run) {
@@ -123,7 +131,7 @@ TEST_F(LongMemoryTest, TwoDozenRunsInOneProcessDoNotGrow) {
         StartRun(run % Modes);
         Monkey(player, 0).PlayUntil([] { return !Flow().IsRunning() && Scenes::Find("MainMenuScene"); });
         player.Wait(10);
-        if (player.CountInLog("解锁成就")) settled = std::max(settled, run);
+        if (std::exchange(heardANewLine, false) || player.CountInLog("解锁成就") > 0) settled = std::max(settled, run);
         player.ForgetLog();
         const auto heap = mallinfo2();
         heapAfter.push_back(heap.uordblks + heap.hblkhd);

@@ -1,12 +1,16 @@
 #include <fstream>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Pointers.h"
+#include "game/night/door/TurnEventManager.h"
 #include "playtest/Playtest.h"
 #include "support/VirtualDisplay.h"
 
@@ -50,9 +54,9 @@ TEST_P(InAWindowTest, ShowsWhatAWholeFrameShows) {
     EXPECT_EQ(display.PixelsOff(Screenshot()), 0);
 }
 
-// Clicks of the X server's own pointer, sent by another program while the game runs in real time: a player clicks
-// quickly on through the novel's line before the choice of racket, at the spot where the first option comes up, and
-// goes on for a while at ten and then four clicks a second. None of these clicks chooses; one after a pause does.
+// Clicks of the X server's own pointer, sent by another program while the game runs in real time, as a player clicks on
+// through lines to where a choice comes up and goes on clicking for a while. None of these clicks chooses; one after a
+// reader's pause does.
 class QuickClicksInAWindowTest : public InAWindow {
 protected:
     // Plays on in real time until the clicks have been sent and heard.
@@ -64,6 +68,25 @@ protected:
         while (!clicker.HasEnded()) player.TakeTurn(pacer);
         for (int frame = 0; frame < 10; ++frame) player.TakeTurn(pacer);
     }
+
+    // Where the pointer of the X server is to go for a point of the screen.
+    static std::vector<std::string> MoveTo(Vec2 point) {
+        return {"mousemove", Format("{0:F0}", point.x), Format("{0:F0}", ScreenSize.y - point.y)};
+    }
+
+    // As a hand clicks, unevenly: the gaps run from the shortest to the longest, in an order of their own.
+    static std::vector<std::string> UnevenClicks(int clicks, float shortestGap, float longestGap) {
+        std::vector<float> gaps;
+        for (int gap = 0; gap < clicks - 1; ++gap)
+            gaps.push_back(Lerp(shortestGap, longestGap, static_cast<float>(gap) / static_cast<float>(clicks - 2)));
+        RandomGenerator(5).Shuffle(gaps);
+        std::vector<std::string> arguments{"click", "1"};
+        for (const float gap : gaps) arguments.insert(arguments.end(), {"sleep", Format("{0:F2}", gap), "click", "1"});
+        return arguments;
+    }
+
+    // Then a click after a reader's pause.
+    void ClickAfterAPause() { Click({"sleep", Format("{0:F2}", Playtest::ReadersPause), "click", "1"}); }
 };
 
 TEST_F(QuickClicksInAWindowTest, ChooseNothingUntilAPause) {
@@ -76,14 +99,43 @@ TEST_F(QuickClicksInAWindowTest, ChooseNothingUntilAPause) {
         return false;
     };
     player.Await("the line before the choice", isReached, LongestChapter);
-    const Vec2 first = FindObject("FirstOfTwo", Inactive::Include)->GetTransform().Position();
-    const std::string x = Format("{0:F0}", first.x), y = Format("{0:F0}", ScreenSize.y - first.y);
-    Click({"mousemove", x, y, "click", "--repeat", "10", "--delay", "100", "1", "sleep", "0.1", "click", "--repeat",
-           "8", "--delay", "250", "1"});
+    std::vector<std::string> clicks = MoveTo(FindObject("FirstOfTwo", Inactive::Include)->GetTransform().Position());
+    clicks.insert(clicks.end(), {"click", "--repeat", "10", "--delay", "100", "1", "sleep", "0.1", "click", "--repeat",
+                                 "8", "--delay", "250", "1"});
+    Click(clicks);
     EXPECT_TRUE(Target::Text("就决定是喵喵丸了").IsVisible());
 
-    Click({"sleep", "0.5", "click", "1"});
+    ClickAfterAPause();
     player.Run("see \"就它了\"");
+}
+
+// On a turn with nobody at the door, the player clicks it and goes on clicking, a little slower and as unevenly as a
+// hand does, where the offer of a field mission comes up with its "先不派人"; none of those clicks answers the offer.
+TEST_F(QuickClicksInAWindowTest, AnswerNoOfferUntilAPause) {
+    player.Run("include common/start-night.play\nbot offer-with-torch");
+    const Target sendNobody = Target::Text("先不派人");
+    const Vec2 answer = sendNobody.Center().value();
+    player.Run("tap \"再等等看\"");
+    player.Await("the door to be ready again", [] { return TurnEventManager::Instance->IsDoorReady(); });
+    const Vec2 door = Target::Named("Door").TapPoint().value();
+
+    int pressesOnTheOffer = 0;
+    Pointers::OnPress().Subscribe(FindObject("Door"),
+                                  [&](SceneObject*) { pressesOnTheOffer += sendNobody.IsVisible(); });
+    int answers = 0;
+    const LogListener answered(
+        [&](LogLevel, std::string_view line) { answers += line.find("玩家选择：先不派人") != std::string_view::npos; });
+    std::vector<std::string> clicks = MoveTo(door);
+    clicks.insert(clicks.end(), {"click", "1", "sleep", "0.3"});
+    std::ranges::copy(MoveTo(answer), std::back_inserter(clicks));
+    std::ranges::copy(UnevenClicks(20, 0.2f, 0.6f), std::back_inserter(clicks));
+    Click(clicks);
+    EXPECT_GE(pressesOnTheOffer, 3);
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(sendNobody.IsVisible());
+
+    ClickAfterAPause();
+    EXPECT_EQ(answers, 1);
 }
 
 // The program itself, started as a player starts it from a desktop, on a data folder where nothing can be saved: it

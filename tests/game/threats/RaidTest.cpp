@@ -251,7 +251,7 @@ TEST_F(RaidTest, ClicksMeantForTheInstructorsLineDoNotOpenTheDoor) {
     EXPECT_FALSE(isConfirmed());
     EXPECT_EQ(Spot("Hall").HiddenStudentCount(), 3);
 
-    player.Wait(0.5f - 0.25f);
+    player.Wait(Playtest::ReadersPause - 0.25f);
     player.TapAt(under);
     EXPECT_TRUE(isConfirmed());
 }

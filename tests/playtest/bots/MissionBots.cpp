@@ -46,6 +46,7 @@ void TapSomething(Playtest& player, const char* answerToOffer) {
 bool PlayUntil(Playtest& player, const Goal& goal, const char* answerToOffer, int lastTurn = LastSafeTurn) {
     for (int tap = 0; tap < MostTaps; ++tap) {
         player.Wait(0.5f);
+        player.LetChoicesSettle();
         if (NightGameManager::Instance->IsEndingLocked() || Turn() > lastTurn) return false;
         if (goal()) return true;
         TapSomething(player, answerToOffer);

@@ -79,9 +79,9 @@ bool IsNightOver() {
     return !NightGameManager::Instance || Night().IsEndingLocked();
 }
 
-void TalkOn(Playtest& player, const Answers& answers) {
+bool TalkOn(Playtest& player, const Answers& answers) {
     const auto choices = Target::Tagged("Choice").Candidates();
-    if (choices.empty() || !player.TryTap(Target::Of(Choose(choices, answers)))) player.TryTap(Continue);
+    return (!choices.empty() && player.TryTap(Target::Of(Choose(choices, answers)))) || player.TryTap(Continue);
 }
 
 void Say(Playtest& player, const std::string& label) {
@@ -140,9 +140,10 @@ void OpenDoor(Playtest& player, const Answers& answers, const Callback& prepare)
     player.Tap(Target::Named("Door"));
     const auto playOn = [&] {
         if (IsNightOver() || Door().IsDoorReady()) return true;
+        // One thing at a time, and what has just come up is read before it is answered.
+        player.LetChoicesSettle();
         if (prepare) prepare();
-        TalkOn(player, answers);
-        player.TryTap(Target::Named("ConfirmHide"));
+        if (!TalkOn(player, answers)) player.TryTap(Target::Named("ConfirmHide"));
         return false;
     };
     player.Await("the visit to end", playOn, LongestTalk);

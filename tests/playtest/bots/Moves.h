@@ -33,8 +33,8 @@ TurnEventManager& Door();
 InventoryManager& Bag();
 bool IsNightOver();
 
-// Takes one step of whatever talk is on screen, if it can.
-void TalkOn(Playtest& player, const Answers& answers = {});
+// Takes one step of whatever talk is on screen, if it can, and tells whether it did.
+bool TalkOn(Playtest& player, const Answers& answers = {});
 // Taps through lines until a choice with this in its label can be taken, and takes it.
 void Say(Playtest& player, const std::string& label);
 // From a room talk's menu.

@@ -71,7 +71,10 @@ void NightBot::Play() {
 void NightBot::AnswerKnock(const InteractableItemCharacter& knocker) {
     const bool hides = knocker.characterType == CharacterType::Instructor && goal != NightGoal::Defiance;
     OpenDoor(player, AnswersTo(knocker), [&] {
-        if (hides && Target::Named("ConfirmHide").TapPoint()) Hide();
+        // The hiding panel is there only while students are placed.
+        if (!hides || !FindObject("ConfirmHide")) return;
+        player.Await("the hiding panel to settle", [] { return Target::Named("ConfirmHide").TapPoint().has_value(); });
+        Hide();
     });
 }
 

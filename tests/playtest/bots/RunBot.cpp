@@ -48,7 +48,10 @@ Ending RunBot::PlayRun() {
 
 void RunBot::PlayStep() {
     if (Scenes::Find("LoadingScene")) return;
-    if (Scenes::Find("DialogueScene")) return moves::TalkOn(player, {{"和墨枝一起住"}});
+    if (Scenes::Find("DialogueScene")) {
+        moves::TalkOn(player, {{"和墨枝一起住"}});
+        return;
+    }
     if (Scenes::Find("SearchGameScene")) return SearchBot(player).PlayDay();
     if (!moves::IsNightOver()) return NightBot(player, goal).Play();
     if (!Scenes::Find("SnackShopScene")) return;
