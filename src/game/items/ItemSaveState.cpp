@@ -11,7 +11,7 @@ namespace afterhours {
 namespace {
 
 struct ItemEffectRuntimeSaveState {
-    void Describe(Fields& fields) { fields("key", key)("json", json); }
+    void Describe(Fields& fields) { fields("key", key, Reach::Key)("json", json, Reach::StateText); }
 
     std::string key;
     std::string json;
@@ -19,7 +19,8 @@ struct ItemEffectRuntimeSaveState {
 
 struct ItemRuntimeSaveState {
     void Describe(Fields& fields) {
-        fields("version", version)("customState", customState)("effectStates", effectStates, Reach::Names);
+        fields("version", version)("customState", customState, Reach::StateText)("effectStates", effectStates,
+                                                                                 Reach::Names);
     }
 
     int version = 1;
