@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 
 namespace afterhours {
 
@@ -42,6 +43,14 @@ void Fields::ReadOne(std::string_view name, const Value& value, Reader& reader) 
         value.Fail(Format("unknown field; the fields here are:{0}", known));
     }
     entry->operations->read(entry->field, value, reader, entry->bounds);
+}
+
+void Fields::Bounds::Hold(std::string& text, const Value& value, const Reader& reader) const {
+    if (text.size() <= length.bytes) return;
+    if (reader.IsLevelData() || length.over == Length::Over::Damages) {
+        value.Fail(Format("expected a text of at most {0} bytes", length.bytes));
+    }
+    text.resize(GraphemeCut(text, length.bytes));
 }
 
 std::span<const Value> Fields::Bounds::Items(const Value& list, const Reader& reader) const {

@@ -74,6 +74,16 @@ struct AtMost {
     std::size_t count;
 };
 
+// The most bytes of UTF-8 that play writes in a text, or in each text of a list. A record that is read cuts a longer
+// name or time after its last whole grapheme within them; a text that means nothing cut, such as an object's state in
+// JSON, makes its record damaged instead. In level data a longer text is an error.
+struct Length {
+    enum class Over { Cut, Damages };
+
+    std::size_t bytes;
+    Over over = Over::Cut;
+};
+
 template <class T>
 struct IsList : std::false_type {};
 template <class T>
@@ -113,6 +123,14 @@ public:
         entries.push_back({name, &field, &OperationsOf<std::vector<T>>, {range, most}});
         return *this;
     }
+    Fields& operator()(std::string_view name, std::string& field, Length length) {
+        entries.push_back({name, &field, &OperationsOf<std::string>, {.length = length}});
+        return *this;
+    }
+    Fields& operator()(std::string_view name, std::vector<std::string>& field, AtMost most, Length length) {
+        entries.push_back({name, &field, &OperationsOf<std::vector<std::string>>, {.most = most, .length = length}});
+        return *this;
+    }
 
     // Offers a method to the events that level data binds, as in `onClick: ["@Notice.Close"]`.
     Fields& Action(std::string_view name, Callback action);
@@ -130,6 +148,7 @@ private:
     struct Bounds {
         Within range{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
         AtMost most{std::numeric_limits<std::size_t>::max()};
+        Length length{std::numeric_limits<std::size_t>::max()};
 
         template <Numbered T>
         void Hold(T& field, const Value& value, const Reader& reader) const {
@@ -143,6 +162,7 @@ private:
                 field = static_cast<T>(nearer);
             }
         }
+        void Hold(std::string& text, const Value& value, const Reader& reader) const;
         // The items that are read: no more than play can make.
         std::span<const Value> Items(const Value& list, const Reader& reader) const;
     };
@@ -172,7 +192,7 @@ private:
             }
         } else {
             Codec<T>::Read(read, value, reader);
-            if constexpr (Numbered<T>) bounds.Hold(read, value, reader);
+            if constexpr (Numbered<T> || std::same_as<T, std::string>) bounds.Hold(read, value, reader);
         }
     }
     template <class T>

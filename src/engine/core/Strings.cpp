@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -107,6 +108,16 @@ std::vector<std::size_t> GraphemeEndOffsets(std::string_view text) {
         if (graphemeEnds[at]) offsets.push_back(ends[at]);
     }
     return offsets;
+}
+
+std::size_t GraphemeCut(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text.size();
+    // Whether a grapheme ends at a place depends on the character after it, which starts there and takes at most four
+    // bytes; what starts later decides nothing within the bytes kept.
+    constexpr std::size_t LongestCharacter = 4;
+    const std::vector<std::size_t> ends = GraphemeEndOffsets(text.substr(0, bytes + LongestCharacter));
+    const auto kept = std::ranges::upper_bound(ends, bytes);
+    return kept == ends.begin() ? 0 : *std::prev(kept);
 }
 
 int GraphemeCount(std::string_view text) {

@@ -27,6 +27,9 @@ int GraphemeCount(std::string_view text);
 std::string GraphemePrefix(std::string_view text, int count);
 // Where each grapheme of the text ends, in bytes, in order.
 std::vector<std::size_t> GraphemeEndOffsets(std::string_view text);
+// The length of the longest start of the text that has at most that many bytes and ends where a grapheme does. Only
+// those bytes and the character after them are looked at, so a cut costs no more than what it keeps.
+std::size_t GraphemeCut(std::string_view text, std::size_t bytes);
 
 // These know the Unicode spaces, such as U+3000.
 bool IsSpace(char32_t codePoint);

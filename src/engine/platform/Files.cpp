@@ -125,9 +125,13 @@ std::error_code ReadAll(const fs::path& path, std::string& content) {
     if (fstat(file.descriptor, &status) != 0) return LastError();
     if (S_ISDIR(status.st_mode)) return {EISDIR, std::generic_category()};
     if (!S_ISREG(status.st_mode)) return NotARegularFile();
+    const std::error_code tooLarge{EFBIG, std::generic_category()};
+    if (status.st_size > static_cast<off_t>(Files::LargestFile)) return tooLarge;
     char block[BlockSize];
     while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
         if (count > 0) content.append(block, count);
+        // It grew as it was read.
+        if (content.size() > Files::LargestFile) return tooLarge;
         if (count < 0 && errno != EINTR) return LastError();
     }
     return {};

@@ -62,10 +62,14 @@ const std::filesystem::path& DataFolder();
 void Claim(std::string_view name);
 std::filesystem::path PathOf(std::string_view name);
 
+// Far more than any file that play writes: the fullest night's save is some 50 KB. A larger file reads as damaged,
+// before any of it is read, so that no file can make a load take as long or as much memory as it likes.
+inline constexpr std::size_t LargestFile = 1 << 20;
+
 // Whether anything lies at the name, a link to nowhere too, or its good copy stands in for a file gone from outside.
 bool Exists(std::string_view name);
-// Gives nothing, and the reason in `error`, for a file that is missing, cannot be read or is no regular file (a
-// folder, a pipe, a device: none of them is opened in a way that could wait).
+// Gives nothing, and the reason in `error`, for a file that is missing, cannot be read, is larger than LargestFile or
+// is no regular file (a folder, a pipe, a device: none of them is opened in a way that could wait).
 std::optional<std::string> Read(std::string_view name, std::string* error = nullptr);
 
 // What a reader makes of a file's content. One that holds nothing, such as a record that names none of its fields,

@@ -15,16 +15,27 @@ constexpr std::string_view FileName = "preferences.json";
 
 using Stored = std::variant<int, float, std::string>;
 
+// The game keeps some forty keys, and a text no larger than a run's save from before saves had files of their own.
+constexpr AtMost Keys{512};
+constexpr Length KeyLength{128};
+constexpr Length TextLength{256 * 1024, Length::Over::Damages};
+
 template <class T>
 struct Entry {
-    void Describe(Fields& fields) { fields("key", key)("value", value); }
+    void Describe(Fields& fields) {
+        if constexpr (std::same_as<T, std::string>) {
+            fields("key", key, KeyLength)("value", value, TextLength);
+        } else {
+            fields("key", key, KeyLength)("value", value);
+        }
+    }
 
     std::string key;
     T value{};
 };
 
 struct Record {
-    void Describe(Fields& fields) { fields("ints", ints)("floats", floats)("strings", strings); }
+    void Describe(Fields& fields) { fields("ints", ints, Keys)("floats", floats, Keys)("strings", strings, Keys); }
 
     void Add(const std::string& key, int value) { ints.push_back({key, value}); }
     void Add(const std::string& key, float value) { floats.push_back({key, value}); }

@@ -19,7 +19,7 @@ constexpr float CrowdRemarkChance = 0.5f;
 }  // namespace
 
 void CradwenSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("giftCount", giftCount, Reach::PerNight);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("giftCount", giftCount, Reach::PerNight);
     fields("stateAidCount", stateAidCount, Reach::PerNight);
 }
 

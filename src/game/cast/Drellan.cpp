@@ -19,7 +19,7 @@ Talk Says(Texts... lines) {
 }  // namespace
 
 void DrellanSaveWrapper::Describe(Fields& fields) {
-    fields("baseJson", baseSaveData)("icedTeaFeedCount", icedTeaFeedCount, Reach::PerNight);
+    fields("baseJson", baseSaveData, Reach::StateText)("icedTeaFeedCount", icedTeaFeedCount, Reach::PerNight);
 }
 
 void Drellan::Describe(Fields& fields) {

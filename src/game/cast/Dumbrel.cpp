@@ -14,7 +14,7 @@ constexpr int OnKnowledge = 1;
 }  // namespace
 
 void DumbrelSaveState::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("permanentlyGone", permanentlyGone);
     fields("currentTopicIndex", currentTopicIndex, Within{OnCreation, OnKnowledge});
     fields("topic1_creation", topic1_creation)("topic1_serious", topic1_serious)("topic1_entertain", topic1_entertain);
     fields("topic2_relation", topic2_relation)("topic2_method", topic2_method)("topic2_redefine", topic2_redefine);

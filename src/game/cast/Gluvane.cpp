@@ -33,7 +33,7 @@ bool IsFood(const ItemBase& item) {
 }  // namespace
 
 void GluvaneSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("currentHitCount", currentHitCount, Reach::PerNight);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("currentHitCount", currentHitCount, Reach::PerNight);
     fields("hasBeenHitThisTurn", hasBeenHitThisTurn)("hasBeenDrivenAway", hasBeenDrivenAway);
 }
 

@@ -12,7 +12,7 @@ namespace afterhours {
 using namespace talk;
 
 void HulmetSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("callStudentUseCount", callStudentUseCount, Reach::PerTurn);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("callStudentUseCount", callStudentUseCount, Reach::PerTurn);
     fields("nextCallStudentTurn", nextCallStudentTurn, Reach::Turn);
     fields("pendingForcedStudentTurn", pendingForcedStudentTurn, Reach::TurnOrNone);
 }

@@ -30,7 +30,7 @@ Talk AppetiteTraining() {
 }  // namespace
 
 void LissopSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("genieDrawMult", genieDrawMult, Within{0, 100});
+    fields("baseSaveData", baseSaveData, Reach::StateText)("genieDrawMult", genieDrawMult, Within{0, 100});
 }
 
 void Lissop::Describe(Fields& fields) {

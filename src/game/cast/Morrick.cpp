@@ -4,6 +4,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/night/NightGameManager.h"
 #include "game/night/door/TurnEventManager.h"
+#include "game/settings/Reach.h"
 #include "game/threats/instructor/InteractableInstructor.h"
 
 namespace afterhours {
@@ -33,8 +34,9 @@ bool IsAtTheDoor(const InteractableInstructor* instructor) {
 }  // namespace
 
 void MorrickSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("hasBribed", hasBribed)("roommateSelected", roommateSelected);
-    fields("bribedRoommateGuid", bribedRoommateGuid);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("hasBribed", hasBribed)("roommateSelected",
+                                                                                   roommateSelected);
+    fields("bribedRoommateGuid", bribedRoommateGuid, Reach::Key);
 }
 
 void Morrick::Describe(Fields& fields) {

@@ -31,7 +31,7 @@ bool Pay(int yuan) {
 }  // namespace
 
 void NippetSaveState::Describe(Fields& fields) {
-    fields("saveVersion", saveVersion, Within{0, SaveVersion})("baseStateJson", baseSaveData);
+    fields("saveVersion", saveVersion, Within{0, SaveVersion})("baseStateJson", baseSaveData, Reach::StateText);
     fields("hasGivenDoorMoneyThisGame", hasGivenDoorMoneyThisGame);
     fields("hasGrantedRoomTipThisGame", hasGrantedRoomTipThisGame)("hasGivenMoneyThisGame", hasGivenMoneyThisGame);
 }

@@ -17,7 +17,7 @@ constexpr float WorshipAffection = 60;
 }  // namespace
 
 void OskwinSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("worshipUsed", worshipUsed);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("worshipUsed", worshipUsed);
     fields("permanentInterceptChanceBonus", permanentInterceptChanceBonus, Reach::Chance);
 }
 

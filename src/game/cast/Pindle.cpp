@@ -1,6 +1,7 @@
 #include "game/cast/Pindle.h"
 
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -13,7 +14,8 @@ constexpr int GrassPerMission = 20;
 }  // namespace
 
 void PindleSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone)("topic2Unlocked", topic2Unlocked);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("permanentlyGone", permanentlyGone)("topic2Unlocked",
+                                                                                               topic2Unlocked);
 }
 
 void Pindle::Describe(Fields& fields) {

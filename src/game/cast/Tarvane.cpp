@@ -10,10 +10,10 @@ namespace afterhours {
 using namespace talk;
 
 void TarvaneSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("permanentlyGone", permanentlyGone);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("permanentlyGone", permanentlyGone);
     fields("workoutUnlocked", workoutUnlocked)("workoutCount", workoutCount, Reach::PerTurn)("badmintonUsed",
                                                                                              badmintonUsed);
-    fields("trainedStudentGuids", trainedStudentGuids, Reach::RoomObjects);
+    fields("trainedStudentGuids", trainedStudentGuids, Reach::Students, Reach::Key);
     fields("genieAttractionTurn", genieAttractionTurn, Reach::TurnOrNone);
 }
 

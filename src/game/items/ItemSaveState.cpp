@@ -12,7 +12,7 @@ namespace afterhours {
 namespace {
 
 struct ItemEffectRuntimeSaveState {
-    void Describe(Fields& fields) { fields("key", key)("json", json); }
+    void Describe(Fields& fields) { fields("key", key, Reach::Key)("json", json, Reach::StateText); }
 
     std::string key;
     std::string json;
@@ -20,7 +20,8 @@ struct ItemEffectRuntimeSaveState {
 
 struct ItemRuntimeSaveState {
     void Describe(Fields& fields) {
-        fields("version", version)("customState", customState)("effectStates", effectStates, Reach::Names);
+        fields("version", version)("customState", customState, Reach::StateText)("effectStates", effectStates,
+                                                                                 Reach::Names);
     }
 
     int version = 1;

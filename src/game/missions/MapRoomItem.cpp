@@ -20,7 +20,7 @@ struct MapRoomItemSaveState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
         // A marker lies on the map, which is smaller than the screen.
-        fields("selectedSiteId", selectedSiteId)("markerX", markerX, Within{-1920, 1920});
+        fields("selectedSiteId", selectedSiteId, Reach::Key)("markerX", markerX, Within{-1920, 1920});
         fields("markerY", markerY, Within{-1080, 1080})("hasMarker", hasMarker);
     }
 

@@ -15,7 +15,8 @@ namespace {
 struct PhoneRoomItemSaveState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
-        fields("readMessageIds", readMessageIds, Reach::Names)("consumedMessageIds", consumedMessageIds, Reach::Names);
+        fields("readMessageIds", readMessageIds, Reach::Names, Reach::Key);
+        fields("consumedMessageIds", consumedMessageIds, Reach::Names, Reach::Key);
         fields("cachedDeliveryOptions", cachedDeliveryOptions, Reach::Names);
         fields("cachedGroupMessages", cachedGroupMessages, Reach::Names);
     }

@@ -1,5 +1,7 @@
 #include "game/novel/SaveData.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Calendar.h"
@@ -10,15 +12,15 @@
 namespace afterhours {
 
 void SaveData::BoolVariableData::Describe(Fields& fields) {
-    fields("name", name)("value", value);
+    fields("name", name, Reach::Key)("value", value);
 }
 
 SaveData::SaveData() : saveTime(Format("{0:yyyy-MM-dd HH:mm:ss}", Calendar::Now())) {}
 
 void SaveData::Describe(Fields& fields) {
-    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables, Reach::Names)("currentGraphId",
-                                                                                                 currentGraphId);
-    fields("currentGraphName", currentGraphName)("saveTime", saveTime);
+    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables, Reach::StoryFlags);
+    fields("currentGraphId", currentGraphId, Reach::Key)("currentGraphName", currentGraphName, Reach::Label);
+    fields("saveTime", saveTime, Reach::Stamp);
 }
 
 void SaveData::SetCurrentGraphInfo(const NodeGraph* graph) {
@@ -48,7 +50,12 @@ bool SaveData::ValidateAndRepairGraphReference() {
 }
 
 std::string SaveData::GetGraphName() const {
-    if (!currentGraphName.empty() && currentGraphName != UnknownGraphName) return currentGraphName;
+    // Only a name that a chapter of the stories has: any other came from outside, and stands for no name at all.
+    const StoryManager* story = StoryManager::Instance;
+    const bool isAChaptersName = story && std::ranges::any_of(story->NodeGraphs(), [this](const Ref<NodeGraph>& graph) {
+                                     return graph && graph->DisplayName() == currentGraphName;
+                                 });
+    if (isAChaptersName) return currentGraphName;
     const NodeGraph* graph = GetCurrentGraph();
     return graph ? graph->DisplayName() : std::string(UnknownGraphName);
 }

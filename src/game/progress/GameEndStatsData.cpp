@@ -11,18 +11,19 @@
 namespace afterhours {
 
 void GameEndStatsData::Describe(Fields& fields) {
-    fields("sessionId", sessionId)("playerNickname", playerNickname)("chosenRoommate", chosenRoommate);
+    fields("sessionId", sessionId, Reach::Key)("playerNickname", playerNickname, Reach::Nickname);
+    fields("chosenRoommate", chosenRoommate, Reach::Key);
     fields("gameMode", gameMode, Within{0, static_cast<int>(GameMode::UltraFast)});
     fields("gameDifficulty", gameDifficulty, Within{0, static_cast<int>(GameDifficulty::RationalSlave)});
     fields("endingType", endingType, Within{0, static_cast<int>(GameSessionEndingType::DrellanEnding)});
-    fields("endingReason", endingReason)("instructorKnockCount", instructorKnockCount, Reach::Tally);
+    fields("endingReason", endingReason, Reach::Label)("instructorKnockCount", instructorKnockCount, Reach::Tally);
     fields("instructorCaughtStudentCount", instructorCaughtStudentCount, Reach::Tally);
     fields("sweeperKnockCount", sweeperKnockCount, Reach::Tally);
     fields("otherKnockCount", otherKnockCount, Reach::Tally)("fieldMissionSentCount", fieldMissionSentCount,
                                                              Reach::Tally);
     fields("fieldMissionSuccessReturnCount", fieldMissionSuccessReturnCount, Reach::Tally);
     fields("uniqueStudentsEnteredRoomCount", uniqueStudentsEnteredRoomCount, Reach::Tally);
-    fields("enteredStudentKeys", enteredStudentKeys, AtMost{ClassSize});
+    fields("enteredStudentKeys", enteredStudentKeys, Reach::Students, Reach::Key);
     fields("studentsRemainingAtEnd", studentsRemainingAtEnd, Reach::Tally)("totalItemsObtained", totalItemsObtained,
                                                                            Reach::Tally);
     fields("totalHungerRecoveredByItems", totalHungerRecoveredByItems, Reach::Amount);

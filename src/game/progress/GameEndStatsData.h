@@ -5,6 +5,7 @@
 
 #include "game/progress/GameSessionEndingType.h"
 #include "game/settings/GameModeSettings.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 
@@ -12,8 +13,7 @@ class Fields;
 
 // What has happened in one run. It travels in every save and is shown when the run ends.
 struct GameEndStatsData {
-    // The students of the night's roster; no run sees more come into the room.
-    static constexpr int ClassSize = 21;
+    static constexpr int ClassSize = Reach::ClassSize;
 
     void Describe(Fields& fields);
     int TotalKnockCount() const;

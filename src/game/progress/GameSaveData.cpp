@@ -7,25 +7,28 @@
 
 namespace afterhours {
 
+static_assert(Reach::Nickname.bytes == NicknameLength * 64, "a saved nickname holds as many graphemes as one typed");
+
 void BoolVarEntry::Describe(Fields& fields) {
-    fields("name", name)("value", value);
+    fields("name", name, Reach::Key)("value", value);
 }
 
 void ItemStateEntry::Describe(Fields& fields) {
-    fields("guid", guid)("json", json);
+    fields("guid", guid, Reach::Key)("json", json, Reach::StateText);
 }
 
 void GraphSaveData::Describe(Fields& fields) {
-    fields("graphName", graphName)("graphIndexInStoryPool", graphIndexInStoryPool, Within{0, INT_MAX});
+    fields("graphName", graphName, Reach::Key)("graphIndexInStoryPool", graphIndexInStoryPool, Within{0, INT_MAX});
 }
 
 void GameSaveData::Describe(Fields& fields) {
-    fields("saveTime", saveTime)("saveVersion", saveVersion)("gameMode", gameMode)("gameDifficulty", gameDifficulty);
-    fields("flowStepIndex", flowStepIndex)("flowState", flowState)("playerNickname", playerNickname);
-    fields("chosenRoommate", chosenRoommate)("gaveOmbrelDrink", gaveOmbrelDrink);
+    fields("saveTime", saveTime, Reach::Stamp)("saveVersion", saveVersion)("gameMode", gameMode)("gameDifficulty",
+                                                                                                 gameDifficulty);
+    fields("flowStepIndex", flowStepIndex)("flowState", flowState)("playerNickname", playerNickname, Reach::Nickname);
+    fields("chosenRoommate", chosenRoommate, Reach::Key)("gaveOmbrelDrink", gaveOmbrelDrink);
     // A context that no scene has loads like one without its part.
     fields("context", context, Within{0, static_cast<int>(SaveContext::SnackShop)});
-    fields("boolVariables", boolVariables, Reach::Names)("inventory", inventory)("isAutoSave", isAutoSave);
+    fields("boolVariables", boolVariables, Reach::StoryFlags)("inventory", inventory)("isAutoSave", isAutoSave);
     fields("gameEndStats", gameEndStats)("nightVisitPlan", nightVisitPlan)("graphData", graphData);
     fields("searchGameData", searchGameData)("nightGameData", nightGameData);
     fields("itemStates", itemStates, Reach::RoomObjects);

@@ -8,7 +8,7 @@ namespace afterhours {
 
 void InventoryItemEntry::Describe(Fields& fields) {
     fields("assetId", assetId)("quantity", quantity, Reach::Stack)("rarity", rarity);
-    fields("customState", customState);
+    fields("customState", customState, Reach::StateText);
 }
 
 void InventorySaveData::Describe(Fields& fields) {

@@ -9,14 +9,15 @@
 namespace afterhours {
 
 void LifetimeGameStatsData::Describe(Fields& fields) {
-    fields("saveVersion", saveVersion)("completedGameCount", completedGameCount, Reach::Tally);
+    fields("saveVersion", saveVersion, Reach::Stamp)("completedGameCount", completedGameCount, Reach::Tally);
     fields("failedEndingCount", failedEndingCount, Reach::Tally)("fakeEndingCount", fakeEndingCount, Reach::Tally);
     fields("trueEndingCount", trueEndingCount, Reach::Tally)("totalMoneyObtained", totalMoneyObtained, Reach::Amount);
     fields("totalHungerRecovered", totalHungerRecovered, Reach::Amount);
     fields("totalThirstRecovered", totalThirstRecovered, Reach::Amount);
     fields("totalItemsObtained", totalItemsObtained, Reach::Tally);
     fields("totalInstructorCaughtStudents", totalInstructorCaughtStudents, Reach::Tally);
-    fields("totalKnockEvents", totalKnockEvents, Reach::Tally)("committedSessionIds", committedSessionIds);
+    fields("totalKnockEvents", totalKnockEvents, Reach::Tally)("committedSessionIds", committedSessionIds, Reach::Runs,
+                                                               Reach::Key);
 }
 
 bool LifetimeGameStatsData::HasCommitted(const GameEndStatsData& run) const {
@@ -36,6 +37,8 @@ void LifetimeGameStatsData::Add(const GameEndStatsData& run) {
     add(totalItemsObtained, run.totalItemsObtained);
     add(totalInstructorCaughtStudents, run.instructorCaughtStudentCount);
     add(totalKnockEvents, run.TotalKnockCount());
+    // As many as a file keeps: a run long past is not committed again.
+    if (committedSessionIds.size() >= Reach::Runs.count) committedSessionIds.erase(committedSessionIds.begin());
     committedSessionIds.push_back(run.sessionId);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // All that is read of the store, so that damage to its other fields costs the player nothing.
 struct StoredUnlocks {
-    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids, Reach::Names); }
+    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids, Reach::Achievements); }
 
     std::vector<int> ids;
 };
@@ -35,7 +35,7 @@ NewAchievementRegistryData BuildRegistryData(const NewAchievementManager::Items&
 }  // namespace
 
 void NewAchievementManager::Describe(Fields& fields) {
-    fields("achievementPrefabs", achievementPrefabs)("achievementListRoot", achievementListRoot);
+    fields("achievementPrefabs", achievementPrefabs, Reach::Achievements)("achievementListRoot", achievementListRoot);
     fields("clearOldChildrenBeforeGenerate", clearOldChildrenBeforeGenerate);
     notices.Describe(fields);
     fields("enableSteamAchievementSync", enableSteamAchievementSync);

@@ -12,9 +12,10 @@ namespace afterhours {
 // The achievements that the game had when the store was written, in four parallel lists. It is never read back.
 struct NewAchievementRegistryData {
     void Describe(Fields& fields) {
-        fields("achievementIds", achievementIds)("achievementNames", achievementNames);
-        fields("achievementDescriptions", achievementDescriptions);
-        fields("achievementSteamApiNames", achievementSteamApiNames);
+        fields("achievementIds", achievementIds, Reach::Achievements);
+        fields("achievementNames", achievementNames, Reach::Achievements, Reach::Label);
+        fields("achievementDescriptions", achievementDescriptions, Reach::Achievements, Reach::Label);
+        fields("achievementSteamApiNames", achievementSteamApiNames, Reach::Achievements, Reach::Key);
     }
 
     std::vector<int> achievementIds;
@@ -26,8 +27,8 @@ struct NewAchievementRegistryData {
 // The store of the second game's achievements.
 struct NewAchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievementIds", unlockedAchievementIds, Reach::Names)("registry", registry);
-        fields("saveVersion", saveVersion)("saveTimestamp", saveTimestamp);
+        fields("unlockedAchievementIds", unlockedAchievementIds, Reach::Achievements)("registry", registry);
+        fields("saveVersion", saveVersion, Reach::Stamp)("saveTimestamp", saveTimestamp);
     }
 
     std::vector<int> unlockedAchievementIds;

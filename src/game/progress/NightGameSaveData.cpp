@@ -7,29 +7,29 @@
 namespace afterhours {
 
 void StudentSaveData::Describe(Fields& fields) {
-    fields("guid", guid)("isActive", isActive)("isOnFieldMission", isOnFieldMission);
+    fields("guid", guid, Reach::Key)("isActive", isActive)("isOnFieldMission", isOnFieldMission);
     fields("fieldMissionFailed", fieldMissionFailed)("fieldMissionSucceeded", fieldMissionSucceeded);
     fields("wasCaughtByInstructor", wasCaughtByInstructor)("isDead", isDead);
     fields("hunger", hunger, Reach::Stat)("thirst", thirst, Reach::Stat);
     fields("affection", affection, Reach::Stat)("knockCount", knockCount, Reach::PerTurn);
     fields("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
-    fields("customState", customState);
+    fields("customState", customState, Reach::StateText);
 }
 
 void FieldMissionCarriedItemSaveData::Describe(Fields& fields) {
     fields("slotIndex", slotIndex, Reach::Slot)("assetId", assetId)("quantity", quantity, Reach::Stack);
     fields("rarity", rarity);
-    fields("customState", customState);
+    fields("customState", customState, Reach::StateText);
 }
 
 void FieldMissionSaveData::Describe(Fields& fields) {
-    fields("studentGuid", studentGuid)("remainingTurns", remainingTurns, Reach::Turn);
+    fields("studentGuid", studentGuid, Reach::Key)("remainingTurns", remainingTurns, Reach::Turn);
     fields("fieldAbility", fieldAbility, Reach::Ability);
-    fields("targetSiteId", targetSiteId)("carriedItems", carriedItems, Reach::BagSlots);
+    fields("targetSiteId", targetSiteId, Reach::Key)("carriedItems", carriedItems, Reach::BagSlots);
 }
 
 void PendingDeliveryOrderData::Describe(Fields& fields) {
-    fields("orderKey", orderKey)("displayName", displayName)("amount", amount, Reach::Stack);
+    fields("orderKey", orderKey, Reach::Key)("displayName", displayName, Reach::Label)("amount", amount, Reach::Stack);
     fields("scheduledTurn", scheduledTurn, Reach::Turn);
 }
 
@@ -37,7 +37,8 @@ void TurnEventSaveData::Describe(Fields& fields) {
     fields("isDoorReady", isDoorReady)("isWaitingBetweenEvents", isWaitingBetweenEvents);
     // No wait is longer than the door's between two events (TurnEventManager.waitBetweenEvents).
     fields("remainingWait", remainingWait, Within{0, 3})("fieldMissionOfferedThisTurn", fieldMissionOfferedThisTurn);
-    fields("pendingCharacterGuid", pendingCharacterGuid)("knockQueueGuids", knockQueueGuids, Reach::RoomObjects);
+    fields("pendingCharacterGuid", pendingCharacterGuid, Reach::Key);
+    fields("knockQueueGuids", knockQueueGuids, Reach::RoomObjects, Reach::Key);
     fields("pendingDeliveryOrders", pendingDeliveryOrders, Reach::Names);
 }
 
@@ -59,12 +60,12 @@ void HideSystemSaveData::Describe(Fields& fields) {
 }
 
 void NightGameDialogueTriggerSaveData::Describe(Fields& fields) {
-    fields("saveKey", saveKey)("hasTriggered", hasTriggered);
+    fields("saveKey", saveKey, Reach::Key)("hasTriggered", hasTriggered);
 }
 
 void NightGameSaveData::Describe(Fields& fields) {
-    fields("currentTurn", currentTurn, Reach::Turn)("students", students, Reach::RoomObjects);
-    fields("fieldMissions", fieldMissions, Reach::RoomObjects);
+    fields("currentTurn", currentTurn, Reach::Turn)("students", students, Reach::Students);
+    fields("fieldMissions", fieldMissions, Reach::Students);
     fields("turnEventState", turnEventState)("instructorData", instructorData)("sweeperData", sweeperData);
     fields("hideSystemData", hideSystemData)("dialogueTriggerStates", dialogueTriggerStates, Reach::Names);
 }

@@ -10,7 +10,7 @@ namespace afterhours {
 // A student's promise to knock during the night. With an empty name it stands for no plan.
 struct NightVisitPlanSaveData {
     void Describe(Fields& fields) {
-        fields("studentName", studentName)("scheduledTurn", scheduledTurn, Reach::Turn);
+        fields("studentName", studentName, Reach::Key)("scheduledTurn", scheduledTurn, Reach::Turn);
         fields("deadlineTurn", deadlineTurn, Reach::Turn);
         fields("consumed", consumed);
     }

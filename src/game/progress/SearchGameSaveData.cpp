@@ -11,16 +11,16 @@ void Vec2Data::Describe(Fields& fields) {
 }
 
 void ActivityPointSaveData::Describe(Fields& fields) {
-    fields("prefabName", prefabName)("position", position);
+    fields("prefabName", prefabName, Reach::Key)("position", position);
 }
 
 void ResourcePointSaveData::Describe(Fields& fields) {
-    fields("position", position)("poolName", poolName)("isNodeGraphPoint", isNodeGraphPoint);
-    fields("nodeGraphName", nodeGraphName)("isSearched", isSearched);
+    fields("position", position)("poolName", poolName, Reach::Key)("isNodeGraphPoint", isNodeGraphPoint);
+    fields("nodeGraphName", nodeGraphName, Reach::Key)("isSearched", isSearched);
 }
 
 void SearchGameSaveData::Describe(Fields& fields) {
-    fields("activityPoints", activityPoints, Reach::RoomObjects)("resourcePoints", resourcePoints, Reach::RoomObjects);
+    fields("activityPoints", activityPoints, Reach::MapActivities)("resourcePoints", resourcePoints, Reach::MapPoints);
 }
 
 }  // namespace afterhours

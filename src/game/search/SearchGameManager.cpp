@@ -21,6 +21,7 @@
 #include "game/search/player/SearchSystem.h"
 #include "game/search/screen/SearchGameUIManager.h"
 #include "game/settings/AudioManager.h"
+#include "game/settings/Reach.h"
 #include "game/story/NodeGraphComponent.h"
 
 namespace afterhours {
@@ -39,7 +40,8 @@ void SearchGameManager::Describe(Fields& fields) {
     fields("previewSpeedMultiplier", previewSpeedMultiplier)("previewAlpha", previewAlpha);
     fields("busTriggerMinutes", busTriggerMinutes)("busOrthographicSize", busOrthographicSize);
     fields("ambientSound", ambientSound)("evacuationOpenSound", evacuationOpenSound);
-    fields("activitySpawnCount", activitySpawnCount)("activitySpawnEntries", activitySpawnEntries);
+    fields("activitySpawnCount", activitySpawnCount)("activitySpawnEntries", activitySpawnEntries,
+                                                     Reach::MapActivities);
     fields("timeoutSettlementController", timeoutSettlementController)("activityPoints", activityPoints);
     fields("evacuationEntrance", evacuationEntrance)("playerSpawnPoint", playerSpawnPoint);
     fields("spawnPlayerAfterMapGeneration", spawnPlayerAfterMapGeneration);

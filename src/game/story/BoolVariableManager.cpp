@@ -4,6 +4,7 @@
 
 #include "engine/core/Ranges.h"
 #include "engine/core/Service.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 namespace {
@@ -24,7 +25,7 @@ Event<const std::string&, bool>& BoolVariableManager::OnVariableChanged() {
 }
 
 void BoolVariableManager::Describe(Fields& fields) {
-    fields("boolVariables", boolVariables);
+    fields("boolVariables", boolVariables, Reach::StoryFlags);
 }
 
 BoolVariable* BoolVariableManager::GetVariable(std::string_view variableName) const {

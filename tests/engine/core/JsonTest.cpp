@@ -91,6 +91,31 @@ TEST(JsonTest, HoldsNumbersAndListsToWhatTheRecordDeclares) {
     EXPECT_EQ(Json::Compact(*Json::Parse<Held>(Json::Compact(fits))), Json::Compact(fits));
 }
 
+// Texts as a record declares them: a name is cut where a grapheme ends, a state text longer than its length is damage.
+struct HeldTexts {
+    void Describe(Fields& fields) {
+        fields("name", name, Length{7})("marked", marked, Length{3})("ids", ids, AtMost{2}, Length{3});
+        fields("state", state, Length{4, Length::Over::Damages});
+    }
+    std::string name;
+    std::string marked;
+    std::vector<std::string> ids;
+    std::string state;
+};
+
+TEST(JsonTest, HoldsTextsToWhatTheRecordDeclares) {
+    const auto held = Json::Parse<HeldTexts>(
+        "{\"name\":\"长长长\",\"marked\":\"ae\u0301\",\"ids\":[\"abcd\",\"ef\",\"gh\"],\"state\":\"{}\"}");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->name, "长长");
+    EXPECT_EQ(held->marked, "a");
+    EXPECT_EQ(held->ids, (std::vector<std::string>{"abc", "ef"}));
+    EXPECT_FALSE(Json::Parse<HeldTexts>(R"({"state":"{\"a\":1}"})"));
+
+    const HeldTexts fits{"长长", "e\u0301", {"abc"}, "{}"};
+    EXPECT_EQ(Json::Compact(*Json::Parse<HeldTexts>(Json::Compact(fits))), Json::Compact(fits));
+}
+
 TEST(JsonTest, RefusesWhatIsNotSuchARecord) {
     for (const std::string& text :
          std::vector<std::string>{"", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})",

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/Regex.h"
 #include "support/HardTexts.h"
 
@@ -40,6 +42,18 @@ TEST(StringsTest, GraphemesAreCharactersAsAPlayerSeesThem) {
         EXPECT_EQ(found, graphemes) << text;
         EXPECT_EQ(GraphemeCount(text), static_cast<int>(graphemes.size())) << text;
         EXPECT_EQ(GraphemePrefix(text, 2), std::string(graphemes[0]) + std::string(graphemes[1])) << text;
+    }
+}
+
+// A text held to a length in bytes keeps its whole graphemes within them, as the whole text's graphemes fall, though
+// only the bytes that it keeps and the character after them are read.
+TEST(StringsTest, ACutInBytesEndsWhereAGraphemeOfTheWholeTextDoes) {
+    for (const std::string& text : HardTexts) {
+        const std::vector<std::size_t> ends = GraphemeEndOffsets(text);
+        for (std::size_t bytes = 0; bytes <= text.size() + 1; ++bytes) {
+            const auto last = std::ranges::upper_bound(ends, bytes);
+            EXPECT_EQ(GraphemeCut(text, bytes), last == ends.begin() ? 0 : *std::prev(last)) << text << " " << bytes;
+        }
     }
 }
 

@@ -30,12 +30,13 @@ struct StrictRule : Rule {};
 struct Gadget : Component {
     void Describe(Fields& fields) override {
         fields("count", count)("traits", traits)("tint", tint)("parts", parts)("tuning", tuning)("rules", rules);
-        fields("onUse", onUse)("speed", speed, Within{0, 10})("marks", marks, AtMost{2});
+        fields("onUse", onUse)("speed", speed, Within{0, 10})("marks", marks, AtMost{2})("label", label, Length{4});
         fields.Action("Bump", [this] { ++count; });
     }
     int count = 0;
     float speed = 0;
     std::vector<int> marks;
+    std::string label;
     Trait traits = Trait::None;
     Color tint;
     std::vector<Ref<SceneObject>> parts;
@@ -155,6 +156,7 @@ TEST_F(LevelDataTest, BadDataIsReportedWithFileAndLine) {
         {"components: {Gadget: {count: many}}", "Test.yaml:3: count: expected a whole number"},
         {"components: {Gadget: {speed: 11}}", "Test.yaml:3: speed: expected a number from 0 to 10"},
         {"components: {Gadget: {marks: [1, 2, 3]}}", "Test.yaml:3: marks: expected at most 2 entries"},
+        {"components: {Gadget: {label: 长长}}", "Test.yaml:3: label: expected a text of at most 4 bytes"},
         {"components: {Gadget: {traits: Sly}}", "Test.yaml:3: traits: 'Sly' is not one of: None Shy Loud"},
         {"components: {Gadget: {parts: ['@Nobody']}}", "Test.yaml:3: there is no object named 'Nobody'"},
         {"components: {Gadget: {tuning: missing}}", "Test.yaml:3: tuning: no asset or template 'missing'"},

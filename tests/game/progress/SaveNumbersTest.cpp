@@ -1,20 +1,17 @@
 #include <fstream>
 
+#include "FullestNightTest.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "game/missions/FieldMissionManager.h"
 #include "game/night/students/StudentTooltip.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
-#include "support/NightTest.h"
 
 // Every number of a night's save, in the run's records, in the night's and in the state texts nested in them, each
 // replaced by numbers that a file may hold and play cannot reach. The save is loaded and its night played on.
 namespace afterhours {
 namespace {
-
-constexpr int Slot = 1;
-constexpr std::string_view SlotFile = "Saves/save_1.json";
 
 // A number that its field's type holds is held to what play can reach, and the file loads as if play had written it;
 // one that the type cannot hold makes its text damaged.
@@ -55,40 +52,8 @@ bool IsWhole(const Value& number) {
     return number.text.find_first_of(".e") == std::string::npos;
 }
 
-class SaveNumbersTest : public NightTest {
+class SaveNumbersTest : public FullestNightTest {
 protected:
-    // A night with everybody in the room, a few things in the bag, one student out on a mission and an order on its
-    // way, so that every list of the save has an entry.
-    void SetUp() override {
-        Play("include common/fullest-night.play");
-        Play(
-            "console \"手电筒 增加数量 1\"\nconsole \"电脑 增加数量 2\"\nconsole \"矿泉水 增加数量 3\"\nconsole \"糖柯 "
-            "设置好感度 30\"");
-        ASSERT_TRUE(Door().ScheduleDeliveryOrder("water", "矿泉水", 2, 3));
-        ASSERT_TRUE(FieldMissionManager::Instance->SendOnMission(&Student("墨枝")));
-        Student("铁罐").OnItemApplied(*Bag().FindByAssetId(24));
-        ClearDoor();
-        ASSERT_TRUE(NewSaveSystem::Instance->SaveGame(Slot, false));
-        GameSaveData save = NewSaveSystem::Instance->GetSaveData(Slot).value();
-        save.nightGameData->fieldMissions.at(0).carriedItems.push_back({.assetId = 24, .quantity = 1, .rarity = 4});
-        // As saved while the door waits between two knocks, so that the wait is read back.
-        TurnEventSaveData& door = *save.nightGameData->turnEventState;
-        door.isDoorReady = false;
-        door.isWaitingBetweenEvents = true;
-        door.remainingWait = 1.5f;
-        base = Json::Pretty(save);
-        GameFlowManager::Instance->ReturnToMainMenu();
-        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
-    }
-
-    // Puts the text in place of the slot's file, whose good copy is the base save, as damage from outside would.
-    void PutInSlot(const std::string& text) {
-        NewSaveSystem::Instance->ClearAllSaves();
-        ASSERT_TRUE(Files::Write(SlotFile, base));
-        std::filesystem::create_directories(Files::PathOf(SlotFile).parent_path());
-        ASSERT_TRUE(std::ofstream(Files::PathOf(SlotFile), std::ios::binary | std::ios::trunc) << text);
-    }
-
     // The loaded night, then a few turns, each with every student of the room under the pointer, while the door keeps
     // becoming ready.
     void PlayOn() {
@@ -146,7 +111,6 @@ protected:
         return replaced;
     }
 
-    std::string base;
     mutable bool damaged = false;
 };
 
@@ -198,11 +162,12 @@ namespace afterhours {
 namespace {
 
 // A bag holds 30 stacks, and a file that lists far more is cut to them as it is read, so that nothing is made of the
-// rest: no item, no word for each, no time.
-TEST_F(SaveNumbersTest, AHundredThousandStacksLoadAsAFullBag) {
+// rest: no item, no word for each, no time. (A hundred thousand would make a file too large to be read at all.)
+TEST_F(SaveNumbersTest, AThousandStacksLoadAsAFullBag) {
     GameSaveData save = *Json::Parse<GameSaveData>(base);
-    save.inventory.items.assign(100'000, {.assetId = 24, .quantity = 1, .rarity = 4});
+    save.inventory.items.assign(1'000, {.assetId = 24, .quantity = 1, .rarity = 4});
     const std::string big = Json::Pretty(save);
+    ASSERT_LT(big.size(), Files::LargestFile);
     const std::optional<GameSaveData> read = Json::Parse<GameSaveData>(big);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::ssize(read->inventory.items), Bag().MaxItemSlots());

@@ -16,7 +16,7 @@ namespace afterhours {
 using enum Marbolt::DoorProgress;
 
 void MarboltSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("doorProgress", doorProgress);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("doorProgress", doorProgress);
     fields("premiumRewardUnlocked", premiumRewardUnlocked)("roomPairClaimed", roomPairClaimed);
 }
 

@@ -17,7 +17,7 @@ constexpr auto BackOnOurFeet = "跌倒了，就一起爬起来！只要羁绊还
 }  // namespace
 
 void PemberkSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("turnGiftCount", turnGiftCount, Reach::PerNight);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("turnGiftCount", turnGiftCount, Reach::PerNight);
 }
 
 void Pemberk::Describe(Fields& fields) {

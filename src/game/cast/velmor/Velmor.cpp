@@ -12,7 +12,8 @@
 namespace afterhours {
 
 void VelmorSaveData::Describe(Fields& fields) {
-    fields("baseSaveData", baseSaveData)("requestEntryNext", requestEntryNext)("entryDisabled", entryDisabled);
+    fields("baseSaveData", baseSaveData, Reach::StateText)("requestEntryNext", requestEntryNext)("entryDisabled",
+                                                                                                 entryDisabled);
     fields("dailyShopItems", dailyShopItems, Reach::Names)("lastShopRefreshTurn", lastShopRefreshTurn,
                                                            Reach::TurnOrNone);
 }

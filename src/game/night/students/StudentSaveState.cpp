@@ -6,7 +6,8 @@
 namespace afterhours {
 
 void StudentEffectSaveRecord::Describe(Fields& fields) {
-    fields("effectType", effectType)("effectIdentifier", effectIdentifier)("stateJson", stateJson);
+    fields("effectType", effectType, Reach::Key)("effectIdentifier", effectIdentifier, Reach::Key);
+    fields("stateJson", stateJson, Reach::StateText);
 }
 
 void StudentSaveState::Describe(Fields& fields) {
@@ -17,7 +18,7 @@ void StudentSaveState::Describe(Fields& fields) {
     fields("hunger", hunger, Reach::Stat)("thirst", thirst, Reach::Stat)("affection", affection, Reach::Stat);
     fields("knockCount", knockCount, Reach::PerTurn)("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
     fields("fieldAbility", fieldAbility, Reach::Ability);
-    fields("appliedItemRecords", appliedItemRecords, Reach::Names)("effectStates", effectStates, Reach::Names);
+    fields("appliedItemRecords", appliedItemRecords, Reach::ItemKinds)("effectStates", effectStates, Reach::Names);
 }
 
 StudentMissionState StudentSaveState::MissionState() const {

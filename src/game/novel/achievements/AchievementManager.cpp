@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "game/novel/achievements/Achievement.h"
 #include "game/novel/screens/NovelMainMenu.h"
+#include "game/settings/Reach.h"
 
 namespace afterhours {
 namespace {
@@ -20,7 +21,7 @@ void UpdateGalleryButton() {
 
 void AchievementManager::Describe(Fields& fields) {
     notices.Describe(fields);
-    fields("allAchievementPrefabs", allAchievementPrefabs)("saveFileName", store.saveFileName);
+    fields("allAchievementPrefabs", allAchievementPrefabs, Reach::Achievements)("saveFileName", store.saveFileName);
     fields("usePreferenceStore", store.usePreferenceStore)("preferenceStoreKey", store.preferenceStoreKey);
     fields("enableSteamAchievementSync", enableSteamAchievementSync);
     fields("syncAllUnlockedAchievementsOnStart", syncAllUnlockedAchievementsOnStart);

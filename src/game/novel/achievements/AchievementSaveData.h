@@ -12,9 +12,11 @@ namespace afterhours {
 // The definitions as they were when the store was written, in parallel lists. Nothing reads them back but for a count.
 struct AchievementRegistryData {
     void Describe(Fields& fields) {
-        fields("achievementIds", achievementIds)("achievementNames", achievementNames);
-        fields("achievementDescriptions", achievementDescriptions)("achievementConditions", achievementConditions);
-        fields("achievementSteamApiNames", achievementSteamApiNames);
+        fields("achievementIds", achievementIds, Reach::Achievements, Reach::Key);
+        fields("achievementNames", achievementNames, Reach::Achievements, Reach::Label);
+        fields("achievementDescriptions", achievementDescriptions, Reach::Achievements, Reach::Label);
+        fields("achievementConditions", achievementConditions, Reach::Achievements, Reach::Label);
+        fields("achievementSteamApiNames", achievementSteamApiNames, Reach::Achievements, Reach::Key);
     }
 
     std::vector<std::string> achievementIds;
@@ -27,8 +29,8 @@ struct AchievementRegistryData {
 // The store of the visual novel's achievements.
 struct AchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievements", unlockedAchievements, Reach::Names)("registry", registry);
-        fields("saveVersion", saveVersion)("saveTimestamp", saveTimestamp);
+        fields("unlockedAchievements", unlockedAchievements, Reach::Achievements, Reach::Key)("registry", registry);
+        fields("saveVersion", saveVersion, Reach::Stamp)("saveTimestamp", saveTimestamp);
     }
 
     std::vector<std::string> unlockedAchievements;

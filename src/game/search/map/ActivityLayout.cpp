@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/search/map/ActivityPoint.h"
@@ -70,8 +71,12 @@ Points RebuildActivityPointsAtPositions(const std::vector<ActivitySpawnEntry>& e
                                         const std::vector<ActivityPointSaveData>& records) {
     if (entries.empty()) return ActivitiesOfTheScene();
     Points points;
+    std::vector<const ActivitySpawnEntry*> placed;
     for (const ActivityPointSaveData& record : records) {
         if (const ActivitySpawnEntry* entry = FindActivityPrefabByName(entries, record.prefabName)) {
+            // Play places each activity once; a file that names one again keeps where it was first.
+            if (Includes(placed, entry)) continue;
+            placed.push_back(entry);
             points.emplace_back(Place(*entry, {record.position.ToVector2()}, "restored"));
         } else {
             Log::Warning("[SearchGame] 找不到预制件: '{0}'，跳过", record.prefabName);
