@@ -100,6 +100,10 @@ int Playtest::CountInLog(std::string_view text) const {
         std::ranges::count_if(log, [text](const std::string& line) { return Contains(line, text); }));
 }
 
+int Playtest::CountInLog(const std::function<bool(std::string_view)>& matches) const {
+    return static_cast<int>(std::ranges::count_if(log, matches));
+}
+
 void Playtest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         application->Step(1.f / static_cast<float>(options.framesPerSecond));

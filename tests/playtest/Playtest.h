@@ -80,6 +80,8 @@ public:
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     // How many lines of the log so far contain the text.
     int CountInLog(std::string_view text) const;
+    // How many lines of the log so far match.
+    int CountInLog(const std::function<bool(std::string_view)>& matches) const;
     void ForgetLog() { log = std::vector<std::string>(); }
     const PlaytestOptions& Options() const { return options; }
 

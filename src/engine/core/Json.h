@@ -44,12 +44,13 @@ std::optional<Record> Parse(std::string_view text, std::string* error = nullptr,
     }
 }
 
-// As Parse, for a text that must be read: one that cannot be throws its DataError.
+// As Parse, for a text that must be read: one that cannot be throws its DataError, its message after the reader's own
+// words for it, if it has some.
 template <Described Record>
-Record Read(std::string_view text) {
+Record Read(std::string_view text, std::string_view failure = {}) {
     std::string error;
     std::optional<Record> record = Parse<Record>(text, &error);
-    if (!record) throw DataError(error);
+    if (!record) throw DataError(std::string(failure) + error);
     return std::move(*record);
 }
 

@@ -129,16 +129,20 @@ int CastMember::CurrentTurn() {
 
 bool CastMember::RestoreAround(const std::string& text, const Fields& record, const std::string& baseText) {
     if (text.empty()) return false;
-    const bool intact = NewSaveSystem::RestorePart(ObjectName(), {}, text, [&] {
-        Reader reader;
-        record.Read(Value::ParseJson(text), reader);
-    });
+    const NewSaveSystem::FailureLine failure{LogLevel::Error, Format("[{0}] 存档恢复失败：", ClassName())};
+    const bool intact = NewSaveSystem::RestorePart(
+        ObjectName(), {}, text,
+        [&] {
+            Reader reader;
+            record.Read(Value::ParseJson(text), reader);
+        },
+        failure);
     if (!intact && baseText.empty()) return false;
 
     // Damage further on in the record spares the student's own text, and an older save is nothing but that text.
     const std::string& ownText = baseText.empty() ? text : baseText;
-    const bool restored = NewSaveSystem::RestorePart(ObjectName(), "InteractableStudent", ownText,
-                                                     [&] { InteractableStudent::RestoreSaveState(ownText); });
+    const bool restored = NewSaveSystem::RestorePart(
+        ObjectName(), "InteractableStudent", ownText, [&] { InteractableStudent::RestoreSaveState(ownText); }, failure);
     return intact && restored && !baseText.empty();
 }
 

@@ -57,19 +57,23 @@ std::string ItemBase::CaptureSaveState() const {
 
 void ItemBase::RestoreSaveState(const std::string& json) {
     if (IsBlank(json)) return;
-    const auto state = Json::Read<ItemRuntimeSaveState>(json);
-    NewSaveSystem::RestorePart(itemName, ClassName(), state.customState,
-                               [&] { RestoreCustomSaveState(state.customState); });
+    std::string error;
+    const auto state = Json::Parse<ItemRuntimeSaveState>(json, &error);
+    if (!state) throw DataError(Format("[ItemBase] 解析物品状态失败：{0}\n{1}", itemName, error));
+    NewSaveSystem::RestorePart(itemName, ClassName(), state->customState,
+                               [&] { RestoreCustomSaveState(state->customState); },
+                               {LogLevel::Warning, Format("[ItemBase] 恢复物品自定义状态失败：{0}\n", itemName)});
 
     std::map<std::string, std::string> saved;
-    for (const auto& entry : state.effectStates) saved[entry.key] = entry.json;
+    for (const auto& entry : state->effectStates) saved[entry.key] = entry.json;
     EffectKeys keys;
     for (ItemEffect* effect : GetAllEffects()) {
         const auto entry = saved.find(keys.Next(*effect));
         if (entry == saved.end()) continue;
         // A damaged effect keeps its start and spares the rest of the item.
-        NewSaveSystem::RestorePart(itemName, effect->ClassName(), entry->second,
-                                   [&] { effect->RestoreSaveState(entry->second); });
+        NewSaveSystem::RestorePart(
+            itemName, effect->ClassName(), entry->second, [&] { effect->RestoreSaveState(entry->second); },
+            {LogLevel::Warning, Format("[ItemBase] 恢复效果状态失败：{0} / {1}\n", itemName, effect->ClassName())});
     }
 }
 

@@ -60,8 +60,9 @@ void RestoreItem(FieldMissionLoadout& loadout, const ItemDatabase& database,
     ItemBase* item = database.Instantiate(record.assetId, std::max(1, record.quantity));
     if (!item) return Log::Warning("[FieldMissionManager] 恢复携带物品失败：assetId={0}", record.assetId);
     item->rarity = static_cast<ItemRarity>(record.rarity);
+    // The item's own words for a state it cannot read come with the failure.
     NewSaveSystem::RestorePart(item->itemName, {}, record.customState,
-                               [&] { item->RestoreSaveState(record.customState); });
+                               [&] { item->RestoreSaveState(record.customState); }, {LogLevel::Warning, {}});
     if (record.slotIndex < SlotLimit && loadout.Place(record.slotIndex, item)) return;
     Log::Warning("[FieldMissionManager] 无法将 {0} 恢复到任务栏位 {1}", item->itemName, record.slotIndex);
     Destroy(item);

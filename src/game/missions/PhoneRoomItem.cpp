@@ -110,7 +110,7 @@ void PhoneRoomItem::RestoreSaveState(const std::string& text) {
             InventoryLinkedRoomItem::RestoreSaveState(text);
         } catch (const DataError&) {
         }
-        throw DataError(error);
+        throw DataError("[PhoneRoomItem] 存档恢复失败：" + error);
     }
     RestoreBaseState(*state);
     readGroupMessageIds = IdSet(state->readMessageIds);

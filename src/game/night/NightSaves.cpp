@@ -95,8 +95,9 @@ void NightGameManager::RestoreStudents(const NightGameSaveData& save) {
         if (!student) continue;
         student->isDead = record.isDead;
         // One damaged record must not cost the whole night.
-        NewSaveSystem::RestorePart(student->SavedObjectName(), {}, record.customState,
-                                   [&] { student->RestoreSaveState(record.customState); });
+        NewSaveSystem::RestorePart(
+            student->SavedObjectName(), {}, record.customState, [&] { student->RestoreSaveState(record.customState); },
+            {LogLevel::Error, Format("[NightGame] {0} 的存档无法读取，已保持初始状态：", student->itemName)});
     }
 }
 
@@ -117,8 +118,9 @@ void NightGameManager::RestoreThreats(const NightGameSaveData& save, const std::
         instructor->RestoreGoneForeverByGenie(save.instructorData->goneForeverByGenie);
     }
     if (sweeper) {
+        // The sweeper's own words for a text it cannot read come with the failure.
         NewSaveSystem::RestorePart(sweeper->SavedObjectName(), {}, sweeperText,
-                                   [&] { sweeper->RestoreSaveState(sweeperText); });
+                                   [&] { sweeper->RestoreSaveState(sweeperText); }, {LogLevel::Error, {}});
     }
     if (HideSystemManager::Instance && save.hideSystemData) {
         HideSystemManager::Instance->RestoreHideSystemState(*save.hideSystemData);

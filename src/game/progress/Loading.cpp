@@ -32,7 +32,10 @@ void RestoreStatistics(const GameSaveData& save) {
 }
 
 bool RestoreObject(ISavedObject& object, const std::string& state) {
-    return NewSaveSystem::RestorePart(object.SavedObjectName(), {}, state, [&] { object.RestoreSaveState(state); });
+    const std::string name = object.SavedObjectName();
+    return NewSaveSystem::RestorePart(
+        name, {}, state, [&] { object.RestoreSaveState(state); },
+        {LogLevel::Error, Format("[SaveSystem] 恢复对象状态失败：{0}，GUID={1}\n", name, object.ItemGuid())});
 }
 
 }  // namespace
@@ -129,16 +132,15 @@ GameSaveData NewSaveSystem::TakePendingScene() {
 }
 
 bool NewSaveSystem::RestorePart(std::string_view owner, std::string_view part, const std::string& text,
-                                const Callback& restore) {
+                                const Callback& restore, const FailureLine& failure) {
     try {
         restore();
         return true;
-    } catch (const std::exception& failure) {
+    } catch (const std::exception& error) {
         // Without a save system there is no load to tell of it once.
         std::set<std::string, std::less<>>* reported = Instance ? &Instance->damagedParts : nullptr;
         if (reported && !reported->insert(Format("{0}\n{1}\n{2}", owner, part, text)).second) return false;
-        const std::string name = part.empty() ? std::string(owner) : Format("{0} / {1}", owner, part);
-        Log::Error("[SaveSystem] {0} 的存档读不出来，已保持初始状态：{1}", name, failure.what());
+        Log::Write(failure.level, failure.line + error.what());
         // The player hears of it once a load, however many parts of the save could not be read.
         if (reported && reported->size() == 1 && FileNotices::Instance) FileNotices::Instance->Tell(DamagedPartText());
         return false;

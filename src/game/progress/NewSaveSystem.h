@@ -57,9 +57,14 @@ public:
     // character's student text, a student's effects, an item and its effects are. A part that cannot be read keeps
     // its start. That is logged once a load for the part and its text, however many copies of it the save holds (a
     // student's is kept twice), and the player is told once a load that some of the save starts afresh. The part
-    // names what the text is of within its owner, empty for the owner's own. False if it could not be read.
+    // names what the text is of within its owner, empty for the owner's own; the failure is logged as the owner's
+    // own line for it, followed by what went wrong. False if it could not be read.
+    struct FailureLine {
+        LogLevel level;
+        std::string line;
+    };
     static bool RestorePart(std::string_view owner, std::string_view part, const std::string& text,
-                            const Callback& restore);
+                            const Callback& restore, const FailureLine& failure);
     void ForceRestorePendingInventoryNow();
     void CancelPendingRestores();
     void ResetAllBoolVariables();

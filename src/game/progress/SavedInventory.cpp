@@ -112,7 +112,9 @@ bool NewSaveSystem::RestoreStack(const InventoryItemEntry& entry, const ItemData
     const Ref<ItemBase> stack = item;
     const std::string name = item->itemName;
     const ItemRarity rarity = item->rarity = EnumFromInt(entry.rarity, item->rarity);
-    RestorePart(name, {}, entry.customState, [&] { item->RestoreSaveState(entry.customState); });
+    // The item's own words for a state it cannot read come with the failure.
+    RestorePart(name, {}, entry.customState, [&] { item->RestoreSaveState(entry.customState); },
+                {LogLevel::Warning, {}});
     if (!InventoryManager::Instance->AddItemInternal(item, false, true)) {
         Log::Warning("[SaveSystem] 背包恢复失败：无法加入 {0}", name);
         Destroy(stack);

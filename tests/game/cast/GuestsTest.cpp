@@ -179,7 +179,7 @@ TEST_F(GuestsTest, DumbrelIsGoneAfterOneMishap) {
 }
 
 TEST_F(GuestsTest, ADamagedDumbrelIsLoggedAndLeftAtTheStart) {
-    const std::string report = Cast<Dumbrel>().ObjectName() + " 的存档读不出来";
+    const std::string report = "[Dumbrel] 存档恢复失败";
     player.Allow(report);
     Cast<Dumbrel>().RestoreSaveState(R"({"permanentlyGone":true,"currentTop)");
     EXPECT_EQ(player.CountInLog(report), 1);

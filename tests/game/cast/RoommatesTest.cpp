@@ -79,7 +79,7 @@ TEST_F(RoommatesTest, HulmetShowsHisPhoneAndCallsTwiceANightWithAPause) {
 
 TEST_F(RoommatesTest, ACharactersOwnRecordSurvivesWhatItCan) {
     Hulmet& hulmet = Cast<Hulmet>();
-    player.Allow("的存档读不出来");
+    player.Allow("[Hulmet] 存档恢复失败");
     struct Case {
         const char* text;
         float affection;
@@ -101,7 +101,7 @@ TEST_F(RoommatesTest, ACharactersOwnRecordSurvivesWhatItCan) {
         EXPECT_THAT(hulmet.CaptureSaveState(),
                     HasSubstr(Format(R"("callStudentUseCount":0,"nextCallStudentTurn":{0},)", each.nextCall)));
     }
-    EXPECT_EQ(player.CountInLog("的存档读不出来"), 3);
+    EXPECT_EQ(player.CountInLog("[Hulmet] 存档恢复失败"), 3);
 }
 
 TEST_F(RoommatesTest, TarvaneTurnsSnacksIntoRoomAndMuscle) {

@@ -15,6 +15,7 @@
 #include "game/story/NodeGraphComponent.h"
 #include "game/threats/instructor/InteractableInstructor.h"
 #include "game/threats/sweeper/InteractableSkarrow.h"
+#include "support/DamageReports.h"
 #include "support/NightTest.h"
 
 namespace afterhours {
@@ -210,14 +211,15 @@ TEST_F(NightRulesTest, ALoadKeepsTheLampsWishAndThePhoneAndGetsPastADamagedStude
 
 // A save holds a student's state text twice, and a load hands over both; one that is damaged is still told once.
 TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
-    player.Allow("的存档读不出来");
+    DamageReports::Allow(player);
     std::vector<std::string> guids;
-    std::vector<std::string> reports;
+    std::vector<std::pair<std::string, std::string>> reports;  // By the object's name, or its class's.
     for (const char* name : {"铁罐", "岚舟", "渺渺", "獾獾", "墨枝", "手机"}) {
         const InteractableItem* damaged = Night().FindRegisteredStudentByName(name);
         if (!damaged) damaged = &*PhoneRoomItem::Instance;
         guids.push_back(damaged->ItemGuid());
-        reports.push_back(damaged->SavedObjectName() + " 的存档读不出来");
+        // A character may say it in its own words, under its class's name.
+        reports.emplace_back(damaged->SavedObjectName(), Format("[{0}]", damaged->ClassName()));
     }
     const auto cut = [&](const std::string& guid, std::string& text) {
         if (std::ranges::count(guids, guid) > 0) text.resize(text.size() / 2);
@@ -226,8 +228,13 @@ TEST_F(NightRulesTest, EachDamagedStateTextOfALoadIsReportedOnce) {
         for (ItemStateEntry& entry : save.itemStates) cut(entry.guid, entry.json);
         for (StudentSaveData& record : save.nightGameData->students) cut(record.guid, record.customState);
     });
-    for (const std::string& report : reports) EXPECT_EQ(player.CountInLog(report), 1) << report;
-    EXPECT_EQ(player.CountInLog("的存档读不出来"), std::ssize(reports));
+    for (const auto& [name, tag] : reports) {
+        const std::function<bool(std::string_view)> ofIt = [&](std::string_view line) {
+            return DamageReports::IsOne(line) && (line.find(name) != line.npos || line.find(tag) != line.npos);
+        };
+        EXPECT_EQ(player.CountInLog(ofIt), 1) << name;
+    }
+    EXPECT_EQ(DamageReports::Count(player), std::ssize(reports));
     // The player is told once for the load, on screen, that some of it starts afresh.
     Play("see \"存档里有一部分读不出来\"");
     EXPECT_EQ(player.CountInLog("存档里有一部分读不出来"), 1);

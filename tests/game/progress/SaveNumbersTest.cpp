@@ -7,6 +7,7 @@
 #include "game/night/students/StudentTooltip.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
+#include "support/DamageReports.h"
 
 // Every number of a night's save, in the run's records, in the night's and in the state texts nested in them, each
 // replaced by numbers that a file may hold and play cannot reach. The save is loaded and its night played on.
@@ -144,7 +145,7 @@ TEST_F(SaveNumbersTest, NoNumberOfASavedNightCrashesLocksOrOverflowsIt) {
             ASSERT_GT(Replace(text, group, wild), nested ? 100 : group == Group::TheTurn ? 0 : 50);
             // A damaged state text is told once, and its object keeps its start; a damaged file gives way to its good
             // copy.
-            if (damaged && nested) player.Allow("的存档读不出来");
+            if (damaged && nested) DamageReports::Allow(player);
             (void)Files::TakeTroubles();
             PutInSlot(text);
             GameFlowManager::Instance->LoadGame(Slot);
@@ -290,8 +291,7 @@ TEST_F(SaveNumbersTest, EachDamagedPartOfASavedNightIsToldOnceAndTheRestPlaysOn)
     EXPECT_GE(std::ssize(kinds["FatigueEffect"]), 17);
 
     const std::string notice = "存档里有一部分读不出来";
-    const std::string report = "的存档读不出来";
-    player.Allow(report);
+    DamageReports::Allow(player);
     for (const auto& [kind, parts] : kinds) {
         for (const TextDamage damage : {TextDamage::WrongType, TextDamage::CutShort, TextDamage::TooDeep}) {
             SCOPED_TRACE(Format("{0}, damaged as {1}", kind, static_cast<int>(damage)));
@@ -300,7 +300,7 @@ TEST_F(SaveNumbersTest, EachDamagedPartOfASavedNightIsToldOnceAndTheRestPlaysOn)
                 if (part.kind == kind) text.text = DamagedText(text.text, damage);
             });
             const int notices = player.CountInLog(notice);
-            const int reports = player.CountInLog(report);
+            const int reports = DamageReports::Count(player);
             PutInSlot(save.ToJson(true));
             GameFlowManager::Instance->LoadGame(Slot);
             AwaitTheNight();
@@ -320,7 +320,7 @@ TEST_F(SaveNumbersTest, EachDamagedPartOfASavedNightIsToldOnceAndTheRestPlaysOn)
             if (damage == TextDamage::WrongType) PlayTurns();
             BackToTheMenu();
             EXPECT_EQ(player.CountInLog(notice) - notices, 1);
-            EXPECT_EQ(player.CountInLog(report) - reports, std::ssize(parts));
+            EXPECT_EQ(DamageReports::Count(player) - reports, std::ssize(parts));
             ASSERT_EQ(player.CountInLog("Exception in"), 0);
         }
     }

@@ -220,7 +220,7 @@ TEST_F(SaveTest, TheSceneTakesItsPartOnceAndOneBadObjectSparesTheRest) {
     const Keepsake& vase = SceneObject::Create("vase").Add<Keepsake>();
     vase.Owner().SetActive(false);
 
-    player.Allow("lamp 的存档读不出来");
+    player.Allow("恢复对象状态失败：lamp");
     ASSERT_TRUE(Saves().LoadGame(0));
     EXPECT_FALSE(Saves().ConsumePendingSearchRestore());
     EXPECT_EQ(Saves().ConsumePendingNightRestore()->currentTurn, 7);

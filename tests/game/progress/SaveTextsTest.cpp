@@ -14,6 +14,7 @@
 #include "game/progress/AchievementHubController.h"
 #include "game/search/SearchGameManager.h"
 #include "game/search/map/ActivityPoint.h"
+#include "support/DamageReports.h"
 
 namespace afterhours {
 namespace {
@@ -121,7 +122,8 @@ protected:
 TEST_F(SaveTextsTest, NoTextOrListOfASavedNightIsKeptLongerThanPlayMakesIt) {
     // A text cut to its length names nothing that the night has: a student, an item, a site. A list that the base
     // leaves empty is given texts, and one that holds records reads them as damage, which is told.
-    for (const char* told : {"的存档读不出来", "找不到", "未找到", "assetId="}) {
+    DamageReports::Allow(player);
+    for (const char* told : {"找不到", "未找到", "assetId="}) {
         player.Allow(told);
     }
     EachCase(

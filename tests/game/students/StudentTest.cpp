@@ -62,7 +62,7 @@ TEST_F(StudentTest, TheStateTextBringsEverythingBack) {
 TEST_F(StudentTest, ARestoreMakesTheBestOfAnOddText) {
     InteractableStudent& student = Plain("楚侯");
     player.Allow("找不到 Effect：Type=Gone");
-    player.Allow("/ BoredEffect 的存档读不出来");
+    player.Allow("楚侯 的 BoredEffect 恢复失败");
     student.RestoreSaveState(R"({"isActive":true,"isDead":true,"isOnFieldMission":true,"fieldAbility":0,
         "appliedItemRecords":[{"assetId":5,"applyCount":3},{"assetId":5,"applyCount":1},{"assetId":-1,"applyCount":1}],
         "effectStates":[{"effectType":"Gone"},{"effectType":"BoredEffect","stateJson":"{"},

@@ -88,7 +88,7 @@ std::string BoredEffect::CaptureEffectSaveState() const {
 
 void BoredEffect::RestoreEffectSaveState(const std::string& json) {
     if (json.empty()) return;
-    const auto saved = Json::Read<BoredSaveState>(json);
+    const auto saved = Json::Read<BoredSaveState>(json, "[BoredEffect] 恢复存档失败：");
     state = {saved.isBored, saved.isBored ? std::max(0, saved.boredTurns) : 0};
     NotifyEffectChanged();
     Log::Info("[BoredEffect][读档] 角色={0} 是否无聊={1} 无聊回合={2} 当前离开概率={3:P2}", OwnerName(), IsBored(),

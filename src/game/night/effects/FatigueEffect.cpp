@@ -60,7 +60,7 @@ std::string FatigueEffect::CaptureEffectSaveState() const {
 
 void FatigueEffect::RestoreEffectSaveState(const std::string& json) {
     if (json.empty()) return;
-    const auto saved = Json::Read<FatigueSaveState>(json);
+    const auto saved = Json::Read<FatigueSaveState>(json, "[FatigueEffect] 恢复存档失败：");
     state = {};
     if (saved.fatigueStacks > 0) state = saved;
     NotifyEffectChanged();

@@ -96,7 +96,9 @@ void InteractableStudent::RestoreEffectStates(const std::vector<StudentEffectSav
         }
         // A damaged effect keeps its start and spares the rest of the student.
         NewSaveSystem::RestorePart(ObjectName(), effect->ClassName(), record.stateJson,
-                                   [&] { effect->RestoreEffectSaveState(record.stateJson); });
+                                   [&] { effect->RestoreEffectSaveState(record.stateJson); },
+                                   {LogLevel::Warning, Format("[Student][Effect读档] {0} 的 {1} 恢复失败：",
+                                                              ObjectName(), effect->ClassName())});
     }
 }
 

@@ -91,7 +91,7 @@ std::string InteractableInstructor::CaptureSaveState() const {
 
 void InteractableInstructor::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    const auto state = Json::Read<InstructorState>(text);
+    const auto state = Json::Read<InstructorState>(text, "[Instructor] 存档恢复失败：");
     RestoreBaseState(state);
     SetKnockCount(state.knockCount);
     SetRoundsSinceLastKnock(state.roundsSinceLastKnock);

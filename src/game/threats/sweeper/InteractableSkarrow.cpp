@@ -154,7 +154,7 @@ std::string InteractableSkarrow::CaptureSaveState() const {
 
 void InteractableSkarrow::RestoreSaveState(const std::string& text) {
     if (text.empty()) return;
-    const auto state = Json::Read<SweeperState>(text);
+    const auto state = Json::Read<SweeperState>(text, "[Skarrow] 存档恢复失败：");
     RestoreBaseState({state.isActive, state.isInteractable});
     SetKnockCount(state.knockCount);
     SetRoundsSinceLastKnock(state.roundsSinceLastKnock);
