@@ -25,8 +25,8 @@ int main(int argumentCount, char** argumentList) {
 
     const LogListener systemLog(WriteToSystemLog);
     const GameDefinition game = AfterhoursGame();
-    const auto fail = [&](std::string message) {
-        ShowStartupFailure(options, game, {.title = "游戏没能启动", .message = std::move(message), .quit = "退出"});
+    const auto fail = [&](const std::string& message) {
+        ShowStartupFailure(options, game, message);
         return 1;
     };
     try {

@@ -34,6 +34,7 @@ GameDefinition AfterhoursGame() {
         .registerClasses = RegisterClasses,
         .beforeFirstScene = GameSettingsBootstrap::Initialize,
         .firstScene = "BootScene",
+        .failureScene = "StartupFailureScene",
     };
 }
 

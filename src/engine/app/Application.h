@@ -22,6 +22,9 @@ struct GameDefinition {
     std::function<void(Classes&)> registerClasses;
     Callback beforeFirstScene;
     std::string firstScene;
+    // Says why the game cannot start (StartupFailure.h), with engine widgets alone: a label `Message` and a button
+    // `Confirm`.
+    std::string failureScene;
 };
 
 struct AppOptions {

@@ -21,17 +21,18 @@ TEST_F(StartupFailureTest, SaysWhyInTheGamesOwnWindowAndQuitsAtThePress) {
     options.dataFolder = dataFolder.Path() / "file/data";
     options.withoutDataFolder = true;
     application.emplace(options, GameDefinition{});
-    const StartupFailure failure{
-        .title = "游戏没能启动",
-        .message = "没法在这个文件夹里保存游戏：\n/home/<b>小满</b>/&lt;存档\n请检查它的权限。",
-        .quit = "退出",
-    };
-    LoadStartupFailureScreen(failure);
+    // The game's scene for it holds engine widgets alone.
+    const std::string scene = "scenes/StartupFailureScene.yaml";
+    fs::create_directories((assetFolder.Path() / scene).parent_path());
+    fs::create_symlink(Device::ProgramFolder() / "assets" / scene, assetFolder.Path() / scene);
+    const std::string message = "没法在这个文件夹里保存游戏：\n/home/<b>小满</b>/&lt;存档\n请检查它的权限。";
+    LoadStartupFailureScreen("StartupFailureScene", message);
     Step();
 
-    EXPECT_EQ(VisibleText(Named<Label>("Message").text), failure.message) << "a path is shown as it is";
-    EXPECT_EQ(VisibleText(Named("Title").Get<Label>()->text), failure.title);
-    for (const char32_t code : CodePoints(failure.message + failure.title)) EXPECT_TRUE(HasGlyph(code)) << +code;
+    EXPECT_EQ(VisibleText(Named<Label>("Message").text), message) << "a path is shown as it is";
+    const std::string title = VisibleText(Named("Title").Get<Label>()->text);
+    EXPECT_EQ(title, "游戏没能启动");
+    for (const char32_t code : CodePoints(message + title)) EXPECT_TRUE(HasGlyph(code)) << +code;
     Step(30);
     EXPECT_FALSE(Device::IsQuitRequested());
     Tap(At("Confirm"));
