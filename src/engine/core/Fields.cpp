@@ -53,11 +53,16 @@ void Fields::Bounds::Hold(std::string& text, const Value& value, const Reader& r
     text.resize(GraphemeCut(text, length.bytes));
 }
 
-std::span<const Value> Fields::Bounds::Items(const Value& list, const Reader& reader) const {
-    const std::vector<Value>& items = list.AsList();
-    if (items.size() <= most.count) return items;
-    if (reader.IsLevelData()) list.Fail(Format("expected at most {0} entries", most.count));
-    return std::span(items).first(most.count);
+void Fields::Bounds::Check(const Value& list, const Reader& reader) const {
+    if (reader.IsLevelData() && list.AsList().size() > most.count) {
+        list.Fail(Format("expected at most {0} entries", most.count));
+    }
+}
+
+Value Fields::WriteOne(std::string_view name) const {
+    const Entry* entry = Find(name);
+    if (!entry) throw DataError(Format("no field is named {0}", name));
+    return entry->operations->write(entry->field);
 }
 
 Value Fields::Write() const {

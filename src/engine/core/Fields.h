@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -68,10 +71,41 @@ struct Within {
     double high;
 };
 
-// The most entries that play can put in a list. A record that is read keeps the first ones and drops the rest, so
-// that a file cannot make a load take as long as it likes; in level data more is an error.
+// The most entries that play can put in a list. A record that is read keeps the first ones, or the last ones of a list
+// that keeps its newest, and drops the rest, so that a file cannot make a load take as long as it likes; in level data
+// more is an error.
+//
+// A list whose entries are each meant once, such as a list of ids, loses its repeats as it is read, before it is held
+// to its count, so that copies of one entry cannot crowd out the others. Records are the same entry when the fields
+// that name them are the same, or when all of them is. Of an entry's copies the first stands, in its place, or the last
+// in a list whose later copy is restored over an earlier one, or which keeps its newest. In level data a repeat is an
+// error.
 struct AtMost {
+    enum class Keep { First, Last };
+
     std::size_t count;
+    Keep keep = Keep::First;
+    bool once = false;
+    Keep copyThatStands = Keep::First;
+    // The fields that together name a record of a list meant once; none for the whole entry.
+    std::array<std::string_view, 2> namedBy{};
+
+    constexpr AtMost Once(std::string_view field = {}, std::string_view alsoBy = {}) const {
+        AtMost held = *this;
+        held.once = true;
+        held.namedBy = {field, alsoBy};
+        return held;
+    }
+    constexpr AtMost LastCopyStands() const {
+        AtMost held = *this;
+        held.copyThatStands = Keep::Last;
+        return held;
+    }
+    constexpr AtMost Newest() const {
+        AtMost held = LastCopyStands();
+        held.keep = Keep::Last;
+        return held;
+    }
 };
 
 // The most bytes of UTF-8 that play writes in a text, or in each text of a list. A record that is read cuts a longer
@@ -89,6 +123,11 @@ struct IsList : std::false_type {};
 template <class T>
 struct IsList<std::vector<T>> : std::true_type {
     using Item = T;
+};
+
+template <class T>
+concept Described = requires(T record, Fields& fields) {
+    record.Describe(fields);
 };
 
 // The fields of one object or record. A class lists them once, in `void Describe(Fields& fields)`:
@@ -137,6 +176,8 @@ public:
     Callback FindAction(std::string_view name) const;
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Throws DataError for a name that no field has.
+    Value WriteOne(std::string_view name) const;
     // Fields that the map does not name keep their values. Throws DataError.
     void Read(const Value& map, Reader& reader) const;
     void ReadOne(std::string_view name, const Value& value, Reader& reader) const;
@@ -163,8 +204,8 @@ private:
             }
         }
         void Hold(std::string& text, const Value& value, const Reader& reader) const;
-        // The items that are read: no more than play can make.
-        std::span<const Value> Items(const Value& list, const Reader& reader) const;
+        // Level data may not list more than play can make.
+        void Check(const Value& list, const Reader& reader) const;
     };
 
     struct Operations {
@@ -182,14 +223,65 @@ private:
 
     const Entry* Find(std::string_view name) const;
 
+    // What tells one entry of a list from another: its naming field, or all of it, as written.
+    template <class T>
+    static std::string IdentityOf(T& entry, const std::array<std::string_view, 2>& namedBy) {
+        if constexpr (Described<T>) {
+            if (!namedBy[0].empty()) {
+                const Fields fields = Of(entry);
+                std::string identity = fields.WriteOne(namedBy[0]).ToJson(false);
+                if (!namedBy[1].empty()) identity.append(",").append(fields.WriteOne(namedBy[1]).ToJson(false));
+                return identity;
+            }
+        }
+        return Codec<T>::Write(entry).ToJson(false);
+    }
+
+    template <class T>
+    static void ReadList(std::vector<T>& read, const Value& list, Reader& reader, const Bounds& bounds) {
+        const std::vector<Value>& items = list.AsList();
+        bounds.Check(list, reader);
+        const AtMost& most = bounds.most;
+        const bool keepsLast = most.keep == AtMost::Keep::Last;
+        read.clear();
+        if (!most.once) {
+            const std::size_t kept = std::min(items.size(), most.count);
+            for (std::size_t index = keepsLast ? items.size() - kept : 0; read.size() < kept; ++index) {
+                ReadAs<T>(&read.emplace_back(), items[index], reader, bounds);
+            }
+            return;
+        }
+        // Which copy of an entry stands depends on all of them, so each is read; the size of a file bounds them.
+        std::vector<T> all(items.size());
+        std::vector<std::string> identities;
+        identities.reserve(items.size());
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            ReadAs<T>(&all[index], items[index], reader, bounds);
+            identities.push_back(IdentityOf(all[index], most.namedBy));
+        }
+        const bool lastStands = most.copyThatStands == AtMost::Keep::Last;
+        std::unordered_map<std::string_view, std::size_t> standing;
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            const auto [copy, isFirst] = standing.try_emplace(identities[index], index);
+            if (isFirst) continue;
+            if (reader.IsLevelData()) items[index].Fail("this entry is listed already, and may be listed once");
+            if (lastStands) copy->second = index;
+        }
+        std::vector<std::size_t> stands;
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            if (standing.at(identities[index]) == index) stands.push_back(index);
+        }
+        const std::size_t kept = std::min(stands.size(), most.count);
+        for (std::size_t at = keepsLast ? stands.size() - kept : 0; read.size() < kept; ++at) {
+            read.push_back(std::move(all[stands[at]]));
+        }
+    }
+
     template <class T>
     static void ReadAs(void* field, const Value& value, Reader& reader, const Bounds& bounds) {
         T& read = *static_cast<T*>(field);
         if constexpr (IsList<T>::value) {
-            read.clear();
-            for (const Value& item : bounds.Items(value, reader)) {
-                ReadAs<typename IsList<T>::Item>(&read.emplace_back(), item, reader, bounds);
-            }
+            ReadList(read, value, reader, bounds);
         } else {
             Codec<T>::Read(read, value, reader);
             if constexpr (Numbered<T> || std::same_as<T, std::string>) bounds.Hold(read, value, reader);
@@ -208,11 +300,6 @@ private:
 
     std::vector<Entry> entries;
     std::vector<std::pair<std::string_view, Callback>> actions;
-};
-
-template <class T>
-concept Described = requires(T record, Fields& fields) {
-    record.Describe(fields);
 };
 
 template <class T, class... Choices>

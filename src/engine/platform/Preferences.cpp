@@ -16,7 +16,7 @@ constexpr std::string_view FileName = "preferences.json";
 using Stored = std::variant<int, float, std::string>;
 
 // The game keeps some forty keys, and a text no larger than a run's save from before saves had files of their own.
-constexpr AtMost Keys{512};
+constexpr AtMost Keys = AtMost{512}.Once("key").LastCopyStands();
 constexpr Length KeyLength{128};
 constexpr Length TextLength{256 * 1024, Length::Over::Damages};
 

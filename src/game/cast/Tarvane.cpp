@@ -13,7 +13,7 @@ void TarvaneSaveData::Describe(Fields& fields) {
     fields("baseSaveData", baseSaveData, Reach::StateText)("permanentlyGone", permanentlyGone);
     fields("workoutUnlocked", workoutUnlocked)("workoutCount", workoutCount, Reach::PerTurn)("badmintonUsed",
                                                                                              badmintonUsed);
-    fields("trainedStudentGuids", trainedStudentGuids, Reach::Students, Reach::Key);
+    fields("trainedStudentGuids", trainedStudentGuids, Reach::Students.Once(), Reach::Key);
     fields("genieAttractionTurn", genieAttractionTurn, Reach::TurnOrNone);
 }
 

@@ -20,8 +20,8 @@ struct ItemEffectRuntimeSaveState {
 
 struct ItemRuntimeSaveState {
     void Describe(Fields& fields) {
-        fields("version", version)("customState", customState, Reach::StateText)("effectStates", effectStates,
-                                                                                 Reach::Names);
+        fields("version", version)("customState", customState, Reach::StateText)(
+            "effectStates", effectStates, Reach::Names.Once("key").LastCopyStands());
     }
 
     int version = 1;

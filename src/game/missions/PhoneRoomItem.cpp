@@ -15,10 +15,10 @@ namespace {
 struct PhoneRoomItemSaveState : InteractableItem::BaseItemSaveState {
     void Describe(Fields& fields) {
         BaseItemSaveState::Describe(fields);
-        fields("readMessageIds", readMessageIds, Reach::Names, Reach::Key);
-        fields("consumedMessageIds", consumedMessageIds, Reach::Names, Reach::Key);
-        fields("cachedDeliveryOptions", cachedDeliveryOptions, Reach::Names);
-        fields("cachedGroupMessages", cachedGroupMessages, Reach::Names);
+        fields("readMessageIds", readMessageIds, Reach::Names.Once(), Reach::Key);
+        fields("consumedMessageIds", consumedMessageIds, Reach::Names.Once(), Reach::Key);
+        fields("cachedDeliveryOptions", cachedDeliveryOptions, Reach::Names.Once("turn").LastCopyStands());
+        fields("cachedGroupMessages", cachedGroupMessages, Reach::Names.Once("turn").LastCopyStands());
     }
 
     std::vector<std::string> readMessageIds;

@@ -13,7 +13,7 @@ namespace afterhours {
 
 // One turn's draw, as it is saved.
 struct TurnIdCacheData {
-    void Describe(Fields& fields) { fields("turn", turn, Reach::Turn)("ids", ids, Reach::Names, Reach::Key); }
+    void Describe(Fields& fields) { fields("turn", turn, Reach::Turn)("ids", ids, Reach::Names.Once(), Reach::Key); }
 
     int turn = 0;
     std::vector<std::string> ids;

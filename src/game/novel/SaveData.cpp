@@ -18,7 +18,8 @@ void SaveData::BoolVariableData::Describe(Fields& fields) {
 SaveData::SaveData() : saveTime(Format("{0:yyyy-MM-dd HH:mm:ss}", Calendar::Now())) {}
 
 void SaveData::Describe(Fields& fields) {
-    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables, Reach::StoryFlags);
+    fields("currentGraphIndex", currentGraphIndex)("boolVariables", boolVariables,
+                                                   Reach::StoryFlags.Once("name").LastCopyStands());
     fields("currentGraphId", currentGraphId, Reach::Key)("currentGraphName", currentGraphName, Reach::Label);
     fields("saveTime", saveTime, Reach::Stamp);
 }

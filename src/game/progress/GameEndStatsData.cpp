@@ -23,7 +23,7 @@ void GameEndStatsData::Describe(Fields& fields) {
                                                              Reach::Tally);
     fields("fieldMissionSuccessReturnCount", fieldMissionSuccessReturnCount, Reach::Tally);
     fields("uniqueStudentsEnteredRoomCount", uniqueStudentsEnteredRoomCount, Reach::Tally);
-    fields("enteredStudentKeys", enteredStudentKeys, Reach::Students, Reach::Key);
+    fields("enteredStudentKeys", enteredStudentKeys, Reach::Students.Once(), Reach::Key);
     fields("studentsRemainingAtEnd", studentsRemainingAtEnd, Reach::Tally)("totalItemsObtained", totalItemsObtained,
                                                                            Reach::Tally);
     fields("totalHungerRecoveredByItems", totalHungerRecoveredByItems, Reach::Amount);

@@ -28,10 +28,11 @@ void GameSaveData::Describe(Fields& fields) {
     fields("chosenRoommate", chosenRoommate, Reach::Key)("gaveOmbrelDrink", gaveOmbrelDrink);
     // A context that no scene has loads like one without its part.
     fields("context", context, Within{0, static_cast<int>(SaveContext::SnackShop)});
-    fields("boolVariables", boolVariables, Reach::StoryFlags)("inventory", inventory)("isAutoSave", isAutoSave);
+    fields("boolVariables", boolVariables, Reach::StoryFlags.Once("name").LastCopyStands())("inventory", inventory)(
+        "isAutoSave", isAutoSave);
     fields("gameEndStats", gameEndStats)("nightVisitPlan", nightVisitPlan)("graphData", graphData);
     fields("searchGameData", searchGameData)("nightGameData", nightGameData);
-    fields("itemStates", itemStates, Reach::RoomObjects);
+    fields("itemStates", itemStates, Reach::RoomObjects.Once("guid").LastCopyStands());
 }
 
 std::string GameSaveData::TimeOfNow() {

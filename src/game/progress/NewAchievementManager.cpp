@@ -15,7 +15,7 @@ namespace {
 
 // All that is read of the store, so that damage to its other fields costs the player nothing.
 struct StoredUnlocks {
-    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids, Reach::Achievements); }
+    void Describe(Fields& fields) { fields("unlockedAchievementIds", ids, Reach::Achievements.Once()); }
 
     std::vector<int> ids;
 };

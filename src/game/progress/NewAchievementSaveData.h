@@ -27,7 +27,7 @@ struct NewAchievementRegistryData {
 // The store of the second game's achievements.
 struct NewAchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievementIds", unlockedAchievementIds, Reach::Achievements)("registry", registry);
+        fields("unlockedAchievementIds", unlockedAchievementIds, Reach::Achievements.Once())("registry", registry);
         fields("saveVersion", saveVersion, Reach::Stamp)("saveTimestamp", saveTimestamp);
     }
 

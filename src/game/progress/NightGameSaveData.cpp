@@ -38,7 +38,7 @@ void TurnEventSaveData::Describe(Fields& fields) {
     // No wait is longer than the door's between two events (TurnEventManager.waitBetweenEvents).
     fields("remainingWait", remainingWait, Within{0, 3})("fieldMissionOfferedThisTurn", fieldMissionOfferedThisTurn);
     fields("pendingCharacterGuid", pendingCharacterGuid, Reach::Key);
-    fields("knockQueueGuids", knockQueueGuids, Reach::RoomObjects, Reach::Key);
+    fields("knockQueueGuids", knockQueueGuids, Reach::RoomObjects.Once(), Reach::Key);
     fields("pendingDeliveryOrders", pendingDeliveryOrders, Reach::Names);
 }
 
@@ -64,10 +64,12 @@ void NightGameDialogueTriggerSaveData::Describe(Fields& fields) {
 }
 
 void NightGameSaveData::Describe(Fields& fields) {
-    fields("currentTurn", currentTurn, Reach::Turn)("students", students, Reach::Students);
-    fields("fieldMissions", fieldMissions, Reach::Students);
+    fields("currentTurn", currentTurn, Reach::Turn)("students", students,
+                                                    Reach::Students.Once("guid").LastCopyStands());
+    fields("fieldMissions", fieldMissions, Reach::Students.Once("studentGuid").LastCopyStands());
     fields("turnEventState", turnEventState)("instructorData", instructorData)("sweeperData", sweeperData);
-    fields("hideSystemData", hideSystemData)("dialogueTriggerStates", dialogueTriggerStates, Reach::Names);
+    fields("hideSystemData", hideSystemData)("dialogueTriggerStates", dialogueTriggerStates,
+                                             Reach::Names.Once("saveKey").LastCopyStands());
 }
 
 std::string PendingDeliveryOrderData::DisplayLabel() const {

@@ -20,7 +20,8 @@ void ResourcePointSaveData::Describe(Fields& fields) {
 }
 
 void SearchGameSaveData::Describe(Fields& fields) {
-    fields("activityPoints", activityPoints, Reach::MapActivities)("resourcePoints", resourcePoints, Reach::MapPoints);
+    fields("activityPoints", activityPoints, Reach::MapActivities.Once("prefabName"))("resourcePoints", resourcePoints,
+                                                                                      Reach::MapPoints);
 }
 
 }  // namespace afterhours

@@ -116,6 +116,67 @@ TEST(JsonTest, HoldsTextsToWhatTheRecordDeclares) {
     EXPECT_EQ(Json::Compact(*Json::Parse<HeldTexts>(Json::Compact(fits))), Json::Compact(fits));
 }
 
+// Lists whose entries are each meant once, by the whole entry or by a field that names it, one that keeps its newest,
+// one whose later copies are restored over the earlier, and one whose repeats are entries of their own.
+struct Named {
+    void Describe(Fields& fields) { fields("key", key)("value", value); }
+    std::string key;
+    int value = 0;
+};
+struct Listed {
+    void Describe(Fields& fields) {
+        fields("ids", ids, AtMost{3}.Once())("newest", newest, AtMost{3}.Once().Newest(), Length{4});
+        fields("named", named, AtMost{2}.Once("key"))("restored", restored, AtMost{2}.Once("key").LastCopyStands());
+        fields("stacks", stacks, AtMost{3});
+    }
+    std::vector<int> ids;
+    std::vector<std::string> newest;
+    std::vector<Named> named;
+    std::vector<Named> restored;
+    std::vector<int> stacks;
+};
+
+std::string Repeated(std::string_view entry, int times) {
+    std::string list;
+    for (int copy = 0; copy < times; ++copy) list.append(entry).append(",");
+    return list;
+}
+
+TEST(JsonTest, RepeatsOfAnEntryMeantOnceFallAwayBeforeTheListIsHeldToItsCount) {
+    struct Case {
+        std::string field;
+        std::string list;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"ids", "[" + Repeated("14", 100) + "2,20,5]", "[14,2,20]"},
+        {"ids", "[3,1,2,9]", "[3,1,2]"},
+        // The newest are the last: of the repeats the last stands, and what is cut to its length is a repeat too.
+        {"newest", R"(["a","b","c","d","c"])", R"(["b","d","c"])"},
+        {"newest", R"(["old","abcde",)" + Repeated(R"("abcdf")", 50) + R"("new"])", R"(["old","abcd","new"])"},
+        {"named", R"([{"key":"a","value":1},{"key":"a","value":2},{"key":"b","value":3},{"key":"c"}])",
+         R"([{"key":"a","value":1},{"key":"b","value":3}])"},
+        // Where a later copy is restored over an earlier one, it stands, in its place.
+        {"restored", R"([{"key":"a","value":1},{"key":"a","value":2},{"key":"b","value":3},{"key":"c"}])",
+         R"([{"key":"a","value":2},{"key":"b","value":3}])"},
+        {"restored", R"([{"key":"a","value":1},{"key":"b","value":3},{"key":"a","value":2}])",
+         R"([{"key":"b","value":3},{"key":"a","value":2}])"},
+        // Not meant once: a repeat is an entry.
+        {"stacks", "[1,1,1,1,2]", "[1,1,1]"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.field + " " + each.list.substr(0, 60));
+        const auto listed = Json::Parse<Listed>("{\"" + each.field + "\":" + each.list + "}");
+        ASSERT_TRUE(listed);
+        const Value written = Value::ParseJson(Json::Compact(*listed));
+        EXPECT_EQ(written.Require(each.field).ToJson(false), each.kept);
+    }
+
+    // What the record could have written reads exactly as it was.
+    const Listed fits{{5, 1, 3}, {"x", "y", "z"}, {{"b", 1}, {"a", 2}}, {{"a", 2}}, {4, 4, 4}};
+    EXPECT_EQ(Json::Compact(*Json::Parse<Listed>(Json::Compact(fits))), Json::Compact(fits));
+}
+
 TEST(JsonTest, RefusesWhatIsNotSuchARecord) {
     for (const std::string& text :
          std::vector<std::string>{"", "null", "[]", R"({"count":6)", R"({"count":"6"})", R"({"count":1.5})",

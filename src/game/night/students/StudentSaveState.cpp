@@ -18,7 +18,8 @@ void StudentSaveState::Describe(Fields& fields) {
     fields("hunger", hunger, Reach::Stat)("thirst", thirst, Reach::Stat)("affection", affection, Reach::Stat);
     fields("knockCount", knockCount, Reach::PerTurn)("roundsSinceLastKnock", roundsSinceLastKnock, Reach::PerTurn);
     fields("fieldAbility", fieldAbility, Reach::Ability);
-    fields("appliedItemRecords", appliedItemRecords, Reach::ItemKinds)("effectStates", effectStates, Reach::Names);
+    fields("appliedItemRecords", appliedItemRecords, Reach::ItemKinds.Once("assetId"))(
+        "effectStates", effectStates, Reach::Names.Once("effectType", "effectIdentifier").LastCopyStands());
 }
 
 StudentMissionState StudentSaveState::MissionState() const {

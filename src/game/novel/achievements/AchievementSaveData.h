@@ -29,7 +29,8 @@ struct AchievementRegistryData {
 // The store of the visual novel's achievements.
 struct AchievementSaveData {
     void Describe(Fields& fields) {
-        fields("unlockedAchievements", unlockedAchievements, Reach::Achievements, Reach::Key)("registry", registry);
+        fields("unlockedAchievements", unlockedAchievements, Reach::Achievements.Once(), Reach::Key)("registry",
+                                                                                                     registry);
         fields("saveVersion", saveVersion, Reach::Stamp)("saveTimestamp", saveTimestamp);
     }
 
