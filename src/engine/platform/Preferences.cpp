@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/core/Json.h"
@@ -63,19 +64,50 @@ struct Store {
         for (const auto& [key, value] : record.strings) values[key] = value;
     }
 
+    // Every list is written as a read keeps it: none holds more than Keys.count of a kind. Only an edited file can
+    // bring so many, and then the keys that the game has neither asked for nor set since it started give way.
+    Record Written() {
+        Record record;
+        for (const auto& entry : values)
+            std::visit([&](const auto& value) { record.Add(entry.first, value); }, entry.second);
+        HoldToKeys(record.ints);
+        HoldToKeys(record.floats);
+        HoldToKeys(record.strings);
+        return record;
+    }
+
+    template <class T>
+    void HoldToKeys(std::vector<Entry<T>>& entries) {
+        std::vector<Entry<T>> kept;
+        std::size_t over = entries.size() - std::min(entries.size(), Keys.count);
+        for (Entry<T>& entry : entries) {
+            if (over > 0 && !used.contains(entry.key)) {
+                --over;
+                values.erase(entry.key);
+            } else {
+                kept.push_back(std::move(entry));
+            }
+        }
+        entries = std::move(kept);
+    }
+
     std::map<std::string, Stored, std::less<>> values;
+    std::set<std::string, std::less<>> used;
     bool changed = false;
 };
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const auto& values = Service<Store>().values;
+    Store& store = Service<Store>();
+    if (!store.used.contains(key)) store.used.emplace(key);
+    const auto& values = store.values;
     const auto found = values.find(key);
     return found != values.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
 }
 
 void Set(std::string_view key, const Stored& value) {
     Store& store = Service<Store>();
+    if (!store.used.contains(key)) store.used.emplace(key);
     const auto [entry, isNew] = store.values.try_emplace(std::string(key), value);
     store.changed |= isNew || entry->second != value;
     entry->second = value;
@@ -123,11 +155,7 @@ bool Preferences::Save() {
 FileResult Preferences::Save(Files::Asker asker) {
     Store& store = Service<Store>();
     if (!store.changed) return {};
-    Record record;
-    for (const auto& entry : store.values)
-        std::visit([&](const auto& value) { record.Add(entry.first, value); }, entry.second);
-
-    FileResult written = Files::Write(FileName, Json::Pretty(record), asker);
+    FileResult written = Files::Write(FileName, Json::Pretty(store.Written()), asker);
     if (!written) Log::Error("The preferences were not saved: {0}", written.error);
     store.changed = !written;
     return written;

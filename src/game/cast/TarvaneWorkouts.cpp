@@ -3,6 +3,7 @@
 #include "engine/core/Ranges.h"
 #include "game/cast/Tarvane.h"
 #include "game/items/InventoryManager.h"
+#include "game/settings/Reach.h"
 #include "game/threats/hiding/HideSystemManager.h"
 
 namespace afterhours {
@@ -73,7 +74,7 @@ Talk Tarvane::Training(InteractableStudent& trainee) {
 
 void Tarvane::TrainStudent(InteractableStudent& trainee) {
     trainee.AddFieldAbility(TrainingGain);
-    state.trainedStudentGuids.push_back(trainee.ItemGuid());
+    AddWithin(state.trainedStudentGuids, trainee.ItemGuid(), Reach::Students.count, [](const auto&) { return false; });
     Log::Info("[Tarvane] {0} 完成加练，打野能力 +{1}，当前打野能力 {2}。", trainee.itemName, TrainingGain,
               trainee.fieldAbility);
 }

@@ -27,8 +27,12 @@ struct PhoneRoomItemSaveState : InteractableItem::BaseItemSaveState {
     std::vector<TurnIdCacheData> cachedGroupMessages;
 };
 
-std::set<std::string> IdSet(std::vector<std::string> ids) {
-    std::erase_if(ids, IsBlank);
+// The ids that name one of the messages: only those can be read, so only those are kept, and what is saved again is
+// never more than a read keeps.
+std::set<std::string> IdSet(std::vector<std::string> ids, const std::vector<GroupMessageEntry>& messages) {
+    std::erase_if(ids, [&](const std::string& id) {
+        return IsBlank(id) || std::ranges::find(messages, id, &GroupMessageEntry::MessageId) == messages.end();
+    });
     return {ids.begin(), ids.end()};
 }
 
@@ -113,8 +117,8 @@ void PhoneRoomItem::RestoreSaveState(const std::string& text) {
         throw DataError("[PhoneRoomItem] 存档恢复失败：" + error);
     }
     RestoreBaseState(*state);
-    readGroupMessageIds = IdSet(state->readMessageIds);
-    consumedGroupMessageIds = IdSet(state->consumedMessageIds);
+    readGroupMessageIds = IdSet(state->readMessageIds, groupMessages);
+    consumedGroupMessageIds = IdSet(state->consumedMessageIds, groupMessages);
     deliveryOptionsCache.Restore(state->cachedDeliveryOptions, deliveryEntries);
     groupMessageOptionsCache.Restore(state->cachedGroupMessages, groupMessages);
 }

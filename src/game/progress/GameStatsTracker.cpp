@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ranges.h"
 #include "game/progress/CappedSum.h"
+#include "game/progress/NewSaveSystem.h"
 #include "game/progress/RecordStore.h"
 #include "game/progress/SaveParticipants.h"
 #include "game/shell/Nickname.h"
@@ -16,6 +17,10 @@ namespace {
 
 std::string NewSessionId() {
     return Replace(NewGuid(), "-", "");
+}
+
+std::set<std::string> RunsWithASave() {
+    return NewSaveSystem::Instance ? NewSaveSystem::Instance->RunsWithASave() : std::set<std::string>{};
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ void GameStatsTracker::ReportStudentEnteredRoom(const ISavedObject* student) {
     std::vector<std::string>& entered = data.enteredStudentKeys;
     const std::string key = student->ItemGuid().empty() ? student->SavedObjectName() : student->ItemGuid();
     if (Includes(entered, key)) return;
-    entered.push_back(key);
+    AddWithin(entered, key, Reach::Students.count, [](const auto&) { return false; });
     // Until those named outnumber it, the count of an older save may already include them.
     int& count = data.uniqueStudentsEnteredRoomCount;
     count = std::max(count, static_cast<int>(entered.size()));
@@ -121,7 +126,7 @@ bool GameStatsTracker::CommitCurrentSession() {
         Log::Warning("[GameStats] Session {0} 已结算，忽略重复调用。", data.sessionId);
         return false;
     }
-    lifetimeData.Add(data);
+    lifetimeData.Add(data, RunsWithASave);
     SaveLifetimeStats();
     Log::Info("<color=green>[GameStats]</color> 本局累计统计已结算。Session={0}，结局={1}，累计完成={2}",
               data.sessionId, data.endingType, lifetimeData.completedGameCount);
@@ -136,6 +141,7 @@ void GameStatsTracker::LoadLifetimeStats() {
     std::string error;
     const auto stored = RecordStore{lifetimeStatsSaveFileName}.Load<LifetimeGameStatsData>(error);
     lifetimeData = stored.value_or(LifetimeGameStatsData{});
+    lifetimeData.HoldCountedRuns(RunsWithASave);
     if (!error.empty()) Log::Error("[GameStats] 读取累计统计失败：{0}", error);
 }
 

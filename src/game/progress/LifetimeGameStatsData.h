@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,15 @@ struct GameEndStatsData;
 
 // The totals over every run that reached an ending.
 struct LifetimeGameStatsData {
+    // The runs that a slot holds a save of, which could be played to an ending again.
+    using SavedRuns = std::function<std::set<std::string>()>;
+
     void Describe(Fields& fields);
     bool HasCommitted(const GameEndStatsData& run) const;
-    void Add(const GameEndStatsData& run);
+    void Add(const GameEndStatsData& run, const SavedRuns& savedRuns);
+    // Keeps no more counted runs than Reach::Runs: each run that a slot holds a save of stays, so that it is never
+    // counted twice, and the newest of the others. The slots are read only when there are more.
+    void HoldCountedRuns(const SavedRuns& savedRuns);
 
     std::string saveVersion = "1.0";
     int completedGameCount = 0;

@@ -123,7 +123,9 @@ bool NewAchievementManager::TriggerAchievement(int achievementId) {
         return false;
     }
     if (IsAchievementUnlocked(achievementId)) return false;
-    unlockedAchievementIds.push_back(achievementId);
+    // An id that names no achievement is the first to make room.
+    AddWithin(unlockedAchievementIds, achievementId, Reach::Achievements.count,
+              [this](int id) { return !GetAchievementPrefabById(id); });
     SaveAchievementsToJSON();
     RefreshAllAchievementUI();
     ShowAchievementNotification(achievement);

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RecordFile.h"
 #include "game/items/ItemDatabase.h"
+#include "game/settings/Reach.h"
 #include "game/story/BoolVariableManager.h"
 
 // The slots and their files. Saving.cpp fills them; Loading.cpp and SavedInventory.cpp bring a run back.
@@ -13,6 +14,16 @@ namespace {
 
 constexpr std::string_view SaveFolder = "Saves";
 constexpr DateTime EndOfTime{.year = 10000};
+
+// All that names the run of a save.
+struct SavedRun {
+    struct Stats {
+        void Describe(Fields& fields) { fields("sessionId", sessionId, Reach::Key); }
+        std::string sessionId;
+    };
+    void Describe(Fields& fields) { fields("gameEndStats", gameEndStats); }
+    Stats gameEndStats;
+};
 
 }  // namespace
 
@@ -72,6 +83,18 @@ std::string NewSaveSystem::GetSaveSummary(int slot) const {
     if (!save) return "空";
     return Format("{0} {1} | {2} | 步骤{3} | {4}", save->isAutoSave ? "[自动]" : "[手动]", save->saveTime,
                   save->context, save->flowStepIndex, save->ModeAndDifficultyName());
+}
+
+std::set<std::string> NewSaveSystem::RunsWithASave() const {
+    std::set<std::string> runs;
+    for (int slot = 0; slot < maxSaveSlots; ++slot) {
+        for (const std::string& name : {FileName(slot), FileName(slot) + ".good"}) {
+            const std::optional<std::string> text = Files::Read(name);
+            const std::optional<SavedRun> save = text ? Json::Parse<SavedRun>(*text) : std::nullopt;
+            if (save && !IsBlank(save->gameEndStats.sessionId)) runs.insert(save->gameEndStats.sessionId);
+        }
+    }
+    return runs;
 }
 
 int NewSaveSystem::AllocateAutoSaveSlot() const {

@@ -31,6 +31,9 @@ public:
     // None for an empty slot and, with an error, for a damaged one.
     std::optional<GameSaveData> GetSaveData(int slot) const;
     std::string GetSaveSummary(int slot) const;
+    // The runs that a slot holds a save of, in its file or in the good copy that stands in for it. The files are read
+    // as they are: one that is damaged is neither repaired nor told of here.
+    std::set<std::string> RunsWithASave() const;
     // The first empty slot, else the oldest auto-save, else -1.
     int AllocateAutoSaveSlot() const;
     // Fails for an empty slot.

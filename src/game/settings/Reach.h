@@ -56,7 +56,8 @@ inline constexpr AtMost MapActivities{6};
 inline constexpr AtMost MapPoints{39};
 // The achievements that either game's manager lists: 23 in achievements.yaml and 8 in novel/achievements.yaml.
 inline constexpr AtMost Achievements{64};
-// The runs whose statistics are counted in the lifetime's: the oldest give way once there are more.
+// The runs that the lifetime's statistics remember counting: each that a slot still holds a save of, and the newest
+// of the others (LifetimeGameStatsData::HoldCountedRuns).
 inline constexpr AtMost Runs{256};
 // Every dialogue trigger, message, order or effect that a list names: phone.yaml has 27 messages, the most of them.
 inline constexpr AtMost Names{256};

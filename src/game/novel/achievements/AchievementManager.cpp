@@ -129,8 +129,10 @@ void AchievementManager::RegisterAchievement(Achievement* achievement) {
 }
 
 void AchievementManager::Remember(std::string_view achievementId) {
-    if (!IsBlank(achievementId) && !IsAchievementUnlocked(achievementId))
-        unlockedAchievements.push_back(Trim(achievementId));
+    if (IsBlank(achievementId) || IsAchievementUnlocked(achievementId)) return;
+    // An id that names no achievement is the first to make room.
+    AddWithin(unlockedAchievements, Trim(achievementId), Reach::Achievements.count,
+              [this](const std::string& id) { return !FindAchievementByLocalId(id); });
 }
 
 bool AchievementManager::IsAchievementUnlocked(std::string_view achievementId) const {
