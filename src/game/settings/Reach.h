@@ -62,8 +62,10 @@ inline constexpr AtMost Runs{256};
 // Every dialogue trigger, message, order or effect that a list names: phone.yaml has 27 messages, the most of them.
 inline constexpr AtMost Names{256};
 
-// An id, a guid, a key, or the name of a flag, a pool, a prefab, a site or a student: a guid is 36 bytes, and the
-// longest name in the level data is shorter still.
+// An id, a guid, a key, or the name of a flag, a pool, a prefab, a site or a student. The longest that play writes is
+// the key of an item's effect, "class|identifier|n" (ItemSaveState.cpp), where an effect without a name of its own is
+// identified by its class: "FieldMissionSuccessChanceEffect|FieldMissionSuccessChanceEffect|0" is 65 bytes. A guid
+// is 36.
 inline constexpr Length Key{128};
 // A save's time, "2026-05-01 20:00:00", or a store's version.
 inline constexpr Length Stamp{32};
