@@ -11,6 +11,7 @@
 #include "game/night/students/RationalSlaveDialogueService.h"
 #include "game/night/students/StudentNameTag.h"
 #include "game/settings/GameModeSettings.h"
+#include "game/settings/Reach.h"
 #include "game/students/StudentFixture.h"
 #include "game/threats/hiding/HideSystemManager.h"
 #include "game/threats/hiding/HidingSpot.h"
@@ -57,6 +58,22 @@ TEST_F(StudentTest, TheStateTextBringsEverythingBack) {
     EXPECT_EQ(other.CaptureSaveState(), text);
     EXPECT_TRUE(other.IsActive() && other.IsBored() && other.WasCaughtByInstructor());
     EXPECT_EQ(other.FatigueStacks(), 2);
+}
+
+// A history that an edit filled with kinds that no item is: the kind given next makes room, and is kept by the next
+// load.
+TEST_F(StudentTest, AnItemGivenIntoAFullHistoryIsKeptByTheNextLoad) {
+    InteractableStudent& student = Plain("楚侯");
+    std::string records;
+    for (int kind = 1000; kind < 1000 + static_cast<int>(Reach::ItemKinds.count); ++kind) {
+        records += (kind > 1000 ? ",{\"assetId\":" : "{\"assetId\":") + std::to_string(kind) + ",\"applyCount\":1}";
+    }
+    student.RestoreSaveState(R"({"isActive":true,"appliedItemRecords":[)" + records + "]}");
+    student.OnItemApplied(Kind(Water));
+    InteractableStudent& other = *Night().FindRegisteredStudentByName("墨枝");
+    other.RestoreSaveState(student.CaptureSaveState());
+    EXPECT_EQ(other.GetAppliedItemCount(Water), 1);
+    EXPECT_EQ(other.GetAppliedItemCount(1001), 1);
 }
 
 TEST_F(StudentTest, ARestoreMakesTheBestOfAnOddText) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Ranges.h"
+#include "game/items/ItemDatabase.h"
 #include "game/settings/Reach.h"
 
 namespace afterhours {
@@ -24,7 +26,14 @@ void AppliedItemHistory::Restore(const std::vector<AppliedItemRecord>& saved) {
 void AppliedItemHistory::RaiseTo(int assetId, int count) {
     if (assetId < 0) return;
     auto record = std::ranges::find(records, assetId, &AppliedItemRecord::assetId);
-    if (record == records.end()) record = records.insert(record, {assetId, 0});
+    if (record == records.end()) {
+        // A kind that no item is makes room first, in a history that an edited file filled.
+        AddWithin(records, {assetId, 0}, Reach::ItemKinds.count, [](const AppliedItemRecord& each) {
+            const ItemDatabase* database = ItemDatabase::Instance();
+            return !database || !database->GetPrefab(each.assetId);
+        });
+        record = std::prev(records.end());
+    }
     record->applyCount = std::max(record->applyCount, count);
 }
 

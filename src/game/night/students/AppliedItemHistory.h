@@ -19,7 +19,7 @@ public:
     int CountOf(int assetId) const;
     void Record(int assetId) { RaiseTo(assetId, CountOf(assetId) + 1); }
     const std::vector<AppliedItemRecord>& Records() const { return records; }
-    // A kind that is listed twice keeps its larger count.
+    // A kind that is listed twice keeps its larger count; a save lists each once.
     void Restore(const std::vector<AppliedItemRecord>& saved);
 
 private:
