@@ -11,6 +11,7 @@
 #include "engine/platform/SystemEvents.h"
 #include "game/novel/screens/NovelSaveScreen.h"
 #include "game/progress/GameSaveData.h"
+#include "game/progress/GameStatsTracker.h"
 #include "game/run/GameFlowManager.h"
 #include "game/search/SearchGameManager.h"
 #include "playtest/Playtest.h"
@@ -103,10 +104,42 @@ Figures SearchDayWith(std::size_t activities, bool pretty) {
             {"peak_MiB", PeakMebibytes()}};
 }
 
+// The lifetime's statistics as large as a file that may be read, every entry a run counted once, beside ten slots
+// that each hold a save: all are read, and held to the runs that the statistics keep.
+Figures CountedRunsFillingTheFile(bool distinct) {
+    FullHdGame game;
+    Playtest& player = game.player;
+    player.Run("include common/menu.play");
+    GameSaveData save;
+    for (int slot = 0; slot < 10; ++slot) {
+        save.gameEndStats.sessionId = Format("{0}", slot);
+        (void)Files::Write(Format("Saves/save_{0}.json", slot), Json::Pretty(save));
+    }
+    std::string text = R"({"committedSessionIds":[)";
+    for (int run = 0; text.size() < Files::LargestFile - 16; ++run) {
+        text += (run > 0 ? "," : "") + (distinct ? "\"" + std::to_string(run) + "\"" : std::string(R"("0")"));
+    }
+    text += "]}";
+    PutPastTheGame("LifetimeGameStats.json", text);
+
+    double start = WallMilliseconds();
+    (void)Value::ParseJson(text);
+    const double parsed = WallMilliseconds() - start;
+    start = WallMilliseconds();
+    GameStatsTracker::Instance->ReloadLifetimeStats();
+    return {{"file_MiB", text.size() / 1048576.0},
+            {"runs_kept", static_cast<double>(GameStatsTracker::Instance->LifetimeData().committedSessionIds.size())},
+            {"read_ms", WallMilliseconds() - start},
+            {"parse_only_ms", parsed},
+            {"peak_MiB", PeakMebibytes()}};
+}
+
 const bool longTextRows = Report("long-text/novel-saves-10MB-name", [] { return NovelSavesNamed(10 << 20); }) &&
                           Report("long-text/novel-saves-100KB-name", [] { return NovelSavesNamed(100 << 10); }) &&
                           Report("long-text/search-100000-activities", [] { return SearchDayWith(100'000, true); }) &&
-                          Report("long-text/search-10000-activities", [] { return SearchDayWith(10'000, false); });
+                          Report("long-text/search-10000-activities", [] { return SearchDayWith(10'000, false); }) &&
+                          Report("long-list/counted-runs-1MB", [] { return CountedRunsFillingTheFile(true); }) &&
+                          Report("long-list/counted-runs-1MB-of-one", [] { return CountedRunsFillingTheFile(false); });
 
 }  // namespace
 }  // namespace afterhours

@@ -226,7 +226,9 @@ private:
     // What tells one entry of a list from another: its naming field, or all of it, as written.
     template <class T>
     static std::string IdentityOf(T& entry, const std::array<std::string_view, 2>& namedBy) {
-        if constexpr (Described<T>) {
+        if constexpr (std::same_as<T, std::string>) {
+            return entry;
+        } else if constexpr (Described<T>) {
             if (!namedBy[0].empty()) {
                 const Fields fields = Of(entry);
                 std::string identity = fields.WriteOne(namedBy[0]).ToJson(false);
