@@ -59,6 +59,26 @@ void Fields::Bounds::Check(const Value& list, const Reader& reader) const {
     }
 }
 
+std::vector<std::size_t> Fields::KeptOnce(const std::vector<std::string>& identities, const AtMost& most,
+                                          const Value& list, const Reader& reader) {
+    const bool lastStands = most.copyThatStands == AtMost::Keep::Last;
+    std::unordered_map<std::string_view, std::size_t> standing;
+    for (std::size_t index = 0; index < identities.size(); ++index) {
+        const auto [copy, isFirst] = standing.try_emplace(identities[index], index);
+        if (isFirst) continue;
+        if (reader.IsLevelData()) list.AsList()[index].Fail("this entry is listed already, and may be listed once");
+        if (lastStands) copy->second = index;
+    }
+    std::vector<std::size_t> stands;
+    for (std::size_t index = 0; index < identities.size(); ++index) {
+        if (standing.at(identities[index]) == index) stands.push_back(index);
+    }
+    const std::size_t kept = std::min(stands.size(), most.count);
+    const auto from =
+        stands.begin() + static_cast<std::ptrdiff_t>(most.keep == AtMost::Keep::Last ? stands.size() - kept : 0);
+    return {from, from + static_cast<std::ptrdiff_t>(kept)};
+}
+
 Value Fields::WriteOne(std::string_view name) const {
     const Entry* entry = Find(name);
     if (!entry) throw DataError(Format("no field is named {0}", name));

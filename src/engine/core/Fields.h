@@ -223,6 +223,9 @@ private:
 
     const Entry* Find(std::string_view name) const;
 
+    // The places of the entries that a read of a list meant once keeps, from what tells each apart.
+    static std::vector<std::size_t> KeptOnce(const std::vector<std::string>& identities, const AtMost& most,
+                                             const Value& list, const Reader& reader);
     // What tells one entry of a list from another: its naming field, or all of it, as written.
     template <class T>
     static std::string IdentityOf(T& entry, const std::array<std::string_view, 2>& namedBy) {
@@ -261,22 +264,7 @@ private:
             ReadAs<T>(&all[index], items[index], reader, bounds);
             identities.push_back(IdentityOf(all[index], most.namedBy));
         }
-        const bool lastStands = most.copyThatStands == AtMost::Keep::Last;
-        std::unordered_map<std::string_view, std::size_t> standing;
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            const auto [copy, isFirst] = standing.try_emplace(identities[index], index);
-            if (isFirst) continue;
-            if (reader.IsLevelData()) items[index].Fail("this entry is listed already, and may be listed once");
-            if (lastStands) copy->second = index;
-        }
-        std::vector<std::size_t> stands;
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            if (standing.at(identities[index]) == index) stands.push_back(index);
-        }
-        const std::size_t kept = std::min(stands.size(), most.count);
-        for (std::size_t at = keepsLast ? stands.size() - kept : 0; read.size() < kept; ++at) {
-            read.push_back(std::move(all[stands[at]]));
-        }
+        for (const std::size_t kept : KeptOnce(identities, most, list, reader)) read.push_back(std::move(all[kept]));
     }
 
     template <class T>
