@@ -25,7 +25,9 @@ void FieldMissionCarriedItemSaveData::Describe(Fields& fields) {
 void FieldMissionSaveData::Describe(Fields& fields) {
     fields("studentGuid", studentGuid, Reach::Key)("remainingTurns", remainingTurns, Reach::Turn);
     fields("fieldAbility", fieldAbility, Reach::Ability);
-    fields("targetSiteId", targetSiteId, Reach::Key)("carriedItems", carriedItems, Reach::BagSlots);
+    // A place of the loadout holds one item: of its copies the last is restored over the others.
+    fields("targetSiteId", targetSiteId, Reach::Key)("carriedItems", carriedItems,
+                                                     Reach::BagSlots.Once("slotIndex").LastCopyStands());
 }
 
 void PendingDeliveryOrderData::Describe(Fields& fields) {
