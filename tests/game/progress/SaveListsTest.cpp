@@ -120,18 +120,20 @@ const std::vector<Row> Rows = WithStudentStates({
     {SaveFile, "nightGameData/dialogueTriggerStates", By("saveKey"), First, 256},
     // The objects of the night scene that are saved: the fullest night has 25.
     {SaveFile, "itemStates", By("guid"), First, 64},
-    // The phone's messages (phone.yaml has 27), and the draws of its turns, one for each turn of the night, of ids that
-    // it has: it drops others, so that no more of them can be made (Reach::Names).
-    {SaveFile, "itemStates/json>readMessageIds", Whole, First, 256, Shown, Messages},
-    {SaveFile, "itemStates/json>consumedMessageIds", Whole, First, 256, Shown, Messages},
+    // The phone's messages that were read and paid out (phone.yaml has 27), and the draws of its turns, one for each
+    // turn of the night: the phone keeps only ids of its own messages, so that no more of them can be made
+    // (Reach::Names).
+    {SaveFile, "itemStates/json>readMessageIds", Whole, First, 256, NotShown, Messages},
+    {SaveFile, "itemStates/json>consumedMessageIds", Whole, First, 256, NotShown, Messages},
     {SaveFile, "itemStates/json>cachedDeliveryOptions", By("turn"), First, 256},
     {SaveFile, "itemStates/json>cachedDeliveryOptions/ids", Whole, First, 256},
     {SaveFile, "itemStates/json>cachedGroupMessages", By("turn"), First, 256},
     {SaveFile, "itemStates/json>cachedGroupMessages/ids", Whole, First, 256},
 
-    // The runs counted in the lifetime's statistics, the oldest giving way to the newest past 256 (Reach::Runs). Each
-    // is counted once, yet its read, as it stands, keeps the first that it holds, repeats among them.
-    {StatsFile, "committedSessionIds", Repeatable, First, 256, Shown},
+    // The runs counted in the lifetime's statistics: every run that a slot holds a save of, and the newest of the
+    // others,
+    // to 256 (Reach::Runs). With no save in a slot, the newest.
+    {StatsFile, "committedSessionIds", Whole, Last, 256, Shown},
 
     // The second game's achievements (achievements.yaml has 23), and the registry written beside them, which is never
     // read back: lists in step, whose places name the achievements.
@@ -465,6 +467,9 @@ TEST_F(GameTest, EachListOfThePreferencesKeepsEachEntryOnceAndAtMostItsCount) {
     // Settings of the player's own, which a boot would not write again in their place if they were lost.
     Preferences::SetFloat("Settings_MusicVolume", 0.5f);
     Preferences::SetInt("TargetFramerate", 30);
+    // A key that each read below sets again, so that the store is written: one that a full list would otherwise have
+    // to make room for.
+    Preferences::SetInt("Probe", 0);
     ASSERT_TRUE(Preferences::Save());
     const std::string file(PreferencesFile);
     const std::string base = *Files::Read(file);
