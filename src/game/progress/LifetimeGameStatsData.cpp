@@ -19,9 +19,9 @@ void LifetimeGameStatsData::Describe(Fields& fields) {
     fields("totalThirstRecovered", totalThirstRecovered, Reach::Amount);
     fields("totalItemsObtained", totalItemsObtained, Reach::Tally);
     fields("totalInstructorCaughtStudents", totalInstructorCaughtStudents, Reach::Tally);
+    fields("totalKnockEvents", totalKnockEvents, Reach::Tally);
     // Each run that the file names is read, the newest last: which of them give way to the count depends on the slots
     // (HoldCountedRuns), and the size of the file bounds them.
-    fields("totalKnockEvents", totalKnockEvents, Reach::Tally);
     fields("committedSessionIds", committedSessionIds, AtMost{SIZE_MAX}.Once().Newest(), Reach::Key);
 }
 
