@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "game/missions/FieldMissionManager.h"
+#include "game/night/students/StudentTooltip.h"
 #include "game/progress/NewSaveSystem.h"
 #include "game/run/GameFlowManager.h"
 #include "support/NightTest.h"
@@ -47,6 +48,25 @@ protected:
         ASSERT_TRUE(Files::Write(SlotFile, base));
         std::filesystem::create_directories(Files::PathOf(SlotFile).parent_path());
         ASSERT_TRUE(std::ofstream(Files::PathOf(SlotFile), std::ios::binary | std::ios::trunc) << text);
+    }
+
+    // Loads the slot and shows every student of the night, each with its card; gives what the night saves, once the
+    // game is back at the main menu.
+    std::string LoadedShownAndSavedAgain() {
+        GameFlowManager::Instance->LoadGame(Slot);
+        Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene");
+        for (StudentTooltip* tooltip : FindAll<StudentTooltip>(Inactive::Include)) {
+            for (InteractableStudent* student : Night().ActiveStudents()) {
+                tooltip->Show(student, student->Stats());
+                player.Step();
+            }
+            tooltip->Hide();
+        }
+        EXPECT_TRUE(NewSaveSystem::Instance->SaveGame(2, false));
+        std::string kept = Files::Read("Saves/save_2.json").value_or("");
+        GameFlowManager::Instance->ReturnToMainMenu();
+        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
+        return kept;
     }
 
     std::string base;

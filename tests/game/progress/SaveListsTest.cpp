@@ -7,6 +7,7 @@
 // which end it keeps.
 #include "FullestNightTest.h"
 #include "ProgressTest.h"
+#include "SearchDaySaveTest.h"
 #include "TextsAndLists.h"
 #include "engine/platform/Preferences.h"
 #include "game/items/ItemRarity.h"
@@ -359,20 +360,7 @@ protected:
         Put(std::string(SlotFile), text);
         Play("tap @Load\nsee @Slot1\ntap @CloseSaves\nsee not @CloseSaves");
         EXPECT_FALSE(WasRefused(std::string(SlotFile)));
-        GameFlowManager::Instance->LoadGame(Slot);
-        Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene");
-        for (StudentTooltip* tooltip : FindAll<StudentTooltip>(Inactive::Include)) {
-            for (InteractableStudent* student : Night().ActiveStudents()) {
-                tooltip->Show(student, student->Stats());
-                player.Step();
-            }
-            tooltip->Hide();
-        }
-        EXPECT_TRUE(NewSaveSystem::Instance->SaveGame(2, false));
-        std::string kept = Files::Read("Saves/save_2.json").value_or("");
-        GameFlowManager::Instance->ReturnToMainMenu();
-        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
-        return kept;
+        return LoadedShownAndSavedAgain();
     }
 };
 
@@ -382,26 +370,13 @@ TEST_F(SaveListsTest, EachListOfASavedNightKeepsEachEntryOnceAndAtMostItsCount) 
 }
 
 // The search day's map, saved when the day is ready; the rest of the save is the night's.
-TEST_F(GameTest, EachListOfASavedSearchDayKeepsEachEntryOnceAndAtMostItsCount) {
-    Play("include common/start-search.play");
-    GameFlowManager& flow = *GameFlowManager::Instance;
-    flow.PerformAutoSave();
-    const std::string slotFile = "Saves/save_0.json";
-    const std::string base = *Files::Read(slotFile);
-    flow.ReturnToMainMenu();
-    Play("see scene MainMenuScene\nsee not scene SearchGameScene\nwait 1");
+TEST_F(SearchDaySaveTest, EachListOfASavedSearchDayKeepsEachEntryOnceAndAtMostItsCount) {
+    const std::string slotFile(SlotFile);
     HoldEachList(
         SaveFile, base,
         [&](const std::string& text) {
             Put(slotFile, text);
-            flow.LoadGame(0);
-            Play("see log \"初始化完成（从存档重建）\"\nsee \"活动: 0 / \"\nwait 1");
-            EXPECT_FALSE(WasRefused(slotFile));
-            flow.PerformAutoSave();
-            std::string kept = Files::Read(slotFile).value_or("");
-            flow.ReturnToMainMenu();
-            Play("see scene MainMenuScene\nsee not scene SearchGameScene\nwait 1");
-            return kept;
+            return LoadedAndSavedAgain([&] { EXPECT_FALSE(WasRefused(slotFile)); });
         },
         "searchGameData");
 }

@@ -4,6 +4,7 @@
 // keeps of it held to what play writes, or the file refused as damaged, with its notice, for its good copy.
 #include "FullestNightTest.h"
 #include "ProgressTest.h"
+#include "SearchDaySaveTest.h"
 #include "TextsAndLists.h"
 #include "engine/platform/Preferences.h"
 #include "game/night/students/StudentTooltip.h"
@@ -100,20 +101,7 @@ protected:
         // A file too large to be read was refused as it was listed, for the base, which one such case plays.
         const bool refused = std::filesystem::exists(Files::PathOf(std::string(SlotFile) + ".bak"));
         if (refused && std::exchange(playedARefusedFile, true)) return base;
-        GameFlowManager::Instance->LoadGame(Slot);
-        Play("see scene LoadingScene\nsee not scene LoadingScene\nsee scene NightGameScene");
-        for (StudentTooltip* tooltip : FindAll<StudentTooltip>(Inactive::Include)) {
-            for (InteractableStudent* student : Night().ActiveStudents()) {
-                tooltip->Show(student, student->Stats());
-                player.Step();
-            }
-            tooltip->Hide();
-        }
-        EXPECT_TRUE(NewSaveSystem::Instance->SaveGame(2, false));
-        std::string kept = Files::Read("Saves/save_2.json").value_or("");
-        GameFlowManager::Instance->ReturnToMainMenu();
-        Play("see scene MainMenuScene\nsee not scene NightGameScene\nwait 1");
-        return kept;
+        return LoadedShownAndSavedAgain();
     }
 
     bool playedARefusedFile = false;
@@ -140,31 +128,19 @@ namespace {
 using namespace TextsAndLists;
 
 // The search day's map, saved when the day is ready, loaded and shown; the rest of the save is the night's.
-TEST_F(GameTest, NoTextOrListOfASavedSearchDayIsKeptLongerThanPlayMakesIt) {
-    Play("include common/start-search.play");
-    GameFlowManager& flow = *GameFlowManager::Instance;
-    flow.PerformAutoSave();
-    const std::string slotFile = "Saves/save_0.json";
-    const std::string base = *Files::Read(slotFile);
-    flow.ReturnToMainMenu();
-    Play("see scene MainMenuScene\nsee not scene SearchGameScene\nwait 1");
+TEST_F(SearchDaySaveTest, NoTextOrListOfASavedSearchDayIsKeptLongerThanPlayMakesIt) {
     // A pool, a prefab or a story that is cut names none of the map's.
     for (const char* told : {"[MapGenerator]", "[SearchGame]"}) player.Allow(told);
     EachCase(
-        base, slotFile, [](const Spot& spot) { return spot.name.starts_with("searchGameData"); },
+        base, std::string(SlotFile), [](const Spot& spot) { return spot.name.starts_with("searchGameData"); },
         [&] {
-            flow.LoadGame(0);
-            Play("see log \"初始化完成（从存档重建）\"\nsee \"活动: 0 / \"\nwait 1");
-            // Each activity once, as play places them.
-            std::set<std::string> activities;
-            for (const ActivityPoint* point : SearchGameManager::Instance->ActivityPoints()) {
-                EXPECT_TRUE(activities.insert(point->ActivityName()).second) << point->ActivityName();
-            }
-            flow.PerformAutoSave();
-            std::string kept = Files::Read(slotFile).value_or("");
-            flow.ReturnToMainMenu();
-            Play("see scene MainMenuScene\nsee not scene SearchGameScene\nwait 1");
-            return kept;
+            return LoadedAndSavedAgain([] {
+                // Each activity once, as play places them.
+                std::set<std::string> activities;
+                for (const ActivityPoint* point : SearchGameManager::Instance->ActivityPoints()) {
+                    EXPECT_TRUE(activities.insert(point->ActivityName()).second) << point->ActivityName();
+                }
+            });
         });
 }
 
