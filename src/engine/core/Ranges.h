@@ -28,4 +28,10 @@ void AddWithin(std::vector<T>& list, T value, std::size_t most, const auto& give
     list.push_back(std::move(value));
 }
 
+// The same, where the oldest entry makes room.
+template <class T>
+void AddWithin(std::vector<T>& list, T value, std::size_t most) {
+    AddWithin(list, std::move(value), most, [](const T&) { return false; });
+}
+
 }  // namespace afterhours

@@ -257,6 +257,14 @@ std::optional<std::string> Files::Read(std::string_view name, std::string* error
     return std::nullopt;
 }
 
+std::vector<std::string> Files::ReadEachCopy(std::string_view name) {
+    std::vector<std::string> copies;
+    for (const fs::path& path : {PathOf(name), GoodCopyOf(name)}) {
+        if (std::string content; !ReadAll(path, content)) copies.push_back(std::move(content));
+    }
+    return copies;
+}
+
 std::optional<std::string> Files::ReadWhole(std::string_view name, const WholeTest& isWhole, std::string* error) {
     std::string content, why;
     const std::error_code failure = ReadAll(PathOf(name), content);

@@ -71,6 +71,9 @@ bool Exists(std::string_view name);
 // Gives nothing, and the reason in `error`, for a file that is missing, cannot be read, is larger than LargestFile or
 // is no regular file (a folder, a pipe, a device: none of them is opened in a way that could wait).
 std::optional<std::string> Read(std::string_view name, std::string* error = nullptr);
+// What the file and its good copy hold, each that can be read as Read reads it, as they are: nothing is repaired or
+// told, for what stands in for a file that is damaged or gone is asked for without loading it.
+std::vector<std::string> ReadEachCopy(std::string_view name);
 
 // What a reader makes of a file's content. One that holds nothing, such as a record that names none of its fields,
 // stands only while there is no good copy that reads whole.

@@ -74,7 +74,7 @@ Talk Tarvane::Training(InteractableStudent& trainee) {
 
 void Tarvane::TrainStudent(InteractableStudent& trainee) {
     trainee.AddFieldAbility(TrainingGain);
-    AddWithin(state.trainedStudentGuids, trainee.ItemGuid(), Reach::Students.count, [](const auto&) { return false; });
+    AddWithin(state.trainedStudentGuids, trainee.ItemGuid(), Reach::Students.count);
     Log::Info("[Tarvane] {0} 完成加练，打野能力 +{1}，当前打野能力 {2}。", trainee.itemName, TrainingGain,
               trainee.fieldAbility);
 }

@@ -110,7 +110,7 @@ void GameStatsTracker::ReportStudentEnteredRoom(const ISavedObject* student) {
     std::vector<std::string>& entered = data.enteredStudentKeys;
     const std::string key = student->ItemGuid().empty() ? student->SavedObjectName() : student->ItemGuid();
     if (Includes(entered, key)) return;
-    AddWithin(entered, key, Reach::Students.count, [](const auto&) { return false; });
+    AddWithin(entered, key, Reach::Students.count);
     // Until those named outnumber it, the count of an older save may already include them.
     int& count = data.uniqueStudentsEnteredRoomCount;
     count = std::max(count, static_cast<int>(entered.size()));

@@ -88,9 +88,8 @@ std::string NewSaveSystem::GetSaveSummary(int slot) const {
 std::set<std::string> NewSaveSystem::RunsWithASave() const {
     std::set<std::string> runs;
     for (int slot = 0; slot < maxSaveSlots; ++slot) {
-        for (const std::string& name : {FileName(slot), FileName(slot) + ".good"}) {
-            const std::optional<std::string> text = Files::Read(name);
-            const std::optional<SavedRun> save = text ? Json::Parse<SavedRun>(*text) : std::nullopt;
+        for (const std::string& text : Files::ReadEachCopy(FileName(slot))) {
+            const std::optional<SavedRun> save = Json::Parse<SavedRun>(text);
             if (save && !IsBlank(save->gameEndStats.sessionId)) runs.insert(save->gameEndStats.sessionId);
         }
     }

@@ -252,6 +252,18 @@ TEST_F(FilesTest, AFileGoneFromOutsideComesBackFromItsGoodCopyAndADeletedOneNeve
     EXPECT_EQ(Files::Read("count"), "7");
 }
 
+// Each copy as it is, the damaged one too, and nothing repaired, kept aside or told.
+TEST_F(FilesTest, EachCopyOfAFileIsReadAsItIs) {
+    ASSERT_TRUE(Files::Write("count", "41"));
+    std::ofstream(Files::PathOf("count"), std::ios::trunc) << "4";
+    EXPECT_EQ(Files::ReadEachCopy("count"), (std::vector<std::string>{"4", "41"}));
+    std::filesystem::remove(Files::PathOf("count"));
+    EXPECT_EQ(Files::ReadEachCopy("count"), (std::vector<std::string>{"41"}));
+    EXPECT_FALSE(std::filesystem::exists(Files::PathOf("count")));
+    EXPECT_THAT(Files::TakeTroubles(), testing::IsEmpty());
+    EXPECT_THAT(Files::ReadEachCopy("never"), testing::IsEmpty());
+}
+
 TEST_F(FilesTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
     Preferences::SetString("Width", "wide");
     Preferences::SetInt("Width", 1280);

@@ -391,29 +391,33 @@ TEST_F(ProgressTest, EachListOfTheStatisticsAndTheAchievementsKeepsEachEntryOnce
     Achievements().TriggerAchievement(1);
     Achievements().TriggerAchievement(2);
     AchievementHubController& hub = *FindFirst<AchievementHubController>();
-    const std::string stats = *Files::Read(std::string(StatsFile));
-    HoldEachList(StatsFile, stats, [&](const std::string& text) {
-        Put(std::string(StatsFile), text);
-        Stats().ReloadLifetimeStats();
-        EXPECT_FALSE(WasRefused(std::string(StatsFile)));
-        hub.OpenHubPanel();
-        hub.ShowStatisticsPage();
-        player.Step(2);
-        hub.CloseHubPanel();
-        return Json::Pretty(Stats().LifetimeData());
-    });
-    const std::string achievements = *Files::Read(std::string(AchievementsFile));
-    HoldEachList(AchievementsFile, achievements, [&](const std::string& text) {
-        Put(std::string(AchievementsFile), text);
-        Achievements().LoadAchievementsFromJSON();
-        EXPECT_FALSE(WasRefused(std::string(AchievementsFile)));
-        hub.OpenHubPanel();
-        hub.ShowAchievementPage();
-        player.Step(2);
-        hub.CloseHubPanel();
-        Achievements().SaveAchievementsToJSON();
-        return Files::Read(std::string(AchievementsFile)).value_or("");
-    });
+    // The file put in place, read by `read` and not refused, its page of the hub shown; gives what `written` gives.
+    const auto readAndShown = [&](std::string_view file, const std::function<void()>& read,
+                                  void (AchievementHubController::*page)(),
+                                  const std::function<std::string()>& written) -> ReadAndWritten {
+        return [&, file, read, page, written](const std::string& text) {
+            Put(std::string(file), text);
+            read();
+            EXPECT_FALSE(WasRefused(std::string(file)));
+            hub.OpenHubPanel();
+            (hub.*page)();
+            player.Step(2);
+            hub.CloseHubPanel();
+            return written();
+        };
+    };
+    HoldEachList(StatsFile, *Files::Read(std::string(StatsFile)),
+                 readAndShown(
+                     StatsFile, [] { Stats().ReloadLifetimeStats(); }, &AchievementHubController::ShowStatisticsPage,
+                     [] { return Json::Pretty(Stats().LifetimeData()); }));
+    HoldEachList(AchievementsFile, *Files::Read(std::string(AchievementsFile)),
+                 readAndShown(
+                     AchievementsFile, [] { Achievements().LoadAchievementsFromJSON(); },
+                     &AchievementHubController::ShowAchievementPage,
+                     [] {
+                         Achievements().SaveAchievementsToJSON();
+                         return Files::Read(std::string(AchievementsFile)).value_or("");
+                     }));
 }
 
 // Two of the novel's achievements, read again and shown in its list.
